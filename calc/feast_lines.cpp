@@ -1,0 +1,64 @@
+#include "feast_lines.h"
+
+#include "date_texts.h"
+
+namespace {
+
+struct Feast {
+    const char16_t *prefix;
+    int daysFromEaster;
+};
+
+// The Ascension is five weeks and four days after Easter, Pentecost ten days after the Ascension.
+constexpr std::array<Feast, FeastTexts::FeastCount> Feasts{{
+    {u"  Le Mardi-Gras ", -47},
+    {u"  Le Jour des Cendres ", -46},
+    {u"  Pâques ", 0},
+    {u"  L'Ascension ", 5 * 7 + 4},
+    {u"  La Pentecôte ", 5 * 7 + 4 + 10},
+}};
+
+const QString HeaderStart = QStringLiteral("Calendrier ");
+const QString HeaderYear = QStringLiteral(" - Année :  ");
+const QString JulianStatusStart =
+    QStringLiteral(" Pour les calculs dans le Calendrier Julien, la correspondance avec le "
+                   "Grégorien est indiquée entre parenthèses, soit ");
+const QString JulianStatusEnd = QStringLiteral(" jours plus tard.");
+
+// How many days the Gregorian numbering of `day` runs ahead of its Julian numbering.
+qint64 JulianLag(QDate day)
+{
+    const QCalendar::YearMonthDay julian = JulianCalendar().partsFromDate(day);
+    return QDate(julian.year, julian.month, julian.day).daysTo(day);
+}
+
+} // namespace
+
+QString FeastVerb(QDate feastDay, QDate today)
+{
+    if (feastDay == today)
+        return QStringLiteral("est le ");
+    return feastDay < today ? QStringLiteral("était le ") : QStringLiteral("sera le ");
+}
+
+FeastTexts FeastLines(const CalendarOption &option, qint16 year, const EasterResult &easter,
+                      QDate today, const QLocale &regional)
+{
+    const bool julian = IsJulian(option);
+    const QCalendar numbering = julian ? JulianCalendar() : QCalendar();
+
+    FeastTexts texts;
+    texts.header = HeaderStart + option.CalendarName + HeaderYear + QString::number(year);
+    for (std::size_t i = 0; i < Feasts.size(); ++i) {
+        const QDate day = easter.EasterDay.addDays(Feasts[i].daysFromEaster);
+        QString line = QString::fromUtf16(Feasts[i].prefix) + FeastVerb(day, today) +
+                       LongDateText(day, regional, numbering);
+        if (julian)
+            line += QStringLiteral("  (") + ShortDateText(day, regional) + u')';
+        texts.feastLines[i] = line;
+    }
+    if (julian)
+        texts.status = JulianStatusStart + QString::number(JulianLag(easter.EasterDay)) +
+                       JulianStatusEnd;
+    return texts;
+}

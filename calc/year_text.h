@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// The two readings of a typed year.
+
+// True when the whole text, blanks around it allowed, is a number in the regional format.
+bool IsRegionalNumber(const QString &text, const QLocale &regional);
+
+// The number the text begins with, whatever the regional settings: blanks, tabs and line feeds
+// are skipped anywhere; an optional sign, digits, one period and an optional exponent are read
+// up to the first character that cannot continue the number. A text that does not begin with a
+// number gives 0; a number too large for a double gives an infinity.
+double LeadingNumberValue(const QString &text);
+
+// Rounds to the nearest integer, a half going to the even neighbour.
+double RoundHalfToEven(double value);

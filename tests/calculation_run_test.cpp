@@ -1,0 +1,197 @@
+#include "calculation_run.h"
+#include "easter_date.h"
+#include "regional_settings.h"
+#include "year_range.h"
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+namespace {
+
+const QLocale French(QLocale::French, QLocale::France);
+const QDateTime Now(QDate(2009, 4, 15), QTime(10, 30));
+
+CalculationOutcome RunOn(const QString &text, const CalendarOption &option = GregorianOption(),
+                       const QLocale &regional = French)
+{
+    return RunCalculation(text, option, Now, regional);
+}
+
+QString ExpectedMessage(const QString &typed)
+{
+    return QStringLiteral("L'Année indiquée : ") + typed +
+           QStringLiteral(" ne semble pas être comprise entre 1950 et 2100\r\n"
+                          "Ou bien la valeur n'est pas numérique. - Revoir");
+}
+
+struct TypedYear {
+    const char *name;
+    const char16_t *text;
+    int year; // 0 when the text is rejected
+};
+
+const TypedYear TypedYears[] = {
+    {"Empty", u"", 0},
+    {"Letters", u"abc", 0},
+    {"DigitsThenLetters", u"2009abc", 0},
+    {"BlanksAround", u"  2009  ", 2009},
+    {"TabsAround", u"\t2009\t", 2009},
+    {"YearBeforeRange", u"1949", 0},
+    {"FirstYear", u"1950", 1950},
+    {"LastYear", u"2100", 2100},
+    {"YearAfterRange", u"2101", 0},
+    {"FrenchDecimalCommaIsNotRounded", u"2009,7", 2009},
+    {"PeriodIsNotFrenchDecimal", u"2099.5", 0},
+    {"JustBelowRange", u"1949,9", 0},
+    {"ExplicitPlus", u"+2009", 2009},
+    {"Negative", u"-2009", 0},
+    {"Exponent", u"2009e0", 2009},
+    {"NotANumber", u"nan", 0},
+    {"Infinity", u"inf", 0},
+    {"InnerBlank", u"20 09", 0},
+    {"FullWidthDigits", u"２００９", 0},
+    {"ArabicIndicDigits", u"٢٠٠٩", 0},
+    {"Markup", u"<b>2009</b>", 0},
+};
+
+class TypedYearTest : public testing::TestWithParam<TypedYear>
+{
+};
+
+TEST_P(TypedYearTest, AcceptedOrRejectedByTheRules)
+{
+    const TypedYear &row = GetParam();
+    const QString text = QString::fromUtf16(row.text);
+    const CalculationOutcome outcome = RunOn(text);
+    if (row.year == 0) {
+        ASSERT_TRUE(std::holds_alternative<Rejection>(outcome));
+        const Rejection &rejection = std::get<Rejection>(outcome);
+        EXPECT_EQ(rejection.message, ExpectedMessage(text));
+        EXPECT_EQ(rejection.title, QStringLiteral(" Saisie erronée de l'Année."));
+    } else {
+        ASSERT_TRUE(std::holds_alternative<FeastTexts>(outcome));
+        EXPECT_EQ(std::get<FeastTexts>(outcome).header,
+                  QStringLiteral("Calendrier Grégorien - Année :  ") + QString::number(row.year));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(French, TypedYearTest, testing::ValuesIn(TypedYears),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CalculationRun, EmptyTextLeavesTwoBlanksBeforeNe)
+{
+    const CalculationOutcome outcome = RunOn(QString());
+    ASSERT_TRUE(std::holds_alternative<Rejection>(outcome));
+    EXPECT_TRUE(std::get<Rejection>(outcome).message.startsWith(
+        QStringLiteral("L'Année indiquée :  ne semble pas")));
+}
+
+TEST(CalculationRun, ComputedOutcomeCarriesEveryText)
+{
+    const CalculationOutcome outcome = RunOn(QStringLiteral("2009"), JulianOption());
+    ASSERT_TRUE(std::holds_alternative<FeastTexts>(outcome));
+    const FeastTexts &texts = std::get<FeastTexts>(outcome);
+    EXPECT_EQ(texts.header, QStringLiteral("Calendrier Julien - Année :  2009"));
+    EXPECT_EQ(texts.feastLines[2], QStringLiteral("  Pâques sera le dimanche 6 avril 2009  (19/04/2009)"));
+    EXPECT_TRUE(texts.status.has_value());
+}
+
+TEST(CalculationRun, TodayIsTheDateOfNowWhateverTheTime)
+{
+    for (const QTime time : {QTime(0, 0), QTime(23, 59, 59, 999)}) {
+        const auto outcome = RunCalculation(QStringLiteral("2009"), GregorianOption(),
+                                            QDateTime(QDate(2009, 4, 12), time), French);
+        EXPECT_EQ(std::get<FeastTexts>(outcome).feastLines[2],
+                  QStringLiteral("  Pâques est le dimanche 12 avril 2009"));
+    }
+}
+
+TEST(CalculationRun, PeriodDecimalPointRoundsHalfToEven)
+{
+    // The run honours whatever settings it is given; with a period as decimal point, 2099.5 is
+    // numeric and rounds half to even, and the range is checked before rounding.
+    const QLocale periodDecimal = QLocale::c();
+    const auto header = [&](const char *text) {
+        const auto outcome = RunOn(QString::fromLatin1(text), GregorianOption(), periodDecimal);
+        const auto *texts = std::get_if<FeastTexts>(&outcome);
+        return texts ? texts->header : QStringLiteral("rejected");
+    };
+    EXPECT_EQ(header("2099.5"), QStringLiteral("Calendrier Grégorien - Année :  2100"));
+    EXPECT_EQ(header("1950.5"), QStringLiteral("Calendrier Grégorien - Année :  1950"));
+    EXPECT_EQ(header("2100.4"), QStringLiteral("rejected"));
+    EXPECT_EQ(header("1949.6"), QStringLiteral("rejected"));
+}
+
+// Texts no keyboard would normally give: each is echoed exactly in the rejection.
+TEST(CalculationRun, HostileTextsAreEchoedExactly)
+{
+    const QString nul(1, QChar(u'\0'));
+    const QString loneSurrogate(1, QChar(0xD800));
+    const QList<QString> texts{
+        QString(1 << 20, u'9'),
+        QStringLiteral("<b>2009</b>"),
+        QStringLiteral("2009") + nul,
+        nul + QStringLiteral("2009"),
+        QStringLiteral("2009") + loneSurrogate,
+        QString(1, QChar(0xDC00)) + QStringLiteral("2009"),
+        QStringLiteral("\u200F2009"),
+        QStringLiteral("2009\U0001F600"),
+        QStringLiteral("\x01\x02\x1b[31m2009"),
+        QStringLiteral("1e999999"),
+        QStringLiteral("-1e999999"),
+    };
+    for (const QString &text : texts) {
+        const CalculationOutcome outcome = RunOn(text);
+        ASSERT_TRUE(std::holds_alternative<Rejection>(outcome)) << text.left(40).toStdString();
+        EXPECT_EQ(std::get<Rejection>(outcome).message, ExpectedMessage(text));
+    }
+}
+
+TEST(CalculationRun, UnicodeSpacesAroundAYearAreBlanks)
+{
+    // Trimming for the numeric test takes any Unicode space; the leading value only skips
+    // blanks, tabs and line feeds, so a year after another kind of space reads as 0.
+    EXPECT_TRUE(std::holds_alternative<FeastTexts>(RunOn(QStringLiteral("\n2009\n"))));
+    EXPECT_TRUE(std::holds_alternative<FeastTexts>(RunOn(QStringLiteral("2009\u00A0"))));
+    EXPECT_TRUE(std::holds_alternative<Rejection>(RunOn(QStringLiteral("\u00A02009"))));
+}
+
+// Random texts built from the characters that matter: any outcome is a rejection that echoes
+// the text or a computed year of the range.
+TEST(CalculationRun, RandomTextsGiveAClearOutcome)
+{
+    const char16_t alphabet[] = u"0123456789 \t\n+-.,eE1952x\u00A0\u202F\u0660";
+    QRandomGenerator random(20091204);
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int length = random.bounded(12);
+        for (int i = 0; i < length; ++i)
+            text += QChar(alphabet[random.bounded(int(std::size(alphabet) - 1))]);
+        const CalendarOption option = round % 2 ? JulianOption() : GregorianOption();
+        const CalculationOutcome outcome = RunOn(text, option);
+        if (const auto *rejection = std::get_if<Rejection>(&outcome)) {
+            EXPECT_EQ(rejection->message, ExpectedMessage(text));
+        } else {
+            const FeastTexts &texts = std::get<FeastTexts>(outcome);
+            const int year = texts.header.section(u' ', -1).toInt();
+            EXPECT_GE(year, FirstYear) << text.toStdString();
+            EXPECT_LE(year, LastYear) << text.toStdString();
+            EXPECT_EQ(texts.status.has_value(), IsJulian(option));
+        }
+    }
+}
+
+TEST(CalculationRun, RunsWithTheChosenSettingsOfAnyUser)
+{
+    for (const QLocale &user : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                QLocale(QLocale::French, QLocale::Canada)}) {
+        const auto outcome = RunOn(QStringLiteral("2009,7"), GregorianOption(),
+                                 ChooseRegionalSettings(user));
+        ASSERT_TRUE(std::holds_alternative<FeastTexts>(outcome)) << user.name().toStdString();
+        EXPECT_EQ(std::get<FeastTexts>(outcome).feastLines[2],
+                  QStringLiteral("  Pâques était le dimanche 12 avril 2009"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "date_texts.h"
+#include "easter_date.h"
+#include "reference_easter.h"
+#include "year_range.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct KnownEaster {
+    const char *name;
+    qint16 year;
+    bool julian;
+    const char *text;
+    int month;
+    int day;
+};
+
+const KnownEaster KnownEasters[] = {
+    {"Gregorian2009", 2009, false, "12 AVRIL 2009", 4, 12},
+    {"Julian2009", 2009, true, "6 AVRIL 2009", 4, 6},
+    {"Gregorian2008LeapYear", 2008, false, "23 MARS 2008", 3, 23},
+    {"Gregorian2024LastMarchDay", 2024, false, "31 MARS 2024", 3, 31},
+    {"Gregorian2018FirstAprilDay", 2018, false, "1 AVRIL 2018", 4, 1},
+    {"Gregorian2015NoLeadingZero", 2015, false, "5 AVRIL 2015", 4, 5},
+    {"Gregorian1981ExceptionTo19April", 1981, false, "19 AVRIL 1981", 4, 19},
+    {"Gregorian2076ExceptionTo19April", 2076, false, "19 AVRIL 2076", 4, 19},
+    {"Gregorian1954ExceptionTo18April", 1954, false, "18 AVRIL 1954", 4, 18},
+    {"Gregorian2049ExceptionTo18April", 2049, false, "18 AVRIL 2049", 4, 18},
+    {"Gregorian2100NextCenturyConstants", 2100, false, "28 MARS 2100", 3, 28},
+    {"Julian1950FirstYear", 1950, true, "27 MARS 1950", 3, 27},
+    {"Gregorian1950FirstYear", 1950, false, "9 AVRIL 1950", 4, 9},
+    {"Julian2100LastYear", 2100, true, "18 AVRIL 2100", 4, 18},
+    {"Julian2010EarliestOfRange", 2010, true, "22 MARS 2010", 3, 22},
+};
+
+class KnownEasterTest : public testing::TestWithParam<KnownEaster>
+{
+};
+
+TEST_P(KnownEasterTest, TextAndDayMatch)
+{
+    const KnownEaster &row = GetParam();
+    const CalendarOption option = row.julian ? JulianOption() : GregorianOption();
+    const EasterResult result = ComputeEasterDate(row.year, option);
+
+    EXPECT_EQ(result.EasterText, QString::fromUtf8(row.text));
+    const QCalendar numbering = row.julian ? JulianCalendar() : QCalendar();
+    EXPECT_EQ(result.EasterDay, QDate(row.year, row.month, row.day, numbering));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KnownEasterTest, testing::ValuesIn(KnownEasters),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(EasterSweep, GregorianMatchesReferenceAndStaysInItsWindow)
+{
+    for (int year = FirstYear; year <= LastYear; ++year) {
+        SCOPED_TRACE(year);
+        const EasterResult result = ComputeEasterDate(qint16(year), GregorianOption());
+        const MonthDay expected = ReferenceGregorianEaster(year);
+        EXPECT_EQ(result.EasterDay, QDate(year, expected.month, expected.day));
+        EXPECT_EQ(result.EasterDay.dayOfWeek(), Qt::Sunday);
+        EXPECT_GE(result.EasterDay, QDate(year, 3, 22));
+        EXPECT_LE(result.EasterDay, QDate(year, 4, 25));
+    }
+}
+
+TEST(EasterSweep, JulianMatchesReferenceAndStaysInItsWindow)
+{
+    const QCalendar julian = JulianCalendar();
+    for (int year = FirstYear; year <= LastYear; ++year) {
+        SCOPED_TRACE(year);
+        const EasterResult result = ComputeEasterDate(qint16(year), JulianOption());
+        const MonthDay expected = ReferenceJulianEaster(year);
+        EXPECT_EQ(result.EasterDay, QDate(year, expected.month, expected.day, julian));
+        EXPECT_EQ(result.EasterDay.dayOfWeek(), Qt::Sunday);
+        EXPECT_GE(result.EasterDay, QDate(year, 3, 22, julian));
+        EXPECT_LE(result.EasterDay, QDate(year, 4, 25, julian));
+    }
+}
+
+TEST(EasterSweep, TextNamesTheDayInItsOwnCalendar)
+{
+    for (int year = FirstYear; year <= LastYear; ++year) {
+        for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
+            SCOPED_TRACE(year);
+            const EasterResult result = ComputeEasterDate(qint16(year), option);
+            const QCalendar numbering = IsJulian(option) ? JulianCalendar() : QCalendar();
+            const QCalendar::YearMonthDay parts = numbering.partsFromDate(result.EasterDay);
+            const QString month = parts.month == 3 ? QStringLiteral(" MARS ") : QStringLiteral(" AVRIL ");
+            EXPECT_EQ(result.EasterText,
+                      QString::number(parts.day) + month + QString::number(parts.year));
+        }
+    }
+}
+
+} // namespace
