@@ -1,8 +1,10 @@
 #include "form1.h"
 
+#include "accessibility.h"
 #include "calculation_run.h"
 #include "explanation.h"
 #include "fitting_font.h"
+#include "focus_ring.h"
 #include "layout.h"
 #include "message_boxes.h"
 #include "program_folder.h"
@@ -96,6 +98,7 @@ Form1::Form1(Form1Environment environment, QWidget *parent)
     createYearEntry();
     createResults();
     createButtons();
+    createAccessibility();
     load();
 }
 
@@ -184,6 +187,15 @@ void Form1::createButtons()
     }
 }
 
+// Screen readers and keyboard users: names and descriptions, and a focus that always shows.
+void Form1::createAccessibility()
+{
+    DescribeForAssistiveTools(this);
+    ShowFocusClearly(yearBox_);
+    for (QPushButton *button : client_->findChildren<QPushButton *>())
+        ShowFocusClearly(button);
+}
+
 // What happens before the window is first shown.
 void Form1::load()
 {
@@ -215,7 +227,7 @@ void Form1::calculateGregorian()
 {
     runCalculation(GregorianOption());
     // Whether the year was accepted or not.
-    status_->setText(Texts::StatusAfterGregorian);
+    SetTextAnnounced(status_, Texts::StatusAfterGregorian);
 }
 
 void Form1::calculateJulian()
@@ -238,7 +250,7 @@ void Form1::runCalculation(const CalendarOption &option)
     for (std::size_t i = 0; i < texts.feastLines.size(); ++i)
         showResult(i + 1, texts.feastLines[i]);
     if (texts.status)
-        status_->setText(*texts.status);
+        SetTextAnnounced(status_, *texts.status);
 }
 
 void Form1::showResult(std::size_t index, const QString &text)
@@ -246,7 +258,7 @@ void Form1::showResult(std::size_t index, const QString &text)
     QLabel *label = results_[index];
     const QFont base = ToQFont(*Layout::ResultLabels[index].font);
     label->setFont(FontFittingWidth(base, text, label->contentsRect().width()));
-    label->setText(text);
+    SetTextAnnounced(label, text);
 }
 
 void Form1::refresh()

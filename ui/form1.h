@@ -58,6 +58,7 @@ private:
     void createYearEntry();
     void createResults();
     void createButtons();
+    void createAccessibility();
     void load();
 
     void calculateGregorian();

@@ -1,0 +1,342 @@
+#!/usr/bin/python3
+"""Drives Dorvix the way a screen reader does, through the AT-SPI accessibility bus.
+
+Starts the program given on the command line, finds it on the bus by its process id, prints what
+a screen reader reads from the window (role, name, description, top to bottom), then uses it:
+types a year through the text interface, presses "Calcul Grégorien" through the action interface
+and reads the result lines back, checking that each changed line was announced. A second round
+uses the keyboard alone (keys synthesised on the X server): Tab to "Calcul Julien", Return, and
+finally Escape, which must end the program.
+
+Needs a display, a session bus and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; .ci/a11y sets them up.
+Exits with 0 when every check passed, 1 otherwise.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import GLib  # noqa: E402
+import pyatspi  # noqa: E402
+
+CAPTION = "Calcul du Jour de Pâques - Calendrier Grégorien & Julien."
+MENU_ENTRIES = ["Explications", "A Propos", "Quitter"]
+BUTTONS = ["Calcul Grégorien", "Calcul Julien", "Rafraîchir", "Quitter"]
+YEAR_PROMPT = "Indiquez l'Année recherchée (Entre 1950 et 2100)"
+STATUS_AT_START = "Indiquez une année pour la recherche ..."
+STATUS_AFTER_GREGORIAN = "Choisissez une Option de Calcul ..."
+STATUS_AFTER_REFRESH = "Choisissez une Année et une Option de Calcul ..."
+STATUS_JULIAN = (" Pour les calculs dans le Calendrier Julien, la correspondance avec le "
+                 "Grégorien est indiquée entre parenthèses, soit 13 jours plus tard.")
+
+# Gregorian 2009 and Julian 2008, the feasts as the window writes them, without the verb (it
+# depends on today): prefix, then the long date, in the order of the lines.
+GREGORIAN_2009 = [
+    ("  Le Mardi-Gras ", "mardi 24 février 2009"),
+    ("  Le Jour des Cendres ", "mercredi 25 février 2009"),
+    ("  Pâques ", "dimanche 12 avril 2009"),
+    ("  L'Ascension ", "jeudi 21 mai 2009"),
+    ("  La Pentecôte ", "dimanche 31 mai 2009"),
+]
+# Julian Easter 2008 is 14 April in Julian numbers, the real day 27 April 2008, a Sunday; the
+# Julian February of 2008 has 29 days, so Mardi-Gras is the 27th (11 March 2008).
+JULIAN_2008 = [
+    ("  Le Mardi-Gras ", "mardi 27 février 2008  (11/03/2008)"),
+    ("  Le Jour des Cendres ", "mercredi 28 février 2008  (12/03/2008)"),
+    ("  Pâques ", "dimanche 14 avril 2008  (27/04/2008)"),
+    ("  L'Ascension ", "jeudi 23 mai 2008  (05/06/2008)"),
+    ("  La Pentecôte ", "dimanche 2 juin 2008  (15/06/2008)"),
+]
+VERBS = ["était le ", "est le ", "sera le "]
+
+KEY_TAB = 0xFF09
+KEY_RETURN = 0xFF0D
+KEY_ESCAPE = 0xFF1B
+
+failures = []
+name_changes = []
+
+
+def check(condition, what):
+    print(("  ok    " if condition else "  FAIL  ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def pump(seconds):
+    """Lets the bus deliver what is pending (events, replies) for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def wait_for(condition, seconds=10.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if condition():
+            return True
+        pump(0.1)
+    return condition()
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def walk(node, depth=0):
+    yield depth, node
+    for child in children(node):
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def fresh_name(node):
+    # Read from the program, not from the library's cache, so that the names checked are the
+    # program's own and not what the change events left behind.
+    node.clear_cache()
+    return node.name
+
+
+def find_application(pid, seconds=20.0):
+    found = []
+
+    def look():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in children(desktop):
+            if app is not None and app.get_process_id() == pid:
+                found.append(app)
+                return True
+        return False
+
+    wait_for(look, seconds)
+    return found[0] if found else None
+
+
+def read_list(app):
+    """What a screen reader reads from the window, top to bottom, as printable lines."""
+    lines = []
+    for depth, node in walk(app):
+        if depth == 0:
+            continue
+        line = "  " * (depth - 1) + f"{node.getRoleName()}: {node.name!r}"
+        if node.description:
+            line += f" ({node.description!r})"
+        lines.append(line)
+    return lines
+
+
+def on_name_changed(event):
+    name_changes.append(event.source)
+
+
+class Window:
+    """The controls of the window as the bus shows them."""
+
+    def __init__(self, app):
+        frames = [n for n in children(app) if n is not None and n.getRole() == pyatspi.ROLE_FRAME]
+        self.frame = frames[0] if frames else None
+        fillers = [n for n in children(self.frame) if n.getRole() == pyatspi.ROLE_FILLER] \
+            if self.frame else []
+        # The client area, which holds every control but the menu bar.
+        self.client = fillers[0] if fillers else None
+        nodes = [n for _, n in walk(self.frame)] if self.frame else []
+        self.menu_items = [n for n in nodes if n.getRole() == pyatspi.ROLE_MENU_ITEM]
+        self.text_boxes = [n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT]
+        self.buttons = [n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        labels = [n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL]
+        # The labels below the year box, in the window's order: the header, the five feasts,
+        # then the status line.
+        self.results = []
+        self.status = None
+        if self.text_boxes:
+            below = [n for n in labels if self.top(n) >= self.bottom(self.text_boxes[0])]
+            self.results = below[:6]
+            self.status = below[6] if len(below) > 6 else None
+
+    @staticmethod
+    def top(node):
+        return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y
+
+    @staticmethod
+    def bottom(node):
+        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return extents.y + extents.height
+
+    def button(self, caption):
+        for node in self.buttons:
+            if node.name == caption:
+                return node
+        return None
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "Press":
+            return action.doAction(i)
+    return False
+
+
+def has_focus(node):
+    return node is not None and node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def result_texts(window):
+    return [fresh_name(label) for label in window.results]
+
+
+def matches_lines(texts, header, feasts):
+    if len(texts) != 6 or texts[0] != header:
+        return False
+    for text, (prefix, date) in zip(texts[1:], feasts):
+        if not any(text == prefix + verb + date for verb in VERBS):
+            return False
+    return True
+
+
+def check_structure(window):
+    print("Structure")
+    check(window.frame is not None and window.frame.name == CAPTION,
+          "the window is a frame named after its caption")
+    check([n.name for n in window.menu_items] == MENU_ENTRIES,
+          "the menu bar holds Explications, A Propos, Quitter")
+    check([n.name for n in window.buttons] == BUTTONS, "the four buttons are named by their captions")
+    check(len(window.text_boxes) == 1 and window.text_boxes[0].name == YEAR_PROMPT,
+          "the year box is named after its prompt")
+    if window.text_boxes:
+        box = window.text_boxes[0]
+        labelled_by = [r for r in box.getRelationSet()
+                       if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+        check(bool(labelled_by) and labelled_by[0].getTarget(0).getRole() == pyatspi.ROLE_LABEL,
+              "the year box is labelled by the prompt label")
+        check(box.getState().contains(pyatspi.STATE_FOCUSABLE), "the year box is focusable")
+    check(len(window.results) == 6 and all(fresh_name(n) == "" for n in window.results),
+          "six empty result lines below the year box")
+    check(window.status is not None and fresh_name(window.status) == STATUS_AT_START,
+          "the status line reads its text")
+
+
+def check_gregorian_by_interfaces(window):
+    print("Gregorian 2009 through the text and action interfaces")
+    box = window.text_boxes[0]
+    check(box.queryEditableText().setTextContents("2009"), "the year box takes a typed year")
+    check(box.queryText().getText(0, -1) == "2009", "the year box holds 2009")
+    name_changes.clear()
+    check(press(window.button("Calcul Grégorien")), "Calcul Grégorien can be pressed")
+    expected_header = "Calendrier Grégorien - Année :  2009"
+    check(wait_for(lambda: matches_lines(result_texts(window), expected_header, GREGORIAN_2009)),
+          "the result lines read the Gregorian 2009 dates")
+    check(wait_for(lambda: fresh_name(window.status) == STATUS_AFTER_GREGORIAN),
+          "the status line reads the Gregorian instruction")
+    announced = lambda: all(any(n == label for n in name_changes)  # noqa: E731
+                            for label in window.results + [window.status])
+    check(wait_for(announced), "each changed line and the status line announced a new name")
+    name_changes.clear()
+    check(press(window.button("Calcul Grégorien")), "Calcul Grégorien can be pressed again")
+    check(wait_for(announced), "the same lines written again are announced again")
+    for text in result_texts(window):
+        print("        " + repr(text))
+
+
+def activate(window):
+    """Gives the window the keyboard by clicking its explanation, which takes no focus itself.
+
+    Without a window manager the X server hands the keyboard to the window that is clicked."""
+    explanation = next(n for n in children(window.client) if n.getRole() == pyatspi.ROLE_LABEL)
+    extents = explanation.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(extents.x + extents.width // 2,
+                                        extents.y + extents.height // 2, "b1c")
+    pump(0.3)
+
+
+def key(keysym, times=1):
+    for _ in range(times):
+        pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+        pump(0.1)
+
+
+def check_keyboard_alone(window, program):
+    print("Julian 2008 with the keyboard alone")
+    box = window.text_boxes[0]
+    key(KEY_TAB, 3)
+    check(wait_for(lambda: has_focus(window.button("Rafraîchir"))), "three Tabs reach Rafraîchir")
+    key(KEY_RETURN)
+    check(wait_for(lambda: all(t == "" for t in result_texts(window))),
+          "Return on Rafraîchir empties the lines")
+    check(wait_for(lambda: fresh_name(window.status) == STATUS_AFTER_REFRESH),
+          "the status line reads the refresh instruction")
+    check(wait_for(lambda: has_focus(box) and box.queryText().getText(0, -1) == ""),
+          "the focus is back in the emptied year box")
+    pyatspi.Registry.generateKeyboardEvent(0, "2008", pyatspi.KEY_STRING)
+    check(wait_for(lambda: box.queryText().getText(0, -1) == "2008"), "typed keys reach the year box")
+    key(KEY_TAB)
+    check(wait_for(lambda: has_focus(window.button("Calcul Grégorien"))),
+          "Tab moves to Calcul Grégorien")
+    key(KEY_TAB)
+    check(wait_for(lambda: has_focus(window.button("Calcul Julien"))), "Tab moves to Calcul Julien")
+    key(KEY_RETURN)
+    expected_header = "Calendrier Julien - Année :  2008"
+    check(wait_for(lambda: matches_lines(result_texts(window), expected_header, JULIAN_2008)),
+          "Return on Calcul Julien shows the Julian 2008 dates")
+    check(wait_for(lambda: fresh_name(window.status) == STATUS_JULIAN),
+          "the status line reads the Julian note")
+    for text in result_texts(window):
+        print("        " + repr(text))
+    key(KEY_TAB, 3)
+    check(wait_for(lambda: has_focus(box)), "Tab from Quitter comes back to the year box")
+    key(KEY_ESCAPE)
+    try:
+        code = program.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        code = None
+    check(code == 0, "Escape ends the program")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(f"usage: {sys.argv[0]} PROGRAM", file=sys.stderr)
+        return 2
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    pyatspi.Registry.registerEventListener(on_name_changed,
+                                           "object:property-change:accessible-name")
+    program = subprocess.Popen([sys.argv[1]], env=environment)
+    try:
+        app = find_application(program.pid)
+        if app is None:
+            print("the program did not appear on the accessibility bus", file=sys.stderr)
+            return 1
+        window = Window(app)
+        # Let the program learn which events are listened to before anything changes.
+        pump(1.0)
+        print("What a screen reader reads, top to bottom:")
+        for line in read_list(app):
+            print("    " + line)
+        check_structure(window)
+        if window.client is None or len(window.text_boxes) != 1 or window.status is None:
+            return 1
+        activate(window)
+        check(wait_for(lambda: has_focus(window.text_boxes[0])),
+              "the year box has the focus once the window has the keyboard")
+        check_gregorian_by_interfaces(window)
+        print("After Calcul Grégorien, top to bottom:")
+        for line in read_list(app):
+            print("    " + line)
+        check_keyboard_alone(window, program)
+    finally:
+        if program.poll() is None:
+            program.terminate()
+            program.wait(timeout=10)
+    print("accessibility bus check: " + ("passed" if not failures else f"{len(failures)} failed"))
+    return 0 if not failures else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
