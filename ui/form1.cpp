@@ -265,7 +265,7 @@ void Form1::refresh()
 {
     for (const std::size_t index : {0, 1, 2, 3, 5, 4})
         showResult(index, QString());
-    status_->setText(Texts::StatusAfterRefresh);
+    SetTextAnnounced(status_, Texts::StatusAfterRefresh);
     yearBox_->clear();
     yearBox_->setFocus();
 }

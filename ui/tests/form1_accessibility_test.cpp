@@ -1,0 +1,391 @@
+// Form1 as assistive tools and keyboard users meet it: names, roles and relations through
+// Qt's accessibility interfaces, the announcements a calculation sends, and a visible focus.
+
+#include "fixed_environment.h"
+#include "focus_ring.h"
+#include "form1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+// Turning accessibility on needs the platform's own switch, which Qt keeps in its private API;
+// the bus does it when a screen reader starts.
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <memory>
+
+namespace
+{
+
+// The window under test, and the object names of the controls it announced a new name for.
+QPointer<QWidget> &WatchedWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+QStringList &NameChanges()
+{
+    static QStringList changes;
+    return changes;
+}
+
+// Message boxes announce their own texts; only the window's controls count here.
+void RecordNameChanges(QAccessibleEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(event->object());
+    if (event->type() == QAccessible::NameChanged && widget && WatchedWindow() &&
+        widget->window() == WatchedWindow())
+        NameChanges().append(widget->objectName());
+}
+
+const QStringList LinesOfACalculation = {"Label3", "Label4", "Label5", "Label6",
+                                         "Label7", "Label8", "Label10"};
+
+} // namespace
+
+class Form1AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void namesAndRoles_data();
+    void namesAndRoles();
+    void yearBoxIsLabelledByItsPrompt();
+    void readOrderFollowsTheWindow();
+    void resultLinesReadTheirTexts();
+    void calculationAnnouncesItsLines_data();
+    void calculationAnnouncesItsLines();
+    void focusIsVisibleAlongTheTabOrder();
+    void focusRingLeavesGeometryAlone();
+    void menusAnswerTheirAccessKeys_data();
+    void menusAnswerTheirAccessKeys();
+
+private:
+    template <typename Widget = QWidget> Widget *control(const char *name) const
+    {
+        auto *widget = window_->findChild<Widget *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    void calculate(const QString &year, const char *button);
+    // Closes the next message box with its first button, as a user would, and keeps its text.
+    void answerNextMessageBox(int attempts = 500);
+
+    std::unique_ptr<Form1> window_;
+    QString lastMessage_;
+};
+
+void Form1AccessibilityTest::initTestCase()
+{
+    QAccessible::installUpdateHandler(RecordNameChanges);
+    QPlatformAccessibility *platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+void Form1AccessibilityTest::init()
+{
+    // 15 April 2009: the Gregorian 2009 feasts up to Easter are past, the others to come.
+    window_ = std::make_unique<Form1>(FixedEnvironment(QDate(2009, 4, 15)));
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    WatchedWindow() = window_.get();
+    NameChanges().clear();
+}
+
+void Form1AccessibilityTest::cleanup()
+{
+    window_.reset();
+}
+
+void Form1AccessibilityTest::calculate(const QString &year, const char *button)
+{
+    auto *yearBox = control<QLineEdit>("Text1");
+    yearBox->setText(year);
+    control<QPushButton>(button)->click();
+}
+
+void Form1AccessibilityTest::answerNextMessageBox(int attempts)
+{
+    QTimer::singleShot(10, this, [this, attempts] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (box && box->isVisible()) {
+                lastMessage_ = box->text();
+                box->buttons().constFirst()->click();
+                return;
+            }
+        }
+        // Not shown yet: look again a little later.
+        if (attempts > 1)
+            answerNextMessageBox(attempts - 1);
+    });
+}
+
+void Form1AccessibilityTest::namesAndRoles_data()
+{
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("described");
+
+    const auto row = [](const char *object, QAccessible::Role role, const QString &name,
+                        bool described = false) {
+        QTest::newRow(object) << QString::fromLatin1(object) << int(role) << name << described;
+    };
+    row("Form1", QAccessible::Window, "Calcul du Jour de Pâques - Calendrier Grégorien & Julien.");
+    row("Image1", QAccessible::Graphic, "Bandeau décoratif");
+    row("Line1", QAccessible::Client, "Trait de séparation");
+    // The prompt without the row of dots that leads the eye to the box.
+    row("Label2", QAccessible::StaticText, "Indiquez l'Année recherchée (Entre 1950 et 2100)");
+    row("Text1", QAccessible::EditableText, "Indiquez l'Année recherchée (Entre 1950 et 2100)",
+        true);
+    row("Label9", QAccessible::StaticText, "Flèche vers la zone de saisie de l'année");
+    for (const char *result : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8"})
+        row(result, QAccessible::StaticText, QString());
+    row("Label10", QAccessible::StaticText, "Indiquez une année pour la recherche ...");
+    row("Command1", QAccessible::Button, "Calcul Grégorien", true);
+    row("Command2", QAccessible::Button, "Calcul Julien", true);
+    row("Command3", QAccessible::Button, "Rafraîchir", true);
+    row("Command4", QAccessible::Button, "Quitter", true);
+}
+
+void Form1AccessibilityTest::namesAndRoles()
+{
+    QFETCH(QString, objectName);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(bool, described);
+
+    QObject *object = objectName == window_->objectName()
+                          ? window_.get()
+                          : window_->findChild<QObject *>(objectName);
+    QVERIFY(object);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    QVERIFY(iface);
+    QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    // Descriptions are French sentences; what they say is for people, not for this test.
+    QCOMPARE(!iface->text(QAccessible::Description).isEmpty(), described);
+    if (described)
+        QVERIFY(iface->text(QAccessible::Description).endsWith(QLatin1Char('.')));
+}
+
+void Form1AccessibilityTest::yearBoxIsLabelledByItsPrompt()
+{
+    auto *prompt = control<QLabel>("Label2");
+    auto *yearBox = control<QLineEdit>("Text1");
+    QCOMPARE(prompt->buddy(), yearBox);
+
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(yearBox);
+    const auto labels = box->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.constFirst().first->object(), prompt);
+    const auto labelled =
+        QAccessible::queryAccessibleInterface(prompt)->relations(QAccessible::Labelled);
+    QCOMPARE(labelled.size(), 1);
+    QCOMPARE(labelled.constFirst().first->object(), yearBox);
+}
+
+void Form1AccessibilityTest::readOrderFollowsTheWindow()
+{
+    // A screen reader walks the children in order: the left column from top to bottom, then
+    // the buttons on the right from top to bottom, as the Tab key does.
+    QAccessibleInterface *client = QAccessible::queryAccessibleInterface(window_->centralWidget());
+    QStringList order;
+    for (int i = 0; i < client->childCount(); ++i)
+        order << client->child(i)->object()->objectName();
+    const QStringList expected = {"Image1",   "Label1",  "Line1",   "Label2",   "Text1",
+                                  "Label9",   "Label3",  "Label4",  "Label5",   "Label6",
+                                  "Label7",   "Label8",  "Label10", "Command1", "Command2",
+                                  "Command3", "Command4"};
+    QCOMPARE(order, expected);
+
+    // Within each column, every control starts no higher than the one read before it.
+    int previousTop[2] = {-1, -1};
+    for (const QString &name : order) {
+        const QRect place = control(name.toLatin1().constData())->geometry();
+        const bool rightColumn = name.startsWith(QLatin1String("Command"));
+        QVERIFY2(place.top() >= previousTop[rightColumn], qPrintable(name));
+        previousTop[rightColumn] = place.top();
+    }
+}
+
+void Form1AccessibilityTest::resultLinesReadTheirTexts()
+{
+    calculate(QStringLiteral("2009"), "Command1");
+    const QStringList expected = {
+        "Calendrier Grégorien - Année :  2009",
+        "  Le Mardi-Gras était le mardi 24 février 2009",
+        "  Le Jour des Cendres était le mercredi 25 février 2009",
+        "  Pâques était le dimanche 12 avril 2009",
+        "  L'Ascension sera le jeudi 21 mai 2009",
+        "  La Pentecôte sera le dimanche 31 mai 2009",
+        "Choisissez une Option de Calcul ...",
+    };
+    for (int i = 0; i < LinesOfACalculation.size(); ++i) {
+        auto *label = control<QLabel>(LinesOfACalculation[i].toLatin1().constData());
+        QCOMPARE(label->text(), expected[i]);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                 expected[i]);
+    }
+}
+
+void Form1AccessibilityTest::calculationAnnouncesItsLines_data()
+{
+    // Steps before the one watched, as "year button" pairs; then the watched step.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("button");
+    // The labels announced, in the order the window writes them.
+    QTest::addColumn<QStringList>("announced");
+
+    QTest::newRow("first Gregorian run: every line and the status")
+        << QStringList() << "2009"
+        << "Command1" << LinesOfACalculation;
+    QTest::newRow("same run again: every line again, unchanged as they are")
+        << QStringList{"2009 Command1"} << "2009"
+        << "Command1" << LinesOfACalculation;
+    QTest::newRow("Julian run after a Gregorian one: every line and the Julian note")
+        << QStringList{"2009 Command1"} << "2009"
+        << "Command2" << LinesOfACalculation;
+    QTest::newRow("second Julian run of the same year: the lines and the unchanged note")
+        << QStringList{"2009 Command2"} << "2009"
+        << "Command2" << LinesOfACalculation;
+    QTest::newRow("rejected Gregorian year: only the status line")
+        << QStringList{"2009 Command2"} << "abc"
+        << "Command1" << QStringList{"Label10"};
+    QTest::newRow("rejected Julian year: nothing") << QStringList{"2009 Command1"} << "1949"
+                                                   << "Command2" << QStringList();
+    // Rafraîchir empties Label8 before Label7.
+    QTest::newRow("Rafraîchir after results: the emptied lines and the status")
+        << QStringList{"2009 Command2"} << ""
+        << "Command3"
+        << QStringList{"Label3", "Label4", "Label5", "Label6", "Label8", "Label7", "Label10"};
+    QTest::newRow("Rafraîchir twice: the status again, the empty lines say nothing")
+        << QStringList{"2009 Command2", " Command3"} << ""
+        << "Command3" << QStringList{"Label10"};
+}
+
+void Form1AccessibilityTest::calculationAnnouncesItsLines()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, year);
+    QFETCH(QString, button);
+    QFETCH(QStringList, announced);
+
+    const auto step = [this](const QString &typed, const QString &pressed) {
+        const bool rejected =
+            (pressed == QLatin1String("Command1") || pressed == QLatin1String("Command2")) &&
+            typed != QLatin1String("2009");
+        if (rejected)
+            answerNextMessageBox();
+        calculate(typed, pressed.toLatin1().constData());
+    };
+    for (const QString &pair : before) {
+        const qsizetype blank = pair.lastIndexOf(QLatin1Char(' '));
+        step(pair.left(blank), pair.mid(blank + 1));
+    }
+    NameChanges().clear();
+    step(year, button);
+
+    // One announcement for each line written, nothing for the others.
+    QCOMPARE(NameChanges(), announced);
+}
+
+void Form1AccessibilityTest::focusIsVisibleAlongTheTabOrder()
+{
+    const QList<QWidget *> tabOrder = {control("Text1"), control("Command1"), control("Command2"),
+                                       control("Command3"), control("Command4")};
+    const auto ringShows = [](QWidget *widget) {
+        const QImage image = widget->grab().toImage();
+        const int ratio = qRound(image.devicePixelRatio());
+        // Top-left corner, the middle of the left edge, bottom-right corner.
+        const QList<QPoint> edge = {{0, 0},
+                                    {0, image.height() / 2},
+                                    {image.width() - 1, image.height() - 1},
+                                    {ratio, image.height() / 2}};
+        for (const QPoint &point : edge) {
+            if (image.pixelColor(point) != FocusRingColour)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(tabOrder.constFirst()->hasFocus());
+    for (int i = 0; i <= tabOrder.size(); ++i) {
+        QWidget *focused = tabOrder[i % tabOrder.size()];
+        QVERIFY2(focused->hasFocus(), qPrintable(focused->objectName()));
+        QVERIFY2(ringShows(focused), qPrintable(focused->objectName()));
+        for (QWidget *other : tabOrder) {
+            if (other != focused)
+                QVERIFY2(!ringShows(other), qPrintable(other->objectName()));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+void Form1AccessibilityTest::focusRingLeavesGeometryAlone()
+{
+    auto *yearBox = control<QLineEdit>("Text1");
+    const QRect before = yearBox->geometry();
+    const QRect textBefore = yearBox->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QTest::keyClicks(yearBox, QStringLiteral("2009"));
+    QTest::keyClick(yearBox, Qt::Key_Tab);
+    QVERIFY(!yearBox->hasFocus());
+    QCOMPARE(yearBox->geometry(), before);
+    yearBox->setFocus();
+    QCOMPARE(yearBox->geometry(), before);
+    // The text keeps its place: the ring covers the edge, not the first characters.
+    yearBox->setCursorPosition(0);
+    QCOMPARE(yearBox->inputMethodQuery(Qt::ImCursorRectangle).toRect(), textBefore);
+}
+
+void Form1AccessibilityTest::menusAnswerTheirAccessKeys_data()
+{
+    QTest::addColumn<int>("letter");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("Alt+E: help document missing")
+        << int(Qt::Key_E) << "Le Fichier d'Explications dorvix.chm" << false;
+    QTest::newRow("Alt+A: About box")
+        << int(Qt::Key_A) << "Dorvix - Calcul du Jour de Pâques" << false;
+    QTest::newRow("Alt+Q: quits") << int(Qt::Key_Q) << QString() << true;
+}
+
+void Form1AccessibilityTest::menusAnswerTheirAccessKeys()
+{
+    QFETCH(int, letter);
+    QFETCH(QString, message);
+    QFETCH(bool, closes);
+
+    lastMessage_.clear();
+    if (!message.isEmpty())
+        answerNextMessageBox();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter), Qt::AltModifier);
+    if (!message.isEmpty())
+        QTRY_VERIFY(lastMessage_.startsWith(message));
+    QCOMPARE(window_->isVisible(), !closes);
+}
+
+QTEST_MAIN(Form1AccessibilityTest)
+#include "form1_accessibility_test.moc"
