@@ -137,8 +137,8 @@ void Form1::createMenus()
 void Form1::createBanner()
 {
     auto *banner = Place<QLabel>(client_, Layout::Image1);
-    // The double-size picture keeps the banner sharp on high-density screens.
-    banner->setPixmap(QPixmap(QStringLiteral(":/images/banner@2x.png")));
+    // The large picture keeps the banner sharp on high-density screens (see ui/CMakeLists.txt).
+    banner->setPixmap(QPixmap(QStringLiteral(":/images/banner@4x.png")));
     banner->setScaledContents(true);
 
     explanation_ = PlaceLabel(client_, Layout::Label1, Qt::AlignLeft, true);
