@@ -304,7 +304,10 @@ def main():
     if len(sys.argv) != 2:
         print(f"usage: {sys.argv[0]} PROGRAM", file=sys.stderr)
         return 2
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # Settings that are not French give the window's French (France) dates, which the expected
+    # lines are written in, whatever the machine's own settings.
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                       LC_ALL="C.UTF-8", LANG="C.UTF-8")
     pyatspi.Registry.registerEventListener(on_name_changed,
                                            "object:property-change:accessible-name")
     program = subprocess.Popen([sys.argv[1]], env=environment)

@@ -74,6 +74,8 @@ private slots:
     void focusRingLeavesGeometryAlone();
     void menusAnswerTheirAccessKeys_data();
     void menusAnswerTheirAccessKeys();
+    void keyboardAloneReachesEveryButton_data();
+    void keyboardAloneReachesEveryButton();
 
 private:
     template <typename Widget = QWidget> Widget *control(const char *name) const
@@ -385,6 +387,49 @@ void Form1AccessibilityTest::menusAnswerTheirAccessKeys()
     if (!message.isEmpty())
         QTRY_VERIFY(lastMessage_.startsWith(message));
     QCOMPARE(window_->isVisible(), !closes);
+}
+
+void Form1AccessibilityTest::keyboardAloneReachesEveryButton_data()
+{
+    // From the year box with 2009 typed: Tab so many times, then one key.
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("Return in the year box starts nothing")
+        << 0 << int(Qt::Key_Return) << QString() << false;
+    QTest::newRow("Tab, Return: Calcul Grégorien")
+        << 1 << int(Qt::Key_Return) << "Calendrier Grégorien - Année :  2009" << false;
+    QTest::newRow("Tab twice, keypad Enter: Calcul Julien")
+        << 2 << int(Qt::Key_Enter) << "Calendrier Julien - Année :  2009" << false;
+    QTest::newRow("Tab twice, Space: Calcul Julien")
+        << 2 << int(Qt::Key_Space) << "Calendrier Julien - Année :  2009" << false;
+    QTest::newRow("Tab three times, Return: Rafraîchir")
+        << 3 << int(Qt::Key_Return) << QString() << false;
+    QTest::newRow("Tab four times, Return: Quitter")
+        << 4 << int(Qt::Key_Return) << QString() << true;
+    QTest::newRow("Escape in the year box") << 0 << int(Qt::Key_Escape) << QString() << true;
+    QTest::newRow("Escape on Calcul Julien") << 2 << int(Qt::Key_Escape) << QString() << true;
+}
+
+void Form1AccessibilityTest::keyboardAloneReachesEveryButton()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(QString, header);
+    QFETCH(bool, closes);
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2009"));
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const bool refreshes = tabs == 3 && key == Qt::Key_Return;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(window_->isVisible(), !closes);
+    if (closes)
+        return;
+    QCOMPARE(control<QLabel>("Label3")->text(), header);
+    QCOMPARE(control<QLineEdit>("Text1")->text(), refreshes ? QString() : QStringLiteral("2009"));
 }
 
 QTEST_MAIN(Form1AccessibilityTest)
