@@ -1,6 +1,7 @@
 #include "focus_ring.h"
 
 #include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPen>
 #include <QWidget>
@@ -8,6 +9,9 @@
 void ShowFocusClearly(QWidget *widget)
 {
     new FocusRing(widget);
+    // Typed text starts clear of the ring instead of touching it.
+    if (auto *lineEdit = qobject_cast<QLineEdit *>(widget))
+        lineEdit->setTextMargins(FocusRingWidth, 0, FocusRingWidth, 0);
 }
 
 FocusRing::FocusRing(QWidget *widget) : QObject(widget)

@@ -191,6 +191,9 @@ void Form1::createButtons()
 void Form1::createAccessibility()
 {
     DescribeForAssistiveTools(this);
+    // Screen readers take the children in order: the menu bar, at the top, comes first. It
+    // overlaps nothing, so being lowest in the stack changes nothing on the screen.
+    menuBar()->lower();
     ShowFocusClearly(yearBox_);
     for (QPushButton *button : client_->findChildren<QPushButton *>())
         ShowFocusClearly(button);

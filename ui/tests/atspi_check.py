@@ -206,6 +206,9 @@ def check_structure(window):
     print("Structure")
     check(window.frame is not None and window.frame.name == CAPTION,
           "the window is a frame named after its caption")
+    check(window.frame is not None and [n.getRole() for n in children(window.frame)] ==
+          [pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_FILLER],
+          "the menu bar is read first, then the client area")
     check([n.name for n in window.menu_items] == MENU_ENTRIES,
           "the menu bar holds Explications, A Propos, Quitter")
     check([n.name for n in window.buttons] == BUTTONS, "the four buttons are named by their captions")

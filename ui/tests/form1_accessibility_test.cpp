@@ -210,8 +210,14 @@ void Form1AccessibilityTest::yearBoxIsLabelledByItsPrompt()
 
 void Form1AccessibilityTest::readOrderFollowsTheWindow()
 {
-    // A screen reader walks the children in order: the left column from top to bottom, then
-    // the buttons on the right from top to bottom, as the Tab key does.
+    // A screen reader walks the children in order: first the menu bar, then the client area.
+    QAccessibleInterface *frame = QAccessible::queryAccessibleInterface(window_.get());
+    QCOMPARE(frame->childCount(), 2);
+    QCOMPARE(frame->child(0)->role(), QAccessible::MenuBar);
+    QCOMPARE(frame->child(1)->object(), window_->centralWidget());
+
+    // In the client area, the left column from top to bottom, then the buttons on the right
+    // from top to bottom, as the Tab key does.
     QAccessibleInterface *client = QAccessible::queryAccessibleInterface(window_->centralWidget());
     QStringList order;
     for (int i = 0; i < client->childCount(); ++i)
@@ -356,9 +362,15 @@ void Form1AccessibilityTest::focusRingLeavesGeometryAlone()
     QCOMPARE(yearBox->geometry(), before);
     yearBox->setFocus();
     QCOMPARE(yearBox->geometry(), before);
-    // The text keeps its place: the ring covers the edge, not the first characters.
+    // The text keeps its place with or without the ring, and starts clear of it.
     yearBox->setCursorPosition(0);
     QCOMPARE(yearBox->inputMethodQuery(Qt::ImCursorRectangle).toRect(), textBefore);
+    QLineEdit plain;
+    plain.setFrame(false);
+    plain.setFont(yearBox->font());
+    plain.resize(yearBox->size());
+    const QRect plainText = plain.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QCOMPARE(textBefore.left() - plainText.left(), FocusRingWidth);
 }
 
 void Form1AccessibilityTest::menusAnswerTheirAccessKeys_data()
