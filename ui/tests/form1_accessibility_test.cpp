@@ -40,13 +40,22 @@ QStringList &NameChanges()
     return changes;
 }
 
+// The name each announced control had when its announcement went out.
+QStringList &NamesAnnounced()
+{
+    static QStringList names;
+    return names;
+}
+
 // Message boxes announce their own texts; only the window's controls count here.
 void RecordNameChanges(QAccessibleEvent *event)
 {
     auto *widget = qobject_cast<QWidget *>(event->object());
     if (event->type() == QAccessible::NameChanged && widget && WatchedWindow() &&
-        widget->window() == WatchedWindow())
+        widget->window() == WatchedWindow()) {
         NameChanges().append(widget->objectName());
+        NamesAnnounced().append(event->accessibleInterface()->text(QAccessible::Name));
+    }
 }
 
 const QStringList LinesOfACalculation = {"Label3", "Label4", "Label5", "Label6",
@@ -112,6 +121,7 @@ void Form1AccessibilityTest::init()
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     WatchedWindow() = window_.get();
     NameChanges().clear();
+    NamesAnnounced().clear();
 }
 
 void Form1AccessibilityTest::cleanup()
@@ -314,10 +324,14 @@ void Form1AccessibilityTest::calculationAnnouncesItsLines()
         step(pair.left(blank), pair.mid(blank + 1));
     }
     NameChanges().clear();
+    NamesAnnounced().clear();
     step(year, button);
 
-    // One announcement for each line written, nothing for the others.
+    // One announcement for each line written, nothing for the others; each goes out once the
+    // label holds its new text, so a screen reader that reads the name then hears the new line.
     QCOMPARE(NameChanges(), announced);
+    for (int i = 0; i < announced.size(); ++i)
+        QCOMPARE(NamesAnnounced()[i], control<QLabel>(announced[i].toLatin1().constData())->text());
 }
 
 void Form1AccessibilityTest::focusIsVisibleAlongTheTabOrder()
