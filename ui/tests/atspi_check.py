@@ -4,14 +4,16 @@
 Starts the program given on the command line, finds it on the bus by its process id, prints what
 a screen reader reads from the window (role, name, description, top to bottom), then uses it:
 types a year through the text interface, presses "Calcul Grégorien" through the action interface
-and reads the result lines back, checking that each changed line was announced. A second round
-uses the keyboard alone (keys synthesised on the X server): Tab to "Calcul Julien", Return, and
-finally Escape, which must end the program.
+and reads the result lines back, checking that every line written was announced, also when a
+second press writes the same lines again. A second round uses the keyboard alone (keys
+synthesised on the X server): Tab to "Rafraîchir" and Return, a typed year, Tab to "Calcul
+Julien" and Return, and finally Escape, which must end the program.
 
 Needs a display, a session bus and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; .ci/a11y sets them up.
 Exits with 0 when every check passed, 1 otherwise.
 """
 
+import datetime
 import os
 import subprocess
 import sys
@@ -33,25 +35,31 @@ STATUS_AFTER_REFRESH = "Choisissez une Année et une Option de Calcul ..."
 STATUS_JULIAN = (" Pour les calculs dans le Calendrier Julien, la correspondance avec le "
                  "Grégorien est indiquée entre parenthèses, soit 13 jours plus tard.")
 
-# Gregorian 2009 and Julian 2008, the feasts as the window writes them, without the verb (it
-# depends on today): prefix, then the long date, in the order of the lines.
+# Gregorian 2009 and Julian 2008, the feasts as the window writes them: prefix, the real day
+# (which the verb compares with today), then the long date, in the order of the lines.
 GREGORIAN_2009 = [
-    ("  Le Mardi-Gras ", "mardi 24 février 2009"),
-    ("  Le Jour des Cendres ", "mercredi 25 février 2009"),
-    ("  Pâques ", "dimanche 12 avril 2009"),
-    ("  L'Ascension ", "jeudi 21 mai 2009"),
-    ("  La Pentecôte ", "dimanche 31 mai 2009"),
+    ("  Le Mardi-Gras ", datetime.date(2009, 2, 24), "mardi 24 février 2009"),
+    ("  Le Jour des Cendres ", datetime.date(2009, 2, 25), "mercredi 25 février 2009"),
+    ("  Pâques ", datetime.date(2009, 4, 12), "dimanche 12 avril 2009"),
+    ("  L'Ascension ", datetime.date(2009, 5, 21), "jeudi 21 mai 2009"),
+    ("  La Pentecôte ", datetime.date(2009, 5, 31), "dimanche 31 mai 2009"),
 ]
 # Julian Easter 2008 is 14 April in Julian numbers, the real day 27 April 2008, a Sunday; the
 # Julian February of 2008 has 29 days, so Mardi-Gras is the 27th (11 March 2008).
 JULIAN_2008 = [
-    ("  Le Mardi-Gras ", "mardi 27 février 2008  (11/03/2008)"),
-    ("  Le Jour des Cendres ", "mercredi 28 février 2008  (12/03/2008)"),
-    ("  Pâques ", "dimanche 14 avril 2008  (27/04/2008)"),
-    ("  L'Ascension ", "jeudi 23 mai 2008  (05/06/2008)"),
-    ("  La Pentecôte ", "dimanche 2 juin 2008  (15/06/2008)"),
+    ("  Le Mardi-Gras ", datetime.date(2008, 3, 11), "mardi 27 février 2008  (11/03/2008)"),
+    ("  Le Jour des Cendres ", datetime.date(2008, 3, 12),
+     "mercredi 28 février 2008  (12/03/2008)"),
+    ("  Pâques ", datetime.date(2008, 4, 27), "dimanche 14 avril 2008  (27/04/2008)"),
+    ("  L'Ascension ", datetime.date(2008, 6, 5), "jeudi 23 mai 2008  (05/06/2008)"),
+    ("  La Pentecôte ", datetime.date(2008, 6, 15), "dimanche 2 juin 2008  (15/06/2008)"),
 ]
-VERBS = ["était le ", "est le ", "sera le "]
+
+
+def verb(day):
+    today = datetime.date.today()
+    return "est le " if day == today else ("était le " if day < today else "sera le ")
+
 
 KEY_TAB = 0xFF09
 KEY_RETURN = 0xFF0D
@@ -196,10 +204,7 @@ def result_texts(window):
 def matches_lines(texts, header, feasts):
     if len(texts) != 6 or texts[0] != header:
         return False
-    for text, (prefix, date) in zip(texts[1:], feasts):
-        if not any(text == prefix + verb + date for verb in VERBS):
-            return False
-    return True
+    return texts[1:] == [prefix + verb(day) + date for prefix, day, date in feasts]
 
 
 def check_structure(window):
