@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // Qt reads at most four letters of a field: "ddddd" is a weekday name followed by a "d".
 constexpr qsizetype LongestField = 4;

@@ -8,7 +8,8 @@
 // The date texts are put together from a form read once per regional settings; whatever the
 // settings, form and calendar, they must read exactly as Qt's own QLocale::toString.
 
-namespace {
+namespace
+{
 
 QList<QCalendar> Calendars()
 {
