@@ -110,7 +110,7 @@ void Form1::createFrame()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QIcon icon;
-    for (const int size : {32, 64, 128, 256})
+    for (const int size : {32, 64})
         icon.addFile(QStringLiteral(":/images/dorvix-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
 
@@ -137,8 +137,11 @@ void Form1::createMenus()
 void Form1::createBanner()
 {
     auto *banner = Place<QLabel>(client_, Layout::Image1);
-    // The large picture keeps the banner sharp on high-density screens (see ui/CMakeLists.txt).
-    banner->setPixmap(QPixmap(QStringLiteral(":/images/banner@4x.png")));
+    // The picture is built at the size it is shown; the double-size one, sharp on dense
+    // screens, is only decoded where the screen needs it.
+    const bool dense = banner->devicePixelRatioF() > 1;
+    banner->setPixmap(QPixmap(dense ? QStringLiteral(":/images/banner@2x.png")
+                                    : QStringLiteral(":/images/banner.png")));
     banner->setScaledContents(true);
 
     explanation_ = PlaceLabel(client_, Layout::Label1, Qt::AlignLeft, true);

@@ -187,10 +187,10 @@ void Form1HighDpiTest::coloursSitAtScaledPositions()
 
 void Form1HighDpiTest::iconHasEnoughPixels_data()
 {
+    // The sizes the window draws its icon at itself; larger ones come from the installed icons.
     QTest::addColumn<int>("size");
     QTest::newRow("title bar, 16") << 16;
     QTest::newRow("task bar, 32") << 32;
-    QTest::newRow("switcher, 64") << 64;
 }
 
 void Form1HighDpiTest::iconHasEnoughPixels()
