@@ -26,8 +26,7 @@ void Describe(QWidget *widget, const QString &name, const QString &description)
         widget->setAccessibleDescription(description);
 }
 
-} // namespace
-
+// The prompt as it is spoken: without the blanks around it and the dots that lead to the box.
 QString SpokenPrompt(const QString &prompt)
 {
     QString spoken = prompt.trimmed();
@@ -35,6 +34,8 @@ QString SpokenPrompt(const QString &prompt)
         spoken.chop(1);
     return spoken.trimmed();
 }
+
+} // namespace
 
 void DescribeForAssistiveTools(QWidget *window)
 {

@@ -14,9 +14,6 @@ class QWidget;
 // the prompt's buddy.
 void DescribeForAssistiveTools(QWidget *window);
 
-// The prompt as it is spoken: without the blanks around it and the dots that lead to the box.
-QString SpokenPrompt(const QString &prompt);
-
 // Shows `text` in `label` and announces it as the label's new name. QLabel announces a changed
 // text itself; a line that a calculation writes again unchanged is announced here, so that a
 // screen reader confirms every run. An empty line that stays empty says nothing.
