@@ -256,6 +256,29 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
+    // A dark desktop theme: light text by default. The texts on the fixed light backgrounds
+    // stay black; the status line on the face colour follows the theme.
+    void darkThemeLeavesTextsOnLightBackgroundsReadable()
+    {
+        const QPalette original = QApplication::palette();
+        QPalette dark = original;
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(role, QColor(230, 230, 230));
+        dark.setColor(QPalette::Window, QColor(40, 40, 40));
+        QApplication::setPalette(dark);
+        Form1 window(TestEnvironment(record_));
+        const auto text = [&window](const char *name) {
+            auto *control = window.findChild<QWidget *>(name);
+            return control->palette().color(control->foregroundRole());
+        };
+        for (const char *name : {"Label2", "Label4", "Label5", "Label7", "Label8", "Label9",
+                                 "Text1", "Command1", "Command4"})
+            QCOMPARE(text(name), Black);
+        QCOMPARE(text("Label1"), Blue);
+        QCOMPARE(text("Label10"), QColor(230, 230, 230));
+        QApplication::setPalette(original);
+    }
+
     void fixedTextsAtStart()
     {
         const auto text = [this](const char *name) {
