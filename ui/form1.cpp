@@ -148,7 +148,9 @@ void Form1::createBanner()
 {
     auto *banner = Place<QLabel>(client_, Layout::Image1);
     // The double-size picture keeps the banner sharp on high-density screens.
-    banner->setPixmap(QPixmap(QStringLiteral(":/images/banner@2x.png")));
+    const bool dense = banner->devicePixelRatioF() > 1.0;
+    banner->setPixmap(QPixmap(dense ? QStringLiteral(":/images/banner@2x.png")
+                                    : QStringLiteral(":/images/banner.png")));
     banner->setScaledContents(true);
 
     explanation_ = PlaceLabel(client_, Layout::Label1, Qt::AlignLeft, true);

@@ -198,10 +198,14 @@ private slots:
 
         const QImage shot = window_->grab().toImage();
         const QPoint origin = client->mapTo(window_.get(), geometry.topLeft());
+        // The picture is in device pixels, twice as many on a double-density screen.
+        const auto at = [&shot](QPoint point) {
+            return shot.pixelColor(point * shot.devicePixelRatio());
+        };
         if (name == QLatin1String("Image1")) {
             // The banner: warm at the top, a green stripe along the bottom edge.
-            const QColor top = shot.pixelColor(origin + QPoint(geometry.width() / 4, 5));
-            const QColor bottom = shot.pixelColor(origin + QPoint(geometry.width() / 2, 29));
+            const QColor top = at(origin + QPoint(geometry.width() / 4, 5));
+            const QColor bottom = at(origin + QPoint(geometry.width() / 2, 29));
             QVERIFY2(top.red() > 180 && top.blue() < 120, qPrintable(top.name()));
             QVERIFY2(bottom.green() > bottom.red() && bottom.green() > bottom.blue(),
                      qPrintable(bottom.name()));
@@ -209,7 +213,7 @@ private slots:
         }
         const QColor expected =
             background.isValid() ? background : window_->palette().color(QPalette::Window);
-        const QColor seen = shot.pixelColor(origin + sample);
+        const QColor seen = at(origin + sample);
         QVERIFY2(Distance(seen, expected) <= tolerance,
                  qPrintable(QStringLiteral("%1 sampled %2, expected %3")
                                 .arg(name, seen.name(), expected.name())));
