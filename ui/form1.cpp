@@ -66,6 +66,19 @@ Widget *Place(QWidget *client, const Layout::Control &control, Fill fill = Fill:
     return widget;
 }
 
+// The style sheet of a button in the colours of its row of the layout table.
+QString ButtonStyleSheet(const Layout::Control &control)
+{
+    const auto name = [](QRgb colour) { return QColor(colour).name(); };
+    return QStringLiteral("QPushButton { background-color: %1; color: %2;"
+                          " border: 1px solid %3; border-radius: 3px; }"
+                          "QPushButton:focus { border: 2px solid %4; }"
+                          "QPushButton:pressed { background-color: %5; }")
+        .arg(name(control.background.value_or(Layout::Cream)),
+             name(control.text.value_or(Layout::Black)), name(Layout::ButtonFrame),
+             name(Layout::ButtonFocusFrame), name(Layout::ButtonPressed));
+}
+
 QLabel *PlaceLabel(QWidget *client, const Layout::Control &control, Qt::Alignment alignment,
                    bool wordWrap)
 {
@@ -174,6 +187,7 @@ void Form1::createButtons()
                                   auto handler) {
         auto *button = Place<QPushButton>(client_, control, Fill::StyleDrawn);
         button->setText(caption);
+        button->setStyleSheet(ButtonStyleSheet(control));
         // Return or Enter presses the focused button; none is the window's default button.
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, handler);
