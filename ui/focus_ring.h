@@ -1,9 +1,9 @@
 #pragma once
 
-// A clear sign of the keyboard focus that no style or palette can hide: a dark ring drawn just
-// inside the focused control, over what the control paints itself. The year box has no frame,
-// and the buttons' own focus mark is faint on their cream background. The control keeps its
-// place and size; the ring only covers its outermost pixels.
+// A clear sign of the keyboard focus for a control that has none of its own: a dark ring drawn
+// just inside the focused control, over what the control paints itself. The year box has no
+// frame, so without it nothing but a thin caret would show where the typing goes. The control
+// keeps its place and size; the ring only covers its outermost pixels.
 
 #include <QColor>
 #include <QObject>

@@ -211,9 +211,9 @@ void Form1::createAccessibility()
     // Screen readers take the children in order: the menu bar, at the top, comes first. It
     // overlaps nothing, so being lowest in the stack changes nothing on the screen.
     menuBar()->lower();
+    // The buttons show their focus by their style sheet's dark frame; the frameless year box by
+    // a ring of its own.
     ShowFocusClearly(yearBox_);
-    for (QPushButton *button : client_->findChildren<QPushButton *>())
-        ShowFocusClearly(button);
 }
 
 // What happens before the window is first shown.

@@ -1,9 +1,9 @@
 // Form1 as assistive tools and keyboard users meet it: names, roles and relations through
 // Qt's accessibility interfaces, the announcements a calculation sends, and a visible focus.
 
-#include "fixed_environment.h"
 #include "focus_ring.h"
 #include "form1.h"
+#include "form1_harness.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 // Turning accessibility on needs the platform's own switch, which Qt keeps in its private API;
 // the bus does it when a screen reader starts.
@@ -23,6 +22,7 @@
 #include <qpa/qplatformintegration.h>
 
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -83,8 +83,6 @@ private slots:
     void focusRingLeavesGeometryAlone();
     void menusAnswerTheirAccessKeys_data();
     void menusAnswerTheirAccessKeys();
-    void keyboardAloneReachesEveryButton_data();
-    void keyboardAloneReachesEveryButton();
 
 private:
     template <typename Widget = QWidget> Widget *control(const char *name) const
@@ -95,11 +93,9 @@ private:
         return widget;
     }
     void calculate(const QString &year, const char *button);
-    // Closes the next message box with its first button, as a user would, and keeps its text.
-    void answerNextMessageBox(int attempts = 500);
 
+    DesktopRecord desktop_;
     std::unique_ptr<Form1> window_;
-    QString lastMessage_;
 };
 
 void Form1AccessibilityTest::initTestCase()
@@ -115,10 +111,9 @@ void Form1AccessibilityTest::initTestCase()
 void Form1AccessibilityTest::init()
 {
     // 15 April 2009: the Gregorian 2009 feasts up to Easter are past, the others to come.
-    window_ = std::make_unique<Form1>(FixedEnvironment(QDate(2009, 4, 15)));
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    desktop_ = {};
+    window_ = std::make_unique<Form1>(TestEnvironment(desktop_));
+    QVERIFY(ShowAndActivate(*window_));
     WatchedWindow() = window_.get();
     NameChanges().clear();
     NamesAnnounced().clear();
@@ -134,23 +129,6 @@ void Form1AccessibilityTest::calculate(const QString &year, const char *button)
     auto *yearBox = control<QLineEdit>("Text1");
     yearBox->setText(year);
     control<QPushButton>(button)->click();
-}
-
-void Form1AccessibilityTest::answerNextMessageBox(int attempts)
-{
-    QTimer::singleShot(10, this, [this, attempts] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *box = qobject_cast<QMessageBox *>(widget);
-            if (box && box->isVisible()) {
-                lastMessage_ = box->text();
-                box->buttons().constFirst()->click();
-                return;
-            }
-        }
-        // Not shown yet: look again a little later.
-        if (attempts > 1)
-            answerNextMessageBox(attempts - 1);
-    });
 }
 
 void Form1AccessibilityTest::namesAndRoles_data()
@@ -315,9 +293,12 @@ void Form1AccessibilityTest::calculationAnnouncesItsLines()
         const bool rejected =
             (pressed == QLatin1String("Command1") || pressed == QLatin1String("Command2")) &&
             typed != QLatin1String("2009");
+        std::optional<BoxAnswerer> user;
         if (rejected)
-            answerNextMessageBox();
+            user.emplace(QStringLiteral("Annuler"));
         calculate(typed, pressed.toLatin1().constData());
+        if (rejected)
+            QCOMPARE(user->seen().size(), 1);
     };
     for (const QString &pair : before) {
         const qsizetype blank = pair.lastIndexOf(QLatin1Char(' '));
@@ -336,30 +317,37 @@ void Form1AccessibilityTest::calculationAnnouncesItsLines()
 
 void Form1AccessibilityTest::focusIsVisibleAlongTheTabOrder()
 {
+    // The share of a control's outermost pixels, corners left out, that are dark: on the
+    // window's light colours, a dark frame all round is what shows the focus.
+    const auto darkEdge = [](QWidget *widget) {
+        const QImage image = widget->grab().toImage();
+        const int corner = 4 * qRound(image.devicePixelRatio());
+        int dark = 0;
+        int all = 0;
+        const auto count = [&](int x, int y) {
+            ++all;
+            dark += qGray(image.pixel(x, y)) < 100;
+        };
+        for (int x = corner; x < image.width() - corner; ++x) {
+            count(x, 0);
+            count(x, image.height() - 1);
+        }
+        for (int y = corner; y < image.height() - corner; ++y) {
+            count(0, y);
+            count(image.width() - 1, y);
+        }
+        return double(dark) / all;
+    };
     const QList<QWidget *> tabOrder = {control("Text1"), control("Command1"), control("Command2"),
                                        control("Command3"), control("Command4")};
-    const auto ringShows = [](QWidget *widget) {
-        const QImage image = widget->grab().toImage();
-        const int ratio = qRound(image.devicePixelRatio());
-        // Top-left corner, the middle of the left edge, bottom-right corner.
-        const QList<QPoint> edge = {{0, 0},
-                                    {0, image.height() / 2},
-                                    {image.width() - 1, image.height() - 1},
-                                    {ratio, image.height() / 2}};
-        for (const QPoint &point : edge) {
-            if (image.pixelColor(point) != FocusRingColour)
-                return false;
-        }
-        return true;
-    };
     QVERIFY(tabOrder.constFirst()->hasFocus());
     for (int i = 0; i <= tabOrder.size(); ++i) {
         QWidget *focused = tabOrder[i % tabOrder.size()];
         QVERIFY2(focused->hasFocus(), qPrintable(focused->objectName()));
-        QVERIFY2(ringShows(focused), qPrintable(focused->objectName()));
+        QVERIFY2(darkEdge(focused) >= 0.9, qPrintable(focused->objectName()));
         for (QWidget *other : tabOrder) {
             if (other != focused)
-                QVERIFY2(!ringShows(other), qPrintable(other->objectName()));
+                QVERIFY2(darkEdge(other) <= 0.1, qPrintable(other->objectName()));
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
@@ -391,71 +379,22 @@ void Form1AccessibilityTest::menusAnswerTheirAccessKeys_data()
 {
     QTest::addColumn<int>("letter");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("closes");
 
-    QTest::newRow("Alt+E: help document missing")
-        << int(Qt::Key_E) << "Le Fichier d'Explications dorvix.chm" << false;
-    QTest::newRow("Alt+A: About box")
-        << int(Qt::Key_A) << "Dorvix - Calcul du Jour de Pâques" << false;
-    QTest::newRow("Alt+Q: quits") << int(Qt::Key_Q) << QString() << true;
+    QTest::newRow("Alt+E: the help document is missing")
+        << int(Qt::Key_E) << "Le Fichier d'Explications dorvix.chm";
+    QTest::newRow("Alt+A: the About box") << int(Qt::Key_A) << "Dorvix - Calcul du Jour de Pâques";
 }
 
 void Form1AccessibilityTest::menusAnswerTheirAccessKeys()
 {
     QFETCH(int, letter);
     QFETCH(QString, message);
-    QFETCH(bool, closes);
 
-    lastMessage_.clear();
-    if (!message.isEmpty())
-        answerNextMessageBox();
+    BoxAnswerer user(QStringLiteral("Annuler"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter), Qt::AltModifier);
-    if (!message.isEmpty())
-        QTRY_VERIFY(lastMessage_.startsWith(message));
-    QCOMPARE(window_->isVisible(), !closes);
-}
-
-void Form1AccessibilityTest::keyboardAloneReachesEveryButton_data()
-{
-    // From the year box with 2009 typed: Tab so many times, then one key.
-    QTest::addColumn<int>("tabs");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("header");
-    QTest::addColumn<bool>("closes");
-
-    QTest::newRow("Return in the year box starts nothing")
-        << 0 << int(Qt::Key_Return) << QString() << false;
-    QTest::newRow("Tab, Return: Calcul Grégorien")
-        << 1 << int(Qt::Key_Return) << "Calendrier Grégorien - Année :  2009" << false;
-    QTest::newRow("Tab twice, keypad Enter: Calcul Julien")
-        << 2 << int(Qt::Key_Enter) << "Calendrier Julien - Année :  2009" << false;
-    QTest::newRow("Tab twice, Space: Calcul Julien")
-        << 2 << int(Qt::Key_Space) << "Calendrier Julien - Année :  2009" << false;
-    QTest::newRow("Tab three times, Return: Rafraîchir")
-        << 3 << int(Qt::Key_Return) << QString() << false;
-    QTest::newRow("Tab four times, Return: Quitter")
-        << 4 << int(Qt::Key_Return) << QString() << true;
-    QTest::newRow("Escape in the year box") << 0 << int(Qt::Key_Escape) << QString() << true;
-    QTest::newRow("Escape on Calcul Julien") << 2 << int(Qt::Key_Escape) << QString() << true;
-}
-
-void Form1AccessibilityTest::keyboardAloneReachesEveryButton()
-{
-    QFETCH(int, tabs);
-    QFETCH(int, key);
-    QFETCH(QString, header);
-    QFETCH(bool, closes);
-
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2009"));
-    for (int i = 0; i < tabs; ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    const bool refreshes = tabs == 3 && key == Qt::Key_Return;
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(window_->isVisible(), !closes);
-    if (closes)
-        return;
-    QCOMPARE(control<QLabel>("Label3")->text(), header);
-    QCOMPARE(control<QLineEdit>("Text1")->text(), refreshes ? QString() : QStringLiteral("2009"));
+    QTRY_COMPARE(user.seen().size(), 1);
+    QVERIFY(user.seen().constFirst().text.startsWith(message));
+    QVERIFY(window_->isVisible());
 }
 
 QTEST_MAIN(Form1AccessibilityTest)

@@ -2,8 +2,8 @@
 // be the same layout made proportionally larger, its pictures drawn from sources with enough
 // pixels, and no text cut off by the box that holds it.
 
-#include "fixed_environment.h"
 #include "form1.h"
+#include "form1_harness.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -95,13 +95,17 @@ private:
     void press(const QString &year, const QString &button);
 
     double scale_ = 1.0;
+    DesktopRecord desktop_;
     std::unique_ptr<Form1> window_;
 };
 
 void Form1HighDpiTest::init()
 {
     // A day after every feast of the range: every line says "était le", the longest verb.
-    window_ = std::make_unique<Form1>(FixedEnvironment(QDate(2101, 1, 1)));
+    desktop_ = {};
+    Form1Environment environment = TestEnvironment(desktop_);
+    environment.clock = [] { return QDateTime(QDate(2101, 1, 1), QTime(12, 0)); };
+    window_ = std::make_unique<Form1>(std::move(environment));
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     scale_ = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
