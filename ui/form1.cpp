@@ -1,0 +1,288 @@
+#include "form1.h"
+
+#include "calculation_run.h"
+#include "explanation.h"
+#include "fitting_font.h"
+#include "layout.h"
+#include "message_boxes.h"
+#include "program_folder.h"
+#include "regional_settings.h"
+#include "texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <system_error>
+#include <variant>
+
+namespace
+{
+
+// Shown by the help entry for a failure that carries no number of its own.
+constexpr int UnknownFailureNumber = 1;
+
+QFont ToQFont(const Layout::Font &font)
+{
+    QFont result(QString::fromLatin1(font.family));
+    result.setPointSizeF(font.pointSize);
+    result.setBold(font.bold);
+    return result;
+}
+
+enum class Fill { Background, StyleDrawn };
+
+// Creates a control of the client area at its place in the layout table, with its colours
+// and font. `Fill::StyleDrawn` leaves the background to the style (buttons keep their shape).
+template <typename Widget>
+Widget *Place(QWidget *client, const Layout::Control &control, Fill fill = Fill::Background)
+{
+    auto *widget = new Widget(client);
+    widget->setObjectName(QString::fromLatin1(control.objectName));
+    widget->setGeometry(control.geometry);
+    QPalette palette = widget->palette();
+    if (control.background) {
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(role, QColor(*control.background));
+        widget->setAutoFillBackground(fill == Fill::Background);
+    }
+    if (control.text) {
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, QColor(*control.text));
+    }
+    widget->setPalette(palette);
+    if (control.font)
+        widget->setFont(ToQFont(*control.font));
+    return widget;
+}
+
+QLabel *PlaceLabel(QWidget *client, const Layout::Control &control, Qt::Alignment alignment,
+                   bool wordWrap)
+{
+    auto *label = Place<QLabel>(client, control);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setWordWrap(wordWrap);
+    return label;
+}
+
+} // namespace
+
+Form1Environment DesktopEnvironment()
+{
+    return {
+        ChooseRegionalSettings(QLocale::system()),
+        [] { return QDateTime::currentDateTime(); },
+        RunningProgramFolder(),
+        OpenWithDesktopViewer,
+        [] { QApplication::beep(); },
+    };
+}
+
+Form1::Form1(Form1Environment environment, QWidget *parent)
+    : QMainWindow(parent), environment_(std::move(environment))
+{
+    createFrame();
+    createMenus();
+    createBanner();
+    createYearEntry();
+    createResults();
+    createButtons();
+    load();
+}
+
+void Form1::createFrame()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Texts::Caption);
+    // A resizable frame with the system menu and the close box, no minimise or maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QIcon icon;
+    for (const int size : {32, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/images/dorvix-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+
+    // No layout: the controls keep their places and sizes whatever the window's size. The
+    // window font is given to the client area, so the menu bar keeps the desktop's menu font.
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFont(ToQFont(Layout::WindowFont));
+    setCentralWidget(client_);
+}
+
+void Form1::createMenus()
+{
+    const auto addEntry = [this](const char *name, const QString &caption, auto handler) {
+        QAction *action = menuBar()->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    addEntry("mnExplications", Texts::MenuExplications, &Form1::showHelp);
+    addEntry("MnApropos", Texts::MenuAPropos, &Form1::showAbout);
+    addEntry("mnQuitter", Texts::MenuQuitter, &Form1::quitProgram);
+}
+
+void Form1::createBanner()
+{
+    auto *banner = Place<QLabel>(client_, Layout::Image1);
+    // The double-size picture keeps the banner sharp on high-density screens.
+    banner->setPixmap(QPixmap(QStringLiteral(":/images/banner@2x.png")));
+    banner->setScaledContents(true);
+
+    explanation_ = PlaceLabel(client_, Layout::Label1, Qt::AlignLeft, true);
+    Place<QWidget>(client_, Layout::Line1);
+}
+
+void Form1::createYearEntry()
+{
+    PlaceLabel(client_, Layout::Label2, Qt::AlignLeft, true)->setText(Texts::YearPrompt);
+    yearBox_ = Place<QLineEdit>(client_, Layout::Text1);
+    yearBox_->setFrame(false);
+    PlaceLabel(client_, Layout::Label9, Qt::AlignLeft, true)->setText(Texts::ArrowToYear);
+}
+
+void Form1::createResults()
+{
+    for (std::size_t i = 0; i < results_.size(); ++i) {
+        // The header is centred; the feast lines start at the left. One line each: a line
+        // too wide for its label is shown in a smaller size (showResult), never wrapped.
+        const Qt::Alignment alignment = i == 0 ? Qt::AlignHCenter : Qt::AlignLeft;
+        results_[i] = PlaceLabel(client_, Layout::ResultLabels[i], alignment, false);
+    }
+    status_ = PlaceLabel(client_, Layout::Label10, Qt::AlignHCenter, true);
+    status_->setText(Texts::StatusAtStart);
+}
+
+void Form1::createButtons()
+{
+    const auto addButton = [this](const Layout::Control &control, const QString &caption,
+                                  auto handler) {
+        auto *button = Place<QPushButton>(client_, control, Fill::StyleDrawn);
+        button->setText(caption);
+        // Return or Enter presses the focused button; none is the window's default button.
+        button->setAutoDefault(true);
+        connect(button, &QPushButton::clicked, this, handler);
+        return button;
+    };
+    QWidget *previous = yearBox_;
+    for (QWidget *button :
+         {addButton(Layout::Command1, Texts::GregorianButton, &Form1::calculateGregorian),
+          addButton(Layout::Command2, Texts::JulianButton, &Form1::calculateJulian),
+          addButton(Layout::Command3, Texts::RefreshButton, &Form1::refresh),
+          addButton(Layout::Command4, Texts::QuitButton, &Form1::quitProgram)}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
+// What happens before the window is first shown.
+void Form1::load()
+{
+    explanation_->setText(ExplanationText());
+    appFolder_ = WithTrailingSeparator(environment_.programFolder);
+
+    const QSize menuHeight(0, menuBar()->sizeHint().height());
+    resize(Layout::ClientArea + menuHeight);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+    }
+    yearBox_->setFocus();
+    qApp->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == this &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        quitProgram();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::calculateGregorian()
+{
+    runCalculation(GregorianOption());
+    // Whether the year was accepted or not.
+    status_->setText(Texts::StatusAfterGregorian);
+}
+
+void Form1::calculateJulian()
+{
+    runCalculation(JulianOption());
+}
+
+void Form1::runCalculation(const CalendarOption &option)
+{
+    calendarOption_ = option;
+    const CalculationOutcome outcome = RunCalculation(yearBox_->text(), calendarOption_,
+                                                      environment_.clock(), environment_.regional);
+    if (const auto *rejection = std::get_if<Rejection>(&outcome)) {
+        ShowWarningBox(this, rejection->message, rejection->title);
+        yearBox_->setFocus();
+        return;
+    }
+    const auto &texts = std::get<FeastTexts>(outcome);
+    showResult(0, texts.header);
+    for (std::size_t i = 0; i < texts.feastLines.size(); ++i)
+        showResult(i + 1, texts.feastLines[i]);
+    if (texts.status)
+        status_->setText(*texts.status);
+}
+
+void Form1::showResult(std::size_t index, const QString &text)
+{
+    QLabel *label = results_[index];
+    const QFont base = ToQFont(*Layout::ResultLabels[index].font);
+    label->setFont(FontFittingWidth(base, text, label->contentsRect().width()));
+    label->setText(text);
+}
+
+void Form1::refresh()
+{
+    for (const std::size_t index : {0, 1, 2, 3, 5, 4})
+        showResult(index, QString());
+    status_->setText(Texts::StatusAfterRefresh);
+    yearBox_->clear();
+    yearBox_->setFocus();
+}
+
+// Leaving is immediate: closing the one window ends the application's event loop.
+void Form1::quitProgram()
+{
+    close();
+}
+
+void Form1::showHelp()
+{
+    try {
+        const QString document = appFolder_ + Texts::HelpDocumentName;
+        if (!QFileInfo(document).isFile()) {
+            environment_.beep();
+            ShowWarningBox(this, Texts::HelpMissingText, Texts::HelpMissingTitle);
+            return;
+        }
+        environment_.openDocument(document);
+    } catch (const std::system_error &failure) {
+        ShowPlainBox(this, QString::number(failure.code().value()));
+    } catch (...) {
+        ShowPlainBox(this, QString::number(UnknownFailureNumber));
+    }
+}
+
+void Form1::showAbout()
+{
+    environment_.beep();
+    ShowWarningBox(this, Texts::AboutText(QStringLiteral(DORVIX_VERSION)), Texts::AboutTitle);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+// The program's one window. It holds the year box, the result labels and the four buttons,
+// keeps the calendar option of the last run and the program folder, and hands the typed year to
+// RunCalculation (calc), showing either its rejection in a warning box or its texts in the labels.
+
+#include "calendar_option.h"
+#include "document_opener.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// What the window takes from the desktop; tests give their own.
+struct Form1Environment {
+    // The regional settings the dates and the number test follow.
+    QLocale regional;
+    // The current local time.
+    std::function<QDateTime()> clock;
+    // The folder of the running executable, where the help document is looked up.
+    QString programFolder;
+    DocumentOpener openDocument;
+    std::function<void()> beep;
+};
+
+// The real ones: the user's regional settings (French unless they are French already), the
+// system clock, the executable's folder, the desktop's viewer and the system beep.
+Form1Environment DesktopEnvironment();
+
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(Form1Environment environment = DesktopEnvironment(), QWidget *parent = nullptr);
+
+    // The option the last calculation button stored; empty name and zeros before the first.
+    const CalendarOption &calendarOption() const { return calendarOption_; }
+    // Where "dorvix.chm" is looked up; always ends with "/".
+    const QString &appFolder() const { return appFolder_; }
+
+protected:
+    // Sees every key of the window before the focused control does, for Escape.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createFrame();
+    void createMenus();
+    void createBanner();
+    void createYearEntry();
+    void createResults();
+    void createButtons();
+    void load();
+
+    void calculateGregorian();
+    void calculateJulian();
+    void runCalculation(const CalendarOption &option);
+    void showResult(std::size_t index, const QString &text);
+    void refresh();
+    void quitProgram();
+    void showHelp();
+    void showAbout();
+
+    Form1Environment environment_;
+    CalendarOption calendarOption_;
+    QString appFolder_;
+
+    QWidget *client_ = nullptr;
+    QLabel *explanation_ = nullptr;
+    QLineEdit *yearBox_ = nullptr;
+    std::array<QLabel *, 6> results_{};
+    QLabel *status_ = nullptr;
+};
