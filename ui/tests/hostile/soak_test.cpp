@@ -140,6 +140,7 @@ private:
     std::optional<Results> expectedResults_;
     QString expectedStatus_ = StatusAtStart;
     bool failed_ = false;
+    QString failure_;
 };
 
 void SoakTest::initTestCase()
@@ -197,7 +198,7 @@ void SoakTest::randomUserActions()
         if (!failed_)
             checkWindow();
     }
-    QVERIFY2(!failed_, "see the message above");
+    QVERIFY2(!failed_, qPrintable(failure_));
     qInfo("soak: %d actions, %d beeps, %lld documents opened", index_, beeps_,
           static_cast<long long>(opened_.size()));
 }
@@ -207,8 +208,10 @@ void SoakTest::fail(const QString &what)
     if (failed_)
         return;
     failed_ = true;
-    qWarning("soak seed %u, action %d (%s): %s", seed_, index_, ActionName(current_),
-             qUtf8Printable(what));
+    failure_ = QStringLiteral("soak seed %1 (replay with DORVIX_SOAK_SEED=%1), action %2 (%3): %4")
+                   .arg(seed_)
+                   .arg(index_)
+                   .arg(QString::fromUtf8(ActionName(current_)), what);
 }
 
 QString SoakTest::randomText(int length, bool wide)
