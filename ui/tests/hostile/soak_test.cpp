@@ -16,6 +16,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -109,6 +110,7 @@ private:
     void calculate(const CalendarOption &option, QAbstractButton *button, bool keyboard);
     void refresh(bool keyboard);
     void pressWithKeyboard(QAbstractButton *button);
+    void openMenuEntry(const QString &name, Qt::Key accessKey);
     void showHelp();
     void showAbout();
     void changeDocument();
@@ -405,7 +407,7 @@ void SoakTest::showHelp()
     const bool present = QFileInfo(document_).isFile();
     const int beeps = beeps_;
     const qsizetype opened = opened_.size();
-    window_->findChild<QAction *>(QStringLiteral("mnExplications"))->trigger();
+    openMenuEntry(QStringLiteral("mnExplications"), Qt::Key_E);
     const std::vector<AnsweredBox> boxes = answerer_->takeAnswered();
     if (present) {
         expectBoxes(boxes, 0, {}, {});
@@ -422,10 +424,22 @@ void SoakTest::showHelp()
     }
 }
 
+void SoakTest::openMenuEntry(const QString &name, Qt::Key accessKey)
+{
+    // With the mouse on the menu bar, or with Alt and the entry's access key.
+    if (random_.bounded(2)) {
+        QMenuBar *bar = window_->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                          bar->actionGeometry(window_->findChild<QAction *>(name)).center());
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), accessKey, Qt::AltModifier);
+    }
+}
+
 void SoakTest::showAbout()
 {
     const int beeps = beeps_;
-    window_->findChild<QAction *>(QStringLiteral("MnApropos"))->trigger();
+    openMenuEntry(QStringLiteral("MnApropos"), Qt::Key_A);
     expectBoxes(answerer_->takeAnswered(), 1, AboutStart, AboutTitle, true);
     if (beeps_ != beeps + 1)
         fail(QStringLiteral("no beep before the About box"));
