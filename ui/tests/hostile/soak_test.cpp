@@ -2,7 +2,8 @@
 // in the state its commands promise: the status line follows the state table, the result labels
 // are all empty or show one complete result, each box says what it should, and the window is
 // still there. The walk is seeded: DORVIX_SOAK_SEED replays one, DORVIX_SOAK_ACTIONS sets its
-// length (10000 by default).
+// length (10000 by default). Leaving the program (Quitter, its menu entry, Escape) would end
+// the walk, so those are left to the window's own tests.
 
 #include "box_answerer.h"
 #include "calculation_run.h"
@@ -93,6 +94,7 @@ const char *ActionName(Action action)
                                         "menu A Propos",
                                         "change the help document",
                                         "change today"};
+    static_assert(std::size(names) == std::size_t(Action::ActionCount));
     return names[int(action)];
 }
 
