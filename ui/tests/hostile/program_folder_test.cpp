@@ -126,7 +126,10 @@ void ProgramFolderTest::helpDocument()
     const std::vector<AnsweredBox> boxes = answerer.takeAnswered();
 
     // A file that cannot be read is still there: it goes to the viewer, whose failure the
-    // program does not report. (As root, which CI is, the file can in fact be read.)
+    // program does not report. Root reads any file, so there the row proves less;
+    // unreadable_as_user.sh runs these rows again as an ordinary user.
+    if (document == Document::Unreadable && geteuid() != 0)
+        QVERIFY(!QFileInfo(path).isReadable());
     if (document == Document::Present || document == Document::Unreadable) {
         QCOMPARE(opened, QStringList{path});
         QCOMPARE(beeps, 0);
