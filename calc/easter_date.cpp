@@ -1,6 +1,7 @@
 #include "easter_date.h"
 
 #include "date_texts.h"
+#include "decimal_digits.h"
 #include "year_range.h"
 
 namespace {
@@ -20,6 +21,16 @@ GaussConstants GregorianCenturyConstants(int year)
     return {(15 - p + k - q) % 30, (4 + k - q) % 7};
 }
 
+// Day, month word and year, as in "12 AVRIL 2009", made in one allocation.
+QString EasterTextFor(int day, QStringView monthWord, int year)
+{
+    QChar text[16];
+    QChar *end = WriteDecimal(text, day);
+    end = std::copy(monthWord.begin(), monthWord.end(), end);
+    end = WriteDecimal(end, year);
+    return QString(text, end - text);
+}
+
 } // namespace
 
 EasterResult ComputeEasterDate(qint16 year, const CalendarOption &option)
@@ -29,13 +40,13 @@ EasterResult ComputeEasterDate(qint16 year, const CalendarOption &option)
     const GaussConstants constants =
         julian ? GaussConstants{option.M, option.N} : GregorianCenturyConstants(year);
 
-    const int a = year % 19;                                          // 0..18
-    const int b = year % 4;                                           // 0..3
-    const int c = year % 7;                                           // 0..6
-    const int d = (19 * a + constants.m) % 30;                        // 0..29
-    const int e = (2 * b + 4 * c + 6 * d + constants.n) % 7;          // 0..6
-    const int marchDay = 22 + d + e;                                  // 22..57
-    int aprilDay = d + e - 9;                                         // -9..26
+    const int a = year % 19;                                 // 0..18
+    const int b = year % 4;                                  // 0..3
+    const int c = year % 7;                                  // 0..6
+    const int d = (19 * a + constants.m) % 30;               // 0..29
+    const int e = (2 * b + 4 * c + 6 * d + constants.n) % 7; // 0..6
+    const int marchDay = 22 + d + e;                         // 22..57
+    int aprilDay = d + e - 9;                                // -9..26
 
     if (!julian) {
         // Gauss's exceptions keep the Gregorian Easter on or before 25 April.
@@ -49,10 +60,10 @@ EasterResult ComputeEasterDate(qint16 year, const CalendarOption &option)
     const bool inMarch = marchDay <= 31;
     const int day = inMarch ? marchDay : aprilDay;
     const int month = inMarch ? 3 : 4;
-    const QString monthWord = inMarch ? QStringLiteral(" MARS ") : QStringLiteral(" AVRIL ");
+    const QStringView monthWord = inMarch ? QStringView(u" MARS ") : QStringView(u" AVRIL ");
 
     EasterResult result;
-    result.EasterText = QString::number(day) + monthWord + QString::number(year);
+    result.EasterText = EasterTextFor(day, monthWord, year);
     result.EasterDay = julian ? QDate(year, month, day, JulianCalendar()) : QDate(year, month, day);
     return result;
 }

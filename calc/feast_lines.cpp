@@ -2,10 +2,12 @@
 
 #include "date_texts.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 struct Feast {
-    const char16_t *prefix;
+    QStringView prefix;
     int daysFromEaster;
 };
 
@@ -48,17 +50,19 @@ FeastTexts FeastLines(const CalendarOption &option, qint16 year, const EasterRes
     const QCalendar numbering = julian ? JulianCalendar() : QCalendar();
 
     FeastTexts texts;
-    texts.header = HeaderStart + option.CalendarName + HeaderYear + QString::number(year);
+    texts.header = HeaderStart % option.CalendarName % HeaderYear % QString::number(year);
     for (std::size_t i = 0; i < Feasts.size(); ++i) {
         const QDate day = easter.EasterDay.addDays(Feasts[i].daysFromEaster);
-        QString line = QString::fromUtf16(Feasts[i].prefix) + FeastVerb(day, today) +
-                       LongDateText(day, regional, numbering);
+        // Each line is put together in one allocation.
+        const QString longDate = LongDateText(day, regional, numbering);
         if (julian)
-            line += QStringLiteral("  (") + ShortDateText(day, regional) + u')';
-        texts.feastLines[i] = line;
+            texts.feastLines[i] = Feasts[i].prefix % FeastVerb(day, today) % longDate % u"  (" %
+                                  ShortDateText(day, regional) % u')';
+        else
+            texts.feastLines[i] = Feasts[i].prefix % FeastVerb(day, today) % longDate;
     }
     if (julian)
-        texts.status = JulianStatusStart + QString::number(JulianLag(easter.EasterDay)) +
-                       JulianStatusEnd;
+        texts.status =
+            JulianStatusStart % QString::number(JulianLag(easter.EasterDay)) % JulianStatusEnd;
     return texts;
 }

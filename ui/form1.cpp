@@ -65,6 +65,19 @@ Widget *Place(QWidget *client, const Layout::Control &control, Fill fill = Fill:
     return widget;
 }
 
+// The style sheet of a button in the colours of its row of the layout table.
+QString ButtonStyleSheet(const Layout::Control &control)
+{
+    const auto name = [](QRgb colour) { return QColor(colour).name(); };
+    return QStringLiteral("QPushButton { background-color: %1; color: %2;"
+                          " border: 1px solid %3; border-radius: 3px; }"
+                          "QPushButton:focus { border: 2px solid %4; }"
+                          "QPushButton:pressed { background-color: %5; }")
+        .arg(name(control.background.value_or(Layout::Cream)),
+             name(control.text.value_or(Layout::Black)), name(Layout::ButtonFrame),
+             name(Layout::ButtonFocusFrame), name(Layout::ButtonPressed));
+}
+
 QLabel *PlaceLabel(QWidget *client, const Layout::Control &control, Qt::Alignment alignment,
                    bool wordWrap)
 {
@@ -108,7 +121,7 @@ void Form1::createFrame()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QIcon icon;
-    for (const int size : {32, 64, 128, 256})
+    for (const int size : {32, 64})
         icon.addFile(QStringLiteral(":/images/dorvix-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
 
@@ -135,8 +148,11 @@ void Form1::createMenus()
 void Form1::createBanner()
 {
     auto *banner = Place<QLabel>(client_, Layout::Image1);
-    // The double-size picture keeps the banner sharp on high-density screens.
-    banner->setPixmap(QPixmap(QStringLiteral(":/images/banner@2x.png")));
+    // The picture is built at the size it is shown; the double-size one, sharp on dense
+    // screens, is only decoded where the screen needs it.
+    const bool dense = banner->devicePixelRatioF() > 1;
+    banner->setPixmap(QPixmap(dense ? QStringLiteral(":/images/banner@2x.png")
+                                    : QStringLiteral(":/images/banner.png")));
     banner->setScaledContents(true);
 
     explanation_ = PlaceLabel(client_, Layout::Label1, Qt::AlignLeft, true);
@@ -172,6 +188,7 @@ void Form1::createButtons()
                                   auto handler) {
         auto *button = Place<QPushButton>(client_, control, Fill::StyleDrawn);
         button->setText(caption);
+        button->setStyleSheet(ButtonStyleSheet(control));
         // Return or Enter presses the focused button; none is the window's default button.
         button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, handler);

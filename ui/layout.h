@@ -48,6 +48,12 @@ inline constexpr QRgb Blue = qRgb(0, 0, 255);
 inline constexpr QRgb Red = qRgb(255, 0, 0);
 inline constexpr QRgb Black = qRgb(0, 0, 0);
 
+// The buttons are drawn flat in their own colour, which most styles would otherwise pale: a
+// thin frame, a darker one on the focused button, a deeper tone while pressed.
+inline constexpr QRgb ButtonFrame = qRgb(128, 128, 128);
+inline constexpr QRgb ButtonFocusFrame = qRgb(48, 48, 48);
+inline constexpr QRgb ButtonPressed = qRgb(235, 235, 165);
+
 // The banner, stretched over the top of the window.
 inline constexpr Control Image1{"Image1", {0, 0, 632, 31}, {}, {}, {}};
 inline constexpr Control Label1{"Label1", {0, 32, 633, 185}, Peach, Blue, Small};

@@ -1,0 +1,142 @@
+// A calculation as the user sees it, on the real window (offscreen): from the click of
+// "Calcul Grégorien" or "Calcul Julien" with a valid year to the labels holding the new lines
+// (and, in the "Painted" runs, to the window having painted them), and from a click with a
+// rejected year to the warning box being shown. Each iteration types another year first, so the
+// labels always change; the typing is not timed.
+
+#include "form1.h"
+#include "year_range.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <chrono>
+#include <optional>
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+enum class Until { LabelsHold, Painted };
+
+struct Window {
+    Form1 form;
+    QLineEdit *yearBox;
+    QLabel *header;
+
+    Window()
+        : yearBox(form.findChild<QLineEdit *>(QStringLiteral("Text1"))),
+          header(form.findChild<QLabel *>(QStringLiteral("Label3")))
+    {
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            qFatal("the window was not shown");
+    }
+    QPushButton *button(const char *name)
+    {
+        return form.findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+};
+
+void BM_Click(benchmark::State &state, const char *buttonName, Until until)
+{
+    Window window;
+    QPushButton *button = window.button(buttonName);
+    int year = FirstYear;
+    for (auto _ : state) {
+        const QString yearText = QString::number(year);
+        window.yearBox->setText(yearText);
+        QCoreApplication::processEvents();
+
+        const Clock::time_point start = Clock::now();
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (until == Until::Painted)
+            QCoreApplication::processEvents();
+        const Clock::time_point end = Clock::now();
+
+        if (!window.header->text().endsWith(yearText)) {
+            state.SkipWithError("the labels do not show the new year");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        year = year == LastYear ? FirstYear : year + 1;
+    }
+}
+BENCHMARK_CAPTURE(BM_Click, Gregorian, "Command1", Until::LabelsHold)->UseManualTime();
+BENCHMARK_CAPTURE(BM_Click, Julian, "Command2", Until::LabelsHold)->UseManualTime();
+BENCHMARK_CAPTURE(BM_Click, GregorianPainted, "Command1", Until::Painted)->UseManualTime();
+BENCHMARK_CAPTURE(BM_Click, JulianPainted, "Command2", Until::Painted)->UseManualTime();
+
+// Notes when a message box is shown and then closes it with its first button, as a user would.
+class BoxAnswerer : public QObject
+{
+public:
+    std::optional<Clock::time_point> shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+                shown = Clock::now();
+                QMetaObject::invokeMethod(
+                    box, [box] { box->buttons().constFirst()->click(); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
+void BM_ClickRejected(benchmark::State &state, const char *buttonName)
+{
+    Window window;
+    QPushButton *button = window.button(buttonName);
+    BoxAnswerer answerer;
+    qApp->installEventFilter(&answerer);
+    window.yearBox->setText(QStringLiteral("19a50"));
+    for (auto _ : state) {
+        answerer.shown.reset();
+        const Clock::time_point start = Clock::now();
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (!answerer.shown) {
+            state.SkipWithError("no warning box was shown");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(*answerer.shown - start).count());
+    }
+    qApp->removeEventFilter(&answerer);
+}
+BENCHMARK_CAPTURE(BM_ClickRejected, Gregorian, "Command1")->UseManualTime();
+BENCHMARK_CAPTURE(BM_ClickRejected, Julian, "Command2")->UseManualTime();
+
+// The offscreen platform warns each time a message box is laid out; that says nothing here.
+QtMessageHandler OtherMessages = nullptr;
+void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (!text.contains(QLatin1StringView("propagateSizeHints")))
+        OtherMessages(type, context, text);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The window is measured, not looked at: offscreen unless a platform is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    OtherMessages = qInstallMessageHandler(DropSizeHintWarnings);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

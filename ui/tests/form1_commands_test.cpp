@@ -1,0 +1,441 @@
+// The window driven as a user drives it: typing, clicks, Tab and Enter, Escape, the menus' access
+// keys, and what the status line and the result labels show after each step.
+
+#include "form1_harness.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace
+{
+
+const QString GregorianStatus = QStringLiteral("Choisissez une Option de Calcul ...");
+const QString JulianStatus = QStringLiteral(
+    " Pour les calculs dans le Calendrier Julien, la correspondance avec le Grégorien est "
+    "indiquée entre parenthèses, soit 13 jours plus tard.");
+const QString StartStatus = QStringLiteral("Indiquez une année pour la recherche ...");
+const QString RefreshStatus = QStringLiteral("Choisissez une Année et une Option de Calcul ...");
+
+// 2009 seen on 15 April 2009.
+const QStringList Gregorian2009 = {
+    QStringLiteral("Calendrier Grégorien - Année :  2009"),
+    QStringLiteral("  Le Mardi-Gras était le mardi 24 février 2009"),
+    QStringLiteral("  Le Jour des Cendres était le mercredi 25 février 2009"),
+    QStringLiteral("  Pâques était le dimanche 12 avril 2009"),
+    QStringLiteral("  L'Ascension sera le jeudi 21 mai 2009"),
+    QStringLiteral("  La Pentecôte sera le dimanche 31 mai 2009"),
+};
+const QStringList Julian2009 = {
+    QStringLiteral("Calendrier Julien - Année :  2009"),
+    QStringLiteral("  Le Mardi-Gras était le mardi 18 février 2009  (03/03/2009)"),
+    QStringLiteral("  Le Jour des Cendres était le mercredi 19 février 2009  (04/03/2009)"),
+    QStringLiteral("  Pâques sera le dimanche 6 avril 2009  (19/04/2009)"),
+    QStringLiteral("  L'Ascension sera le jeudi 15 mai 2009  (28/05/2009)"),
+    QStringLiteral("  La Pentecôte sera le dimanche 25 mai 2009  (07/06/2009)"),
+};
+const QStringList NoResults(6);
+
+QString RejectionOf(const QString &typed)
+{
+    return QStringLiteral("L'Année indiquée : ") + typed +
+           QStringLiteral(" ne semble pas être comprise entre 1950 et 2100\r\n"
+                          "Ou bien la valeur n'est pas numérique. - Revoir");
+}
+
+// Records the keys a control receives itself.
+class KeyRecorder : public QObject
+{
+public:
+    QList<int> keys;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            keys << static_cast<QKeyEvent *>(event)->key();
+        return false;
+    }
+};
+
+} // namespace
+
+class Form1CommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        record_ = {};
+        window_ = std::make_unique<Form1>(TestEnvironment(record_));
+        controls_ = std::make_unique<Form1Controls>(*window_);
+        QVERIFY(ShowAndActivate(*window_));
+    }
+    void cleanup()
+    {
+        controls_.reset();
+        window_.reset();
+    }
+
+    void startsWithFocusInYearBoxAndNothingComputed()
+    {
+        QCOMPARE(QApplication::focusWidget(), controls_->Text1);
+        QCOMPARE(controls_->Text1->text(), QString());
+        QCOMPARE(controls_->resultTexts(), NoResults);
+        QCOMPARE(controls_->Label10->text(), StartStatus);
+        QCOMPARE(window_->calendarOption().CalendarName, QString());
+        QCOMPARE(window_->calendarOption().M, 0);
+        QCOMPARE(window_->calendarOption().N, 0);
+    }
+
+    void typedYearAndClickShowResults_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("calendar");
+        QTest::addColumn<int>("m");
+        QTest::addColumn<int>("n");
+        QTest::newRow("Gregorian 2009")
+            << "2009"
+            << "Command1" << Gregorian2009 << GregorianStatus << "Grégorien" << 24 << 5;
+        QTest::newRow("Julian 2009")
+            << "2009"
+            << "Command2" << Julian2009 << JulianStatus << "Julien" << 15 << 6;
+        QTest::newRow("blanks around the year")
+            << "  2009 "
+            << "Command1" << Gregorian2009 << GregorianStatus << "Grégorien" << 24 << 5;
+        QTest::newRow("French decimal comma keeps the year")
+            << "2009,7"
+            << "Command2" << Julian2009 << JulianStatus << "Julien" << 15 << 6;
+    }
+    void typedYearAndClickShowResults()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        QFETCH(QStringList, results);
+        QFETCH(QString, status);
+        QFETCH(QString, calendar);
+        QFETCH(int, m);
+        QFETCH(int, n);
+
+        BoxAnswerer user(QStringLiteral("Annuler"));
+        QTest::keyClicks(controls_->Text1, typed);
+        QTest::mouseClick(window_->findChild<QPushButton *>(button), Qt::LeftButton);
+
+        QVERIFY(user.seen().isEmpty());
+        QCOMPARE(controls_->resultTexts(), results);
+        QCOMPARE(controls_->Label10->text(), status);
+        QCOMPARE(controls_->Text1->text(), typed);
+        QCOMPARE(window_->calendarOption().CalendarName, calendar);
+        QCOMPARE(window_->calendarOption().M, m);
+        QCOMPARE(window_->calendarOption().N, n);
+    }
+
+    void tabVisitsYearBoxAndButtonsInOrder()
+    {
+        const QList<QWidget *> order = {controls_->Command1, controls_->Command2,
+                                        controls_->Command3, controls_->Command4,
+                                        controls_->Text1,    controls_->Command1};
+        for (QWidget *expected : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+    }
+
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("windowOpen");
+        QTest::newRow("Return on Calcul Grégorien")
+            << 1 << int(Qt::Key_Return) << Gregorian2009 << GregorianStatus << true;
+        QTest::newRow("keypad Enter on Calcul Grégorien")
+            << 1 << int(Qt::Key_Enter) << Gregorian2009 << GregorianStatus << true;
+        QTest::newRow("Return on Calcul Julien")
+            << 2 << int(Qt::Key_Return) << Julian2009 << JulianStatus << true;
+        QTest::newRow("Return on Rafraîchir")
+            << 3 << int(Qt::Key_Return) << NoResults << RefreshStatus << true;
+        QTest::newRow("Return on Quitter")
+            << 4 << int(Qt::Key_Return) << NoResults << StartStatus << false;
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(int, tabs);
+        QFETCH(int, key);
+        QFETCH(QStringList, results);
+        QFETCH(QString, status);
+        QFETCH(bool, windowOpen);
+
+        QTest::keyClicks(controls_->Text1, QStringLiteral("2009"));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+        QCOMPARE(controls_->resultTexts(), results);
+        QCOMPARE(controls_->Label10->text(), status);
+        QCOMPARE(window_->isVisible(), windowOpen);
+    }
+
+    void returnInYearBoxStartsNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a good year") << "2009";
+        QTest::newRow("a year out of range") << "1949";
+    }
+    void returnInYearBoxStartsNothing()
+    {
+        QFETCH(QString, typed);
+        BoxAnswerer user(QStringLiteral("Annuler"));
+        QTest::keyClicks(controls_->Text1, typed);
+        QTest::keyClick(controls_->Text1, Qt::Key_Return);
+        QTest::keyClick(controls_->Text1, Qt::Key_Enter);
+        QTest::qWait(50);
+
+        QVERIFY(user.seen().isEmpty());
+        QCOMPARE(controls_->resultTexts(), NoResults);
+        QCOMPARE(controls_->Label10->text(), StartStatus);
+        QCOMPARE(window_->calendarOption().CalendarName, QString());
+        QVERIFY(window_->isVisible());
+        QCOMPARE(QApplication::focusWidget(), controls_->Text1);
+    }
+
+    void escapeEndsTheProgramFromAnyControl_data()
+    {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("year box, mid-edit") << 0 << "20";
+        QTest::newRow("year box, empty") << 0 << "";
+        QTest::newRow("Calcul Grégorien") << 1 << "2009";
+        QTest::newRow("Rafraîchir") << 3 << "";
+        QTest::newRow("Quitter") << 4 << "";
+    }
+    void escapeEndsTheProgramFromAnyControl()
+    {
+        QFETCH(int, tabs);
+        QFETCH(QString, typed);
+        QTest::keyClicks(controls_->Text1, typed);
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        KeyRecorder recorder;
+        focused->installEventFilter(&recorder);
+
+        QVERIFY(EndsTheProgram([focused] { QTest::keyClick(focused, Qt::Key_Escape); }));
+
+        QVERIFY(!window_->isVisible());
+        // The window took the key before the focused control saw it.
+        QVERIFY(!recorder.keys.contains(Qt::Key_Escape));
+        focused->removeEventFilter(&recorder);
+    }
+
+    void otherKeysReachTheYearBox()
+    {
+        QTest::keyClicks(controls_->Text1, QStringLiteral("2019"));
+        QTest::keyClick(controls_->Text1, Qt::Key_Backspace);
+        QTest::keyClick(controls_->Text1, Qt::Key_8);
+        QCOMPARE(controls_->Text1->text(), QStringLiteral("2018"));
+        QVERIFY(window_->isVisible());
+    }
+
+    void quitCommandsCloseTheWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Quitter button clicked") << "Command4";
+        QTest::newRow("Quitter menu entry") << "mnQuitter";
+        QTest::newRow("Alt+Q") << "Alt+Q";
+    }
+    void quitCommandsCloseTheWindow()
+    {
+        QFETCH(QString, how);
+        QAction *quitEntry = window_->findChild<QAction *>("mnQuitter");
+        QVERIFY(quitEntry != nullptr);
+        QVERIFY(EndsTheProgram([&] {
+            if (how == QLatin1String("Command4"))
+                QTest::mouseClick(controls_->Command4, Qt::LeftButton);
+            else if (how == QLatin1String("mnQuitter"))
+                quitEntry->trigger();
+            else
+                QTest::keyClick(controls_->Text1, Qt::Key_Q, Qt::AltModifier);
+        }));
+        QVERIFY(!window_->isVisible());
+    }
+
+    void accessKeysOpenTheirEntries_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Alt+E, Explications")
+            << int(Qt::Key_E) << " Fichier Explications absent ou non associé.";
+        QTest::newRow("Alt+A, A Propos") << int(Qt::Key_A) << " A Propos";
+    }
+    void accessKeysOpenTheirEntries()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, title);
+        BoxAnswerer user(QStringLiteral("Continuer"));
+        QTest::keyClick(controls_->Text1, Qt::Key(key), Qt::AltModifier);
+        QTRY_COMPARE(user.seen().size(), 1);
+        QCOMPARE(user.seen().first().title, title);
+        QVERIFY(window_->isVisible());
+    }
+
+    void rejectionIsAnsweredAndFocusReturns_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("answer");
+        // Rows with Command1 press it by Tab and Return, those with Command2 by the mouse.
+        QTest::newRow("markup shown as typed, Annuler") << "<b>2009</b>"
+                                                        << "Command1"
+                                                        << "Annuler";
+        QTest::newRow("year before the range, Réessayer") << "1949"
+                                                          << "Command1"
+                                                          << "Réessayer";
+        QTest::newRow("year after the range, Continuer") << "2101"
+                                                         << "Command2"
+                                                         << "Continuer";
+        QTest::newRow("empty year") << ""
+                                    << "Command2"
+                                    << "Annuler";
+        QTest::newRow("trailing letters") << "2009abc"
+                                          << "Command1"
+                                          << "Continuer";
+    }
+    void rejectionIsAnsweredAndFocusReturns()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, button);
+        QFETCH(QString, answer);
+
+        BoxAnswerer user(answer);
+        QTest::keyClicks(controls_->Text1, typed);
+        auto *pressed = window_->findChild<QPushButton *>(button);
+        if (pressed == controls_->Command1) {
+            QTest::keyClick(controls_->Text1, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), controls_->Command1);
+            QTest::keyClick(controls_->Command1, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(pressed, Qt::LeftButton);
+        }
+
+        QCOMPARE(user.seen().size(), 1);
+        const SeenBox &box = user.seen().first();
+        QCOMPARE(box.text, RejectionOf(typed));
+        QCOMPARE(box.title, QStringLiteral(" Saisie erronée de l'Année."));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.textFormat, Qt::PlainText);
+        QCOMPARE(box.buttons, (QStringList{"Annuler", "Réessayer", "Continuer"}));
+
+        QCOMPARE(controls_->Text1->text(), typed);
+        QCOMPARE(controls_->resultTexts(), NoResults);
+        // The focus is in the year box once the user is back in the window.
+        QCOMPARE(window_->focusWidget(), controls_->Text1);
+        window_->activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), controls_->Text1);
+    }
+
+    void markupInTheRejectionIsShownLiterally()
+    {
+        QString shown;
+        QTimer::singleShot(50, [&shown] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            const auto *label = box->findChild<QLabel *>("qt_msgbox_label");
+            QVERIFY(label != nullptr);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            shown = label->text();
+            box->buttons().first()->click();
+        });
+        QTest::keyClicks(controls_->Text1, QStringLiteral("<b>2009</b>"));
+        QTest::mouseClick(controls_->Command1, Qt::LeftButton);
+        QVERIFY(shown.startsWith(QStringLiteral("L'Année indiquée : <b>2009</b> ne semble")));
+    }
+
+    // Each row is a sequence of "typed year|button" steps; the last step decides Label10.
+    void statusLineFollowsTheUser_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("start") << QStringList{} << StartStatus << NoResults;
+        QTest::newRow("Gregorian accepted")
+            << QStringList{"2009|Command1"} << GregorianStatus << Gregorian2009;
+        QTest::newRow("Gregorian rejected")
+            << QStringList{"1800|Command1"} << GregorianStatus << NoResults;
+        QTest::newRow("Julian accepted")
+            << QStringList{"2009|Command2"} << JulianStatus << Julian2009;
+        QTest::newRow("Julian rejected keeps the start text")
+            << QStringList{"abc|Command2"} << StartStatus << NoResults;
+        QTest::newRow("Julian rejected keeps the Gregorian text")
+            << QStringList{"2009|Command1", "abc|Command2"} << GregorianStatus << Gregorian2009;
+        QTest::newRow("Julian, then Gregorian rejected keeps the Julian results")
+            << QStringList{"2009|Command2", "3000|Command1"} << GregorianStatus << Julian2009;
+        QTest::newRow("Gregorian after Julian replaces the results")
+            << QStringList{"2009|Command2", "2009|Command1"} << GregorianStatus << Gregorian2009;
+        QTest::newRow("Rafraîchir after a Julian run")
+            << QStringList{"2009|Command2", "|Command3"} << RefreshStatus << NoResults;
+        QTest::newRow("Rafraîchir at start")
+            << QStringList{"|Command3"} << RefreshStatus << NoResults;
+    }
+    void statusLineFollowsTheUser()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, status);
+        QFETCH(QStringList, results);
+
+        BoxAnswerer user(QStringLiteral("Continuer"));
+        for (const QString &step : steps) {
+            const QStringList parts = step.split(u'|');
+            controls_->Text1->clear();
+            QTest::keyClicks(controls_->Text1, parts[0]);
+            QTest::mouseClick(window_->findChild<QPushButton *>(parts[1]), Qt::LeftButton);
+        }
+        QCOMPARE(controls_->Label10->text(), status);
+        QCOMPARE(controls_->resultTexts(), results);
+    }
+
+    void rejectedGregorianAfterJulianStoresTheGregorianOption()
+    {
+        BoxAnswerer user(QStringLiteral("Annuler"));
+        QTest::keyClicks(controls_->Text1, QStringLiteral("2009"));
+        QTest::mouseClick(controls_->Command2, Qt::LeftButton);
+        controls_->Text1->setText(QStringLiteral("2101"));
+        QTest::mouseClick(controls_->Command1, Qt::LeftButton);
+        QCOMPARE(user.seen().size(), 1);
+        QCOMPARE(window_->calendarOption().CalendarName, QStringLiteral("Grégorien"));
+        QCOMPARE(controls_->resultTexts(), Julian2009);
+    }
+
+    void refreshClearsButKeepsTheOption()
+    {
+        QTest::keyClicks(controls_->Text1, QStringLiteral("2009"));
+        QTest::mouseClick(controls_->Command2, Qt::LeftButton);
+        QTest::mouseClick(controls_->Command3, Qt::LeftButton);
+
+        QCOMPARE(controls_->resultTexts(), NoResults);
+        QCOMPARE(controls_->Text1->text(), QString());
+        QCOMPARE(controls_->Label10->text(), RefreshStatus);
+        QCOMPARE(QApplication::focusWidget(), controls_->Text1);
+        QCOMPARE(window_->calendarOption().CalendarName, QStringLiteral("Julien"));
+        QCOMPARE(window_->calendarOption().M, 15);
+        QCOMPARE(window_->calendarOption().N, 6);
+
+        // Nothing is computed until a calculation button is pressed again.
+        QTest::keyClicks(controls_->Text1, QStringLiteral("2009"));
+        QCOMPARE(controls_->resultTexts(), NoResults);
+        QTest::mouseClick(controls_->Command2, Qt::LeftButton);
+        QCOMPARE(controls_->resultTexts(), Julian2009);
+    }
+
+private:
+    DesktopRecord record_;
+    std::unique_ptr<Form1> window_;
+    std::unique_ptr<Form1Controls> controls_;
+};
+
+QTEST_MAIN(Form1CommandsTest)
+#include "form1_commands_test.moc"

@@ -1,0 +1,88 @@
+#include "form1_harness.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+
+Form1Environment TestEnvironment(DesktopRecord &record, const QString &programFolder)
+{
+    return {
+        QLocale(QLocale::French, QLocale::France),
+        [] { return QDateTime(QDate(2009, 4, 15), QTime(12, 0)); },
+        programFolder.isEmpty() ? QStringLiteral("/nonexistent-dorvix-folder") : programFolder,
+        [&record](const QString &path) { record.openedDocuments << path; },
+        [&record] { ++record.beeps; },
+    };
+}
+
+BoxAnswerer::BoxAnswerer(QString buttonText) : buttonText_(std::move(buttonText))
+{
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+    timer_.start();
+}
+
+void BoxAnswerer::look()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible())
+        return;
+    SeenBox seen{box->text(), box->windowTitle(), box->icon(), box->textFormat(), {}};
+    QList<QAbstractButton *> buttons = box->buttons();
+    std::sort(buttons.begin(), buttons.end(), [box](QAbstractButton *a, QAbstractButton *b) {
+        return a->mapTo(box, QPoint()).x() < b->mapTo(box, QPoint()).x();
+    });
+    QAbstractButton *answer = nullptr;
+    for (QAbstractButton *button : buttons) {
+        seen.buttons << button->text();
+        if (button->text() == buttonText_)
+            answer = button;
+    }
+    seen_ << seen;
+    if (answer != nullptr)
+        QTest::mouseClick(answer, Qt::LeftButton);
+    else
+        QTest::keyClick(box, Qt::Key_Escape);
+    // A box that ignores Escape must still not block the test.
+    if (box->isVisible())
+        box->done(0);
+}
+
+Form1Controls::Form1Controls(Form1 &window)
+    : Text1(window.findChild<QLineEdit *>("Text1")),
+      Command1(window.findChild<QPushButton *>("Command1")),
+      Command2(window.findChild<QPushButton *>("Command2")),
+      Command3(window.findChild<QPushButton *>("Command3")),
+      Command4(window.findChild<QPushButton *>("Command4")),
+      Label10(window.findChild<QLabel *>("Label10"))
+{
+    for (int i = 3; i <= 8; ++i)
+        results << window.findChild<QLabel *>(QStringLiteral("Label%1").arg(i));
+}
+
+QStringList Form1Controls::resultTexts() const
+{
+    QStringList texts;
+    for (const QLabel *label : results)
+        texts << label->text();
+    return texts;
+}
+
+bool ShowAndActivate(Form1 &window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+bool EndsTheProgram(const std::function<void()> &action)
+{
+    constexpr int StillRunning = 1;
+    QTimer::singleShot(0, action);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(StillRunning); });
+    guard.start(5000);
+    return QApplication::exec() != StillRunning;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+// What the window tests share: a Form1 with a fixed day, French settings and recorded desktop
+// services, and a user who answers the next message box.
+
+#include "form1.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// What the desktop was asked to do.
+struct DesktopRecord {
+    QStringList openedDocuments;
+    int beeps = 0;
+};
+
+// 15 April 2009 at noon, in French (France), with `programFolder` as the executable's folder.
+Form1Environment TestEnvironment(DesktopRecord &record, const QString &programFolder = {});
+
+// What a message box showed when it was answered.
+struct SeenBox {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat textFormat = Qt::AutoText;
+    // As the user sees them, from left to right.
+    QStringList buttons;
+};
+
+// Waits for the next message box and presses its button `buttonText` with the mouse, as a user
+// would. A box without that button is closed with Escape so that no test hangs on it.
+class BoxAnswerer
+{
+public:
+    explicit BoxAnswerer(QString buttonText);
+
+    // Every box answered so far, in order.
+    const QList<SeenBox> &seen() const { return seen_; }
+
+private:
+    void look();
+
+    QString buttonText_;
+    QTimer timer_;
+    QList<SeenBox> seen_;
+};
+
+// The window's controls, found by their design names.
+struct Form1Controls {
+    explicit Form1Controls(Form1 &window);
+    QLineEdit *Text1;
+    QPushButton *Command1, *Command2, *Command3, *Command4;
+    // Label3 to Label8: header, then the five feasts.
+    QList<QLabel *> results;
+    QLabel *Label10;
+    // The texts of Label3 to Label8.
+    QStringList resultTexts() const;
+};
+
+// Shows the window and waits until it has the keyboard.
+bool ShowAndActivate(Form1 &window);
+
+// Runs the application's event loop as the program does and does `action` inside it. True when
+// the loop ended by itself, as the program ends; false when it was still running seconds later.
+bool EndsTheProgram(const std::function<void()> &action);

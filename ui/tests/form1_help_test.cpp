@@ -1,0 +1,205 @@
+// The help and About entries: the help document looked up in the program folder, the warning
+// when it is missing, the plain box when opening it fails, and the About box.
+
+#include "form1_harness.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+#include <system_error>
+
+namespace
+{
+
+const QString MissingText = QStringLiteral(
+    "Le Fichier d'Explications dorvix.chm est introuvable ou n'est pas associé correctement\r\n"
+    "avec un visualiseur de fichiers html");
+const QString MissingTitle = QStringLiteral(" Fichier Explications absent ou non associé.");
+const QStringList WarningButtons = {"Annuler", "Réessayer", "Continuer"};
+
+void Trigger(Form1 &window, const char *entry)
+{
+    QAction *action = window.findChild<QAction *>(entry);
+    QVERIFY(action != nullptr);
+    action->trigger();
+}
+
+} // namespace
+
+class Form1HelpTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void helpDocumentMissingWarns_data()
+    {
+        QTest::addColumn<QString>("placed");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("empty program folder") << ""
+                                              << "Annuler";
+        QTest::newRow("another document only") << "autre.chm"
+                                               << "Réessayer";
+        QTest::newRow("name in other letter case") << "DORVIX.CHM"
+                                                   << "Continuer";
+        QTest::newRow("a folder named dorvix.chm") << "dorvix.chm/"
+                                                   << "Annuler";
+    }
+    void helpDocumentMissingWarns()
+    {
+        QFETCH(QString, placed);
+        QFETCH(QString, answer);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        if (placed.endsWith(u'/'))
+            QVERIFY(QDir(folder.path()).mkdir(placed.chopped(1)));
+        else if (!placed.isEmpty())
+            QVERIFY(QFile(folder.filePath(placed)).open(QIODevice::WriteOnly));
+
+        DesktopRecord record;
+        Form1 window(TestEnvironment(record, folder.path()));
+        Form1Controls controls(window);
+        QVERIFY(ShowAndActivate(window));
+        controls.Text1->setText(QStringLiteral("2009"));
+        QTest::mouseClick(controls.Command2, Qt::LeftButton);
+        const QStringList resultsBefore = controls.resultTexts();
+        const QString statusBefore = controls.Label10->text();
+
+        BoxAnswerer user(answer);
+        Trigger(window, "mnExplications");
+
+        QCOMPARE(record.beeps, 1);
+        QVERIFY(record.openedDocuments.isEmpty());
+        QCOMPARE(user.seen().size(), 1);
+        const SeenBox &box = user.seen().first();
+        QCOMPARE(box.text, MissingText);
+        QCOMPARE(box.title, MissingTitle);
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.textFormat, Qt::PlainText);
+        QCOMPARE(box.buttons, WarningButtons);
+        // The window is as it was.
+        QVERIFY(window.isVisible());
+        QCOMPARE(controls.resultTexts(), resultsBefore);
+        QCOMPARE(controls.Label10->text(), statusBefore);
+        QCOMPARE(controls.Text1->text(), QStringLiteral("2009"));
+        QCOMPARE(window.calendarOption().CalendarName, QStringLiteral("Julien"));
+    }
+
+    void helpDocumentPresentIsHandedToTheViewer_data()
+    {
+        QTest::addColumn<bool>("trailingSeparator");
+        QTest::newRow("folder given without a final /") << false;
+        QTest::newRow("folder given with a final /") << true;
+    }
+    void helpDocumentPresentIsHandedToTheViewer()
+    {
+        QFETCH(bool, trailingSeparator);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QFile(folder.filePath("dorvix.chm")).open(QIODevice::WriteOnly));
+
+        DesktopRecord record;
+        const QString given = folder.path() + (trailingSeparator ? "/" : "");
+        Form1 window(TestEnvironment(record, given));
+        QVERIFY(ShowAndActivate(window));
+        QCOMPARE(window.appFolder(), folder.path() + "/");
+
+        BoxAnswerer user(QStringLiteral("OK"));
+        Trigger(window, "mnExplications");
+        QTest::qWait(50);
+
+        QCOMPARE(record.openedDocuments, QStringList{folder.path() + "/dorvix.chm"});
+        QCOMPARE(record.beeps, 0);
+        QVERIFY(user.seen().isEmpty());
+        QVERIFY(window.isVisible());
+    }
+
+    void failingViewerShowsThePlainBox_data()
+    {
+        QTest::addColumn<int>("thrown");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("system error: permission denied") << 13 << "13";
+        QTest::newRow("system error: no such file") << 2 << "2";
+        QTest::newRow("failure without a number") << 0 << "1";
+    }
+    void failingViewerShowsThePlainBox()
+    {
+        QFETCH(int, thrown);
+        QFETCH(QString, number);
+        QTemporaryDir folder;
+        QVERIFY(QFile(folder.filePath("dorvix.chm")).open(QIODevice::WriteOnly));
+        DesktopRecord record;
+        Form1Environment environment = TestEnvironment(record, folder.path());
+        environment.openDocument = [thrown](const QString &) {
+            if (thrown != 0)
+                throw std::system_error(thrown, std::generic_category());
+            throw std::runtime_error("viewer lost");
+        };
+        Form1 window(std::move(environment));
+        QVERIFY(ShowAndActivate(window));
+
+        BoxAnswerer user(QStringLiteral("OK"));
+        Trigger(window, "mnExplications");
+
+        QCOMPARE(user.seen().size(), 1);
+        const SeenBox &box = user.seen().first();
+        QCOMPARE(box.text, number);
+        QCOMPARE(box.title, QStringLiteral("Dorvix"));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.textFormat, Qt::PlainText);
+        QCOMPARE(box.buttons, QStringList{"OK"});
+        QCOMPARE(record.beeps, 0);
+        QVERIFY(window.isVisible());
+    }
+
+    void aboutBoxBeepsAndLeavesTheWindowAlone_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("at start, Annuler") << ""
+                                           << "Annuler";
+        QTest::newRow("after a Julian run, Réessayer") << "2009"
+                                                       << "Réessayer";
+        QTest::newRow("after a Julian run, Continuer") << "2009"
+                                                       << "Continuer";
+    }
+    void aboutBoxBeepsAndLeavesTheWindowAlone()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        DesktopRecord record;
+        Form1 window(TestEnvironment(record));
+        Form1Controls controls(window);
+        QVERIFY(ShowAndActivate(window));
+        if (!typed.isEmpty()) {
+            QTest::keyClicks(controls.Text1, typed);
+            QTest::mouseClick(controls.Command2, Qt::LeftButton);
+        }
+        const QStringList resultsBefore = controls.resultTexts();
+        const QString statusBefore = controls.Label10->text();
+
+        BoxAnswerer user(answer);
+        Trigger(window, "MnApropos");
+
+        QCOMPARE(record.beeps, 1);
+        QCOMPARE(user.seen().size(), 1);
+        const SeenBox &box = user.seen().first();
+        QCOMPARE(box.title, QStringLiteral(" A Propos"));
+        QCOMPARE(box.text, QStringLiteral("Dorvix - Calcul du Jour de Pâques\r\n"
+                                          "Calendriers Grégorien et Julien, de 1950 à 2100.\r\n"
+                                          "Version " DORVIX_VERSION));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.textFormat, Qt::PlainText);
+        QCOMPARE(box.buttons, WarningButtons);
+        QCOMPARE(controls.resultTexts(), resultsBefore);
+        QCOMPARE(controls.Label10->text(), statusBefore);
+        QCOMPARE(controls.Text1->text(), typed);
+        QVERIFY(window.isVisible());
+    }
+};
+
+QTEST_MAIN(Form1HelpTest)
+#include "form1_help_test.moc"
