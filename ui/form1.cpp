@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <limits>
 #include <system_error>
 #include <variant>
 
@@ -166,6 +167,9 @@ void Form1::createYearEntry()
     PlaceLabel(client_, Layout::Label2, Qt::AlignLeft, true)->setText(Texts::YearPrompt);
     yearBox_ = Place<QLineEdit>(client_, Layout::Text1);
     yearBox_->setFrame(false);
+    // No length limit (QLineEdit keeps 32767 characters by default): whatever is typed or
+    // pasted is checked, and echoed in a rejection, whole.
+    yearBox_->setMaxLength(std::numeric_limits<int>::max());
     PlaceLabel(client_, Layout::Label9, Qt::AlignLeft, true)->setText(Texts::ArrowToYear);
 }
 

@@ -1,0 +1,84 @@
+// libFuzzer entry: every input is a typed year, read once as UTF-8 and once as raw UTF-16 (so
+// that NUL, unpaired surrogates and any code unit reach the run). Each text runs with both
+// calendars, several days as today and several regional settings; every outcome must pass
+// CheckOutcome, and the verdict may not depend on the calendar or on today.
+
+#include "calculation_run.h"
+#include "outcome_check.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+
+// The days cover a today before every feast of the range, a feast day itself, and after all.
+const std::array<QDate, 4> Todays{QDate(1900, 1, 1), QDate(2009, 4, 12), QDate(2026, 12, 22),
+                                  QDate(2200, 6, 1)};
+
+const std::array<QLocale, 4> &RegionalSettings()
+{
+    // The C settings are given raw: the run honours whatever it is given, period and all.
+    static const std::array<QLocale, 4> settings{QLocale(QStringLiteral("fr_FR")),
+                                                 QLocale(QStringLiteral("fr_CA")),
+                                                 QLocale(QStringLiteral("fr_CH")), QLocale::c()};
+    return settings;
+}
+
+[[noreturn]] void Fail(const QString &problem, const QString &typed, const QLocale &regional)
+{
+    std::fprintf(stderr, "outcome fault: %s (settings %s, text of %lld code units: %s)\n",
+                 qUtf8Printable(problem), qUtf8Printable(regional.name()),
+                 static_cast<long long>(typed.size()),
+                 typed.toUtf8().toHex().left(400).constData());
+    std::abort();
+}
+
+void RunEverywhere(const QString &typed)
+{
+    for (const QLocale &regional : RegionalSettings()) {
+        int computed = 0;
+        int runs = 0;
+        QString header;
+        for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
+            for (const QDate today : Todays) {
+                const CalculationOutcome outcome =
+                    RunCalculation(typed, option, QDateTime(today, QTime(12, 0)), regional);
+                const QString problem = CheckOutcome(typed, option, today, regional, outcome);
+                if (!problem.isEmpty())
+                    Fail(problem, typed, regional);
+                ++runs;
+                if (const auto *texts = std::get_if<FeastTexts>(&outcome)) {
+                    ++computed;
+                    const QString year = texts->header.section(u' ', -1);
+                    if (!header.isEmpty() && header != year)
+                        Fail(QStringLiteral("the year depends on calendar or today"), typed,
+                             regional);
+                    header = year;
+                }
+            }
+        }
+        if (computed != 0 && computed != runs)
+            Fail(QStringLiteral("the verdict depends on calendar or today"), typed, regional);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    RunEverywhere(QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)));
+
+    // Copied rather than cast: the input need not be aligned for char16_t.
+    QString utf16(qsizetype(size / 2), Qt::Uninitialized);
+    std::memcpy(utf16.data(), data, utf16.size() * sizeof(char16_t));
+    RunEverywhere(utf16);
+    return 0;
+}

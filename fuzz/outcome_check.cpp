@@ -1,0 +1,173 @@
+#include "outcome_check.h"
+
+#include "date_texts.h"
+#include "reference_easter.h"
+#include "year_range.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+
+namespace
+{
+
+const QString RejectionStart = QStringLiteral("L'Année indiquée : ");
+const QString RejectionEnd = QStringLiteral(" ne semble pas être comprise entre 1950 et 2100\r\n"
+                                            "Ou bien la valeur n'est pas numérique. - Revoir");
+const QString RejectionTitle = QStringLiteral(" Saisie erronée de l'Année.");
+const QString JulianStatus =
+    QStringLiteral(" Pour les calculs dans le Calendrier Julien, la correspondance avec le "
+                   "Grégorien est indiquée entre parenthèses, soit %1 jours plus tard.");
+
+struct FeastShape {
+    const char16_t *prefix;
+    int daysFromEaster;
+    int weekday; // Qt's numbering: 1 Monday .. 7 Sunday
+};
+
+constexpr std::array<FeastShape, 5> Feasts{{
+    {u"  Le Mardi-Gras ", -47, 2},
+    {u"  Le Jour des Cendres ", -46, 3},
+    {u"  Pâques ", 0, 7},
+    {u"  L'Ascension ", 39, 4},
+    {u"  La Pentecôte ", 49, 7},
+}};
+
+QString ExpectedVerb(QDate day, QDate today)
+{
+    if (day == today)
+        return QStringLiteral("est le ");
+    return day < today ? QStringLiteral("était le ") : QStringLiteral("sera le ");
+}
+
+// Weekday, an optional comma, day, month name and four-digit year, as every long form we meet
+// writes them ("dimanche 12 avril 2009", "dimanche, 12 avril 2009", "Sunday, 12 April 2009").
+const QRegularExpression &LongDatePattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\S+?),? ([1-9]|[12][0-9]|3[01]) (\\S+) ([0-9]{4})$"));
+    return pattern;
+}
+
+int MonthNumber(const QString &name, const QLocale &regional)
+{
+    for (int month = 1; month <= 12; ++month) {
+        if (regional.monthName(month, QLocale::LongFormat) == name)
+            return month;
+    }
+    return 0;
+}
+
+QString CheckRejection(const QString &typed, const Rejection &rejection)
+{
+    if (rejection.title != RejectionTitle)
+        return QStringLiteral("rejection title");
+    if (rejection.message != RejectionStart + typed + RejectionEnd)
+        return QStringLiteral("rejection message does not echo the text");
+    return {};
+}
+
+// One feast line: prefix, verb, long date and, for the Julian calendar, "  (short date)".
+// Returns the real day it names, or an invalid date with `problem` set.
+QDate CheckLine(const QString &line, const FeastShape &feast, bool julian, QDate today,
+                const QLocale &regional, QString &problem)
+{
+    const QString prefix = QString::fromUtf16(feast.prefix);
+    if (!line.startsWith(prefix)) {
+        problem = QStringLiteral("line prefix");
+        return {};
+    }
+    QString rest = line.mid(prefix.size());
+    QString parenthesis;
+    if (julian) {
+        const qsizetype open = rest.lastIndexOf(QStringLiteral("  ("));
+        if (open < 0 || !rest.endsWith(u')')) {
+            problem = QStringLiteral("Julian line without its Gregorian date");
+            return {};
+        }
+        parenthesis = rest.mid(open + 3, rest.size() - open - 4);
+        rest.truncate(open);
+    }
+    const qsizetype verbEnd = rest.indexOf(QStringLiteral(" le ")) + 4;
+    const QString verb = rest.left(verbEnd);
+    const QRegularExpressionMatch date = LongDatePattern().match(rest.mid(verbEnd));
+    if (verbEnd < 4 || !date.hasMatch()) {
+        problem = QStringLiteral("line shape");
+        return {};
+    }
+    const QCalendar numbering = julian ? JulianCalendar() : QCalendar();
+    const int month = MonthNumber(date.captured(3), regional);
+    const QDate day(date.captured(4).toInt(), month, date.captured(2).toInt(), numbering);
+    if (!day.isValid()) {
+        problem = QStringLiteral("line names no date");
+        return {};
+    }
+    if (date.captured(1) != regional.dayName(feast.weekday, QLocale::LongFormat) ||
+        day.dayOfWeek() != feast.weekday) {
+        problem = QStringLiteral("weekday");
+        return {};
+    }
+    if (verb != ExpectedVerb(day, today)) {
+        problem = QStringLiteral("verb");
+        return {};
+    }
+    if (julian && parenthesis != regional.toString(day, QLocale::ShortFormat)) {
+        problem = QStringLiteral("Gregorian date in parentheses");
+        return {};
+    }
+    return day;
+}
+
+QString CheckComputed(const CalendarOption &option, QDate today, const QLocale &regional,
+                      const FeastTexts &texts)
+{
+    const bool julian = IsJulian(option);
+    const QString headerStart =
+        QStringLiteral("Calendrier ") + option.CalendarName + QStringLiteral(" - Année :  ");
+    if (!texts.header.startsWith(headerStart))
+        return QStringLiteral("header");
+    bool plainYear = false;
+    const QString yearText = texts.header.mid(headerStart.size());
+    const int year = yearText.toInt(&plainYear);
+    if (!plainYear || yearText != QString::number(year) || year < FirstYear || year > LastYear)
+        return QStringLiteral("header year");
+
+    std::array<QDate, 5> days;
+    for (std::size_t i = 0; i < Feasts.size(); ++i) {
+        QString problem;
+        days[i] = CheckLine(texts.feastLines[i], Feasts[i], julian, today, regional, problem);
+        if (!days[i].isValid())
+            return problem + QStringLiteral(" in line ") + QString::number(i + 1);
+    }
+    const QDate easter = days[2];
+    for (std::size_t i = 0; i < Feasts.size(); ++i) {
+        if (easter.daysTo(days[i]) != Feasts[i].daysFromEaster)
+            return QStringLiteral("feast offset in line ") + QString::number(i + 1);
+    }
+    const MonthDay reference =
+        julian ? ReferenceJulianEaster(year) : ReferenceGregorianEaster(year);
+    const QCalendar numbering = julian ? JulianCalendar() : QCalendar();
+    if (easter != QDate(year, reference.month, reference.day, numbering))
+        return QStringLiteral("Easter day");
+
+    if (julian != texts.status.has_value())
+        return QStringLiteral("status text present iff Julian");
+    if (julian && *texts.status != JulianStatus.arg(year == 2100 ? 14 : 13))
+        return QStringLiteral("status text");
+    return {};
+}
+
+} // namespace
+
+QString CheckOutcome(const QString &typed, const CalendarOption &option, QDate today,
+                     const QLocale &regional, const CalculationOutcome &outcome)
+{
+    if (const auto *rejection = std::get_if<Rejection>(&outcome))
+        return CheckRejection(typed, *rejection);
+    const bool anyDigit =
+        std::any_of(typed.begin(), typed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!anyDigit)
+        return QStringLiteral("a text without digits was accepted");
+    return CheckComputed(option, today, regional, std::get<FeastTexts>(outcome));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "calculation_run.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+// What must hold for every outcome of the calculation run, whatever the typed text. Each check
+// returns an empty text when the outcome is sound, otherwise what is wrong with it.
+
+// A rejection echoes the text between the fixed words and has the fixed title; a computed outcome
+// has its header for a year of the range and five feast lines whose dates, weekdays, verbs and
+// Gregorian counterparts agree with Qt's calendars and an independent Easter reference.
+QString CheckOutcome(const QString &typed, const CalendarOption &option, QDate today,
+                     const QLocale &regional, const CalculationOutcome &outcome);

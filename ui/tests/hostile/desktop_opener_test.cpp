@@ -1,0 +1,182 @@
+// The program's own way to open the help document, on a real display (.ci/desktop-opener runs
+// it under Xvfb; offscreen there is no desktop service at all). A stand-in "xdg-open" first on
+// PATH records the arguments it is given: a document in a folder named like shell code arrives
+// as one literal argument naming that exact file, and nothing is run. Without any viewer on
+// PATH, the help entry shows nothing and the program goes on.
+
+#include "box_answerer.h"
+#include "document_opener.h"
+#include "form1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace
+{
+
+const QString Planted = QStringLiteral("planted");
+
+// Writes each argument followed by a NUL, so that any argument, line feeds and all, reads back
+// exactly; the file appears whole or not at all.
+const char FakeViewer[] = "#!/bin/sh\n"
+                          "for argument in \"$@\"; do printf '%s\\0' \"$argument\"; done "
+                          "> \"$DORVIX_VIEWER_LOG.part\"\n"
+                          "mv \"$DORVIX_VIEWER_LOG.part\" \"$DORVIX_VIEWER_LOG\"\n";
+
+class DesktopOpenerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void documentReachesTheViewerLiterally_data();
+    void documentReachesTheViewerLiterally();
+    void noViewerInstalled();
+    void noViewerChild();
+
+private:
+    QTemporaryDir fakeBin_;
+    QString log_;
+};
+
+bool IsChild()
+{
+    return qEnvironmentVariableIsSet("DORVIX_NO_VIEWER");
+}
+
+void DesktopOpenerTest::initTestCase()
+{
+    if (QGuiApplication::platformName() == QLatin1StringView("offscreen"))
+        QSKIP("needs a display with its desktop services; .ci/desktop-opener runs it");
+    if (IsChild())
+        return;
+    // Set before the first document is opened: Qt looks for the viewer once per process.
+    QVERIFY(fakeBin_.isValid());
+    const QString viewer = QDir(fakeBin_.path()).filePath(QStringLiteral("xdg-open"));
+    QFile script(viewer);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(FakeViewer);
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("PATH", (fakeBin_.path() + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
+    log_ = QDir(fakeBin_.path()).filePath(QStringLiteral("arguments"));
+    qputenv("DORVIX_VIEWER_LOG", log_.toLocal8Bit());
+}
+
+void DesktopOpenerTest::documentReachesTheViewerLiterally_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::newRow("command substitution") << QStringLiteral("$(touch planted)");
+    QTest::newRow("back quotes") << QStringLiteral("`touch planted`");
+    QTest::newRow("semicolon") << QStringLiteral("a;touch planted;b");
+    QTest::newRow("quotes and blanks") << QStringLiteral("l'an \"2009\" && touch planted");
+    QTest::newRow("line feed") << QStringLiteral("deux\nlignes");
+    QTest::newRow("non-ASCII letters") << QStringLiteral("Pâques Ünïcødé 復活祭");
+    QTest::newRow("percent and hash") << QStringLiteral("100% #1 ?x=1&y");
+    QTest::newRow("leading dash") << QStringLiteral("-rf");
+}
+
+void DesktopOpenerTest::documentReachesTheViewerLiterally()
+{
+    if (IsChild())
+        QSKIP("the child only runs noViewerChild");
+    QFETCH(QString, folderName);
+
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    const QString folder = QDir(base.path()).filePath(folderName);
+    QVERIFY(QDir().mkpath(folder));
+    const QString document = QDir(folder).filePath(QStringLiteral("dorvix.chm"));
+    QFile file(document);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QFile::remove(log_);
+
+    Form1Environment environment = DesktopEnvironment(); // the real opener
+    environment.programFolder = folder;
+    int beeps = 0;
+    environment.beep = [&] { ++beeps; };
+    Form1 window(std::move(environment));
+    window.show();
+    BoxAnswerer answerer;
+    window.findChild<QAction *>(QStringLiteral("mnExplications"))->trigger();
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(log_), 10000);
+    QFile recorded(log_);
+    QVERIFY(recorded.open(QIODevice::ReadOnly));
+    QByteArray arguments = recorded.readAll();
+    QVERIFY(arguments.endsWith('\0'));
+    arguments.chop(1);
+    const QList<QByteArray> argv = arguments.split('\0');
+    QCOMPARE(argv.size(), 1);
+    // One argument: the document as a file URL, which names exactly that file.
+    const QUrl url(QString::fromUtf8(argv[0]));
+    QVERIFY2(url.isLocalFile(), argv[0].constData());
+    QCOMPARE(url.toLocalFile(), document);
+
+    QCOMPARE(answerer.takeAnswered().size(), std::size_t(0));
+    QCOMPARE(beeps, 0);
+    for (const QString &place : {folder, base.path(), QDir::currentPath(), fakeBin_.path()})
+        QVERIFY2(!QFileInfo::exists(QDir(place).filePath(Planted)), qPrintable(place));
+}
+
+void DesktopOpenerTest::noViewerInstalled()
+{
+    if (IsChild())
+        QSKIP("the child only runs noViewerChild");
+    // A process of its own, whose PATH holds no viewer and whose desktop is unnamed from the
+    // start, since Qt looks for the viewer only once.
+    QTemporaryDir emptyBin;
+    QVERIFY(emptyBin.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"), emptyBin.path());
+    environment.insert(QStringLiteral("DORVIX_NO_VIEWER"), QStringLiteral("1"));
+    for (const char *desktop : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                                "GNOME_DESKTOP_SESSION_ID", "DORVIX_VIEWER_LOG"})
+        environment.remove(QString::fromLatin1(desktop));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("noViewerChild")});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             output.constData());
+    QVERIFY2(output.contains("PASS   : DesktopOpenerTest::noViewerChild()"), output.constData());
+}
+
+void DesktopOpenerTest::noViewerChild()
+{
+    if (!IsChild())
+        QSKIP("run by noViewerInstalled in a process of its own");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("dorvix.chm")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    Form1Environment environment = DesktopEnvironment();
+    environment.programFolder = folder.path();
+    int beeps = 0;
+    environment.beep = [&] { ++beeps; };
+    Form1 window(std::move(environment));
+    window.show();
+    BoxAnswerer answerer;
+    window.findChild<QAction *>(QStringLiteral("mnExplications"))->trigger();
+    QTest::qWait(500); // a box, if one came, would be answered meanwhile
+    // Another failure than a missing document is not reported.
+    QCOMPARE(answerer.takeAnswered().size(), std::size_t(0));
+    QCOMPARE(beeps, 0);
+    QVERIFY(window.isVisible());
+}
+
+} // namespace
+
+QTEST_MAIN(DesktopOpenerTest)
+#include "desktop_opener_test.moc"
