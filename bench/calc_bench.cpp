@@ -6,7 +6,8 @@
 
 #include <QList>
 
-namespace {
+namespace
+{
 
 const QLocale French(QLocale::French, QLocale::France);
 

@@ -4,12 +4,12 @@
 #include "year_range.h"
 #include "year_text.h"
 
-namespace {
+namespace
+{
 
 const QString RejectionStart = QStringLiteral("L'Année indiquée : ");
-const QString RejectionRange = QStringLiteral(" ne semble pas être comprise entre %1 et %2")
-                                   .arg(FirstYear)
-                                   .arg(LastYear);
+const QString RejectionRange =
+    QStringLiteral(" ne semble pas être comprise entre %1 et %2").arg(FirstYear).arg(LastYear);
 const QString RejectionEnd = QStringLiteral("\r\nOu bien la valeur n'est pas numérique. - Revoir");
 const QString RejectionTitle = QStringLiteral(" Saisie erronée de l'Année.");
 

@@ -14,7 +14,16 @@ struct CalendarOption {
 inline const QString GregorianName = QStringLiteral("Grégorien");
 inline const QString JulianName = QStringLiteral("Julien");
 
-inline CalendarOption GregorianOption() { return {GregorianName, 24, 5}; }
-inline CalendarOption JulianOption() { return {JulianName, 15, 6}; }
+inline CalendarOption GregorianOption()
+{
+    return {GregorianName, 24, 5};
+}
+inline CalendarOption JulianOption()
+{
+    return {JulianName, 15, 6};
+}
 
-inline bool IsJulian(const CalendarOption &option) { return option.CalendarName == JulianName; }
+inline bool IsJulian(const CalendarOption &option)
+{
+    return option.CalendarName == JulianName;
+}

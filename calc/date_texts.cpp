@@ -8,7 +8,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // The forms read so far, one per regional settings, form and calendar: a process uses only a
 // few. Entries are never changed or removed, so a form found under the lock stays valid after.

@@ -4,7 +4,8 @@
 #include "decimal_digits.h"
 #include "year_range.h"
 
-namespace {
+namespace
+{
 
 struct GaussConstants {
     int m;

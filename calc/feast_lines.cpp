@@ -4,7 +4,8 @@
 
 #include <QStringBuilder>
 
-namespace {
+namespace
+{
 
 struct Feast {
     QStringView prefix;

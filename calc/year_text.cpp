@@ -4,10 +4,17 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
-bool IsSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsSkipped(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // Walks the text, skipping blanks, and copies the characters of the number it begins with.
 class NumberScanner

@@ -7,13 +7,14 @@
 
 #include <QRandomGenerator>
 
-namespace {
+namespace
+{
 
 const QLocale French(QLocale::French, QLocale::France);
 const QDateTime Now(QDate(2009, 4, 15), QTime(10, 30));
 
 CalculationOutcome RunOn(const QString &text, const CalendarOption &option = GregorianOption(),
-                       const QLocale &regional = French)
+                         const QLocale &regional = French)
 {
     return RunCalculation(text, option, Now, regional);
 }
@@ -93,7 +94,8 @@ TEST(CalculationRun, ComputedOutcomeCarriesEveryText)
     ASSERT_TRUE(std::holds_alternative<FeastTexts>(outcome));
     const FeastTexts &texts = std::get<FeastTexts>(outcome);
     EXPECT_EQ(texts.header, QStringLiteral("Calendrier Julien - Année :  2009"));
-    EXPECT_EQ(texts.feastLines[2], QStringLiteral("  Pâques sera le dimanche 6 avril 2009  (19/04/2009)"));
+    EXPECT_EQ(texts.feastLines[2],
+              QStringLiteral("  Pâques sera le dimanche 6 avril 2009  (19/04/2009)"));
     EXPECT_TRUE(texts.status.has_value());
 }
 
@@ -186,8 +188,8 @@ TEST(CalculationRun, RunsWithTheChosenSettingsOfAnyUser)
 {
     for (const QLocale &user : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
                                 QLocale(QLocale::French, QLocale::Canada)}) {
-        const auto outcome = RunOn(QStringLiteral("2009,7"), GregorianOption(),
-                                 ChooseRegionalSettings(user));
+        const auto outcome =
+            RunOn(QStringLiteral("2009,7"), GregorianOption(), ChooseRegionalSettings(user));
         ASSERT_TRUE(std::holds_alternative<FeastTexts>(outcome)) << user.name().toStdString();
         EXPECT_EQ(std::get<FeastTexts>(outcome).feastLines[2],
                   QStringLiteral("  Pâques était le dimanche 12 avril 2009"));

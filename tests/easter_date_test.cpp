@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct KnownEaster {
     const char *name;
@@ -87,7 +88,8 @@ TEST(EasterSweep, TextNamesTheDayInItsOwnCalendar)
             const EasterResult result = ComputeEasterDate(qint16(year), option);
             const QCalendar numbering = IsJulian(option) ? JulianCalendar() : QCalendar();
             const QCalendar::YearMonthDay parts = numbering.partsFromDate(result.EasterDay);
-            const QString month = parts.month == 3 ? QStringLiteral(" MARS ") : QStringLiteral(" AVRIL ");
+            const QString month =
+                parts.month == 3 ? QStringLiteral(" MARS ") : QStringLiteral(" AVRIL ");
             EXPECT_EQ(result.EasterText,
                       QString::number(parts.day) + month + QString::number(parts.year));
         }

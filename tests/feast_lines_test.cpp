@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QLocale French(QLocale::French, QLocale::France);
 
@@ -120,8 +121,8 @@ TEST(FeastSweep, FeastsSitAtTheirOffsets)
                 QString expected = FeastVerb(day, today) + QString::fromUtf8(weekdays[i]) +
                                    French.toString(day, QStringLiteral("d MMMM yyyy"), numbering);
                 if (IsJulian(option))
-                    expected += QStringLiteral("  (") +
-                                day.toString(QStringLiteral("dd/MM/yyyy")) + u')';
+                    expected +=
+                        QStringLiteral("  (") + day.toString(QStringLiteral("dd/MM/yyyy")) + u')';
                 EXPECT_TRUE(texts.feastLines[i].endsWith(expected))
                     << year << ": " << texts.feastLines[i].toStdString();
             }
@@ -147,13 +148,12 @@ TEST_P(RegionalFeastLines, DateFormsComeFromTheRegionalSettings)
 
 INSTANTIATE_TEST_SUITE_P(
     French, RegionalFeastLines,
-    testing::Values(
-        RegionalCase{"Canada", QLocale(QLocale::French, QLocale::Canada),
-                     "  Pâques sera le dimanche 6 avril 2009  (2009-04-19)"},
-        RegionalCase{"Belgium", QLocale(QLocale::French, QLocale::Belgium),
-                     "  Pâques sera le dimanche 6 avril 2009  (19/04/09)"},
-        RegionalCase{"Switzerland", QLocale(QLocale::French, QLocale::Switzerland),
-                     "  Pâques sera le dimanche, 6 avril 2009  (19.04.09)"}),
+    testing::Values(RegionalCase{"Canada", QLocale(QLocale::French, QLocale::Canada),
+                                 "  Pâques sera le dimanche 6 avril 2009  (2009-04-19)"},
+                    RegionalCase{"Belgium", QLocale(QLocale::French, QLocale::Belgium),
+                                 "  Pâques sera le dimanche 6 avril 2009  (19/04/09)"},
+                    RegionalCase{"Switzerland", QLocale(QLocale::French, QLocale::Switzerland),
+                                 "  Pâques sera le dimanche, 6 avril 2009  (19.04.09)"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(RegionalSettings, FrenchSettingsAreKept)
 {
@@ -16,9 +17,9 @@ TEST(RegionalSettings, FrenchSettingsAreKept)
 TEST(RegionalSettings, OtherSettingsFallBackToFrance)
 {
     const QLocale france(QLocale::French, QLocale::France);
-    for (const QLocale &user : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
-                                QLocale(QLocale::German, QLocale::Germany),
-                                QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+    for (const QLocale &user :
+         {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+          QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
         EXPECT_EQ(ChooseRegionalSettings(user), france) << user.name().toStdString();
     }
 }
