@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QCalendar>
 #include <QString>
 #include <QtGlobal>
 
-// The calendar chosen for a run: its name as shown to the user and the two constants of the
-// Gauss formula as the window's explanation gives them.
+// The two calendars the program computes Easter in.
+enum class Calendar { Gregorian, Julian };
+
+// The calendar chosen for a run: which one it is, its name as shown to the user and the two
+// constants of the Gauss formula as the window's explanation gives them.
 struct CalendarOption {
     QString CalendarName;
     quint8 M = 0;
     quint8 N = 0;
+    Calendar calendar = Calendar::Gregorian;
 };
 
 inline const QString GregorianName = QStringLiteral("Grégorien");
@@ -16,14 +21,20 @@ inline const QString JulianName = QStringLiteral("Julien");
 
 inline CalendarOption GregorianOption()
 {
-    return {GregorianName, 24, 5};
+    return {GregorianName, 24, 5, Calendar::Gregorian};
 }
 inline CalendarOption JulianOption()
 {
-    return {JulianName, 15, 6};
+    return {JulianName, 15, 6, Calendar::Julian};
 }
 
 inline bool IsJulian(const CalendarOption &option)
 {
-    return option.CalendarName == JulianName;
+    return option.calendar == Calendar::Julian;
+}
+
+// The Julian calendar, whose day, month and year numbers a Julian result is written in.
+inline QCalendar JulianCalendar()
+{
+    return QCalendar(QCalendar::System::Julian);
 }

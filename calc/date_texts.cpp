@@ -37,12 +37,6 @@ const DateForm &FormFor(const QLocale &regional, QLocale::FormatType type, QCale
 
 } // namespace
 
-const QCalendar &JulianCalendar()
-{
-    static const QCalendar julian(QCalendar::System::Julian);
-    return julian;
-}
-
 QString LongDateText(QDate day, const QLocale &regional, QCalendar numbering)
 {
     return FormFor(regional, QLocale::LongFormat, numbering).text(day);

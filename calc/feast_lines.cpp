@@ -37,6 +37,14 @@ qint64 JulianLag(QDate day)
 
 } // namespace
 
+std::array<QDate, FeastTexts::FeastCount> FeastDays(QDate easterDay)
+{
+    std::array<QDate, FeastTexts::FeastCount> days;
+    for (std::size_t i = 0; i < Feasts.size(); ++i)
+        days[i] = easterDay.addDays(Feasts[i].daysFromEaster);
+    return days;
+}
+
 QString FeastVerb(QDate feastDay, QDate today)
 {
     if (feastDay == today)
@@ -51,9 +59,11 @@ FeastTexts FeastLines(const CalendarOption &option, qint16 year, const EasterRes
     const QCalendar numbering = julian ? JulianCalendar() : QCalendar();
 
     FeastTexts texts;
+    texts.year = year;
+    texts.feastDays = FeastDays(easter.EasterDay);
     texts.header = HeaderStart % option.CalendarName % HeaderYear % QString::number(year);
     for (std::size_t i = 0; i < Feasts.size(); ++i) {
-        const QDate day = easter.EasterDay.addDays(Feasts[i].daysFromEaster);
+        const QDate day = texts.feastDays[i];
         // Each line is put together in one allocation.
         const QString longDate = LongDateText(day, regional, numbering);
         if (julian)

@@ -116,8 +116,10 @@ TEST(FeastSweep, FeastsSitAtTheirOffsets)
             const EasterResult easter = ComputeEasterDate(qint16(year), option);
             const FeastTexts texts = FeastLines(option, qint16(year), easter, today, French);
             const QCalendar numbering = IsJulian(option) ? JulianCalendar() : QCalendar();
+            EXPECT_EQ(texts.year, year);
             for (int i = 0; i < 5; ++i) {
                 const QDate day = easter.EasterDay.addDays(offsets[i]);
+                EXPECT_EQ(texts.feastDays[i], day) << year;
                 QString expected = FeastVerb(day, today) + QString::fromUtf8(weekdays[i]) +
                                    French.toString(day, QStringLiteral("d MMMM yyyy"), numbering);
                 if (IsJulian(option))
