@@ -1,0 +1,72 @@
+# Sourced by the project's scripts (scripts/, .ci/, bench/, packaging/tests/): installing the
+# Debian packages a script needs, a virtual X display, and clean-up when the script ends.
+#   source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+
+# Runs a command as root: directly when the script already is, through sudo otherwise.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs those of the named Debian packages that are not installed yet.
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    # Another apt may be running (an unattended upgrade, a parallel job): wait for its lock.
+    local install=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600
+        install -y --no-install-recommends "${missing[@]}")
+    # A new machine has empty package lists.
+    if [ -z "$(find /var/lib/apt/lists -maxdepth 1 -name '*_Packages*' -print -quit 2>/dev/null)" ]; then
+        as_root apt-get update
+    fi
+    as_root "${install[@]}" || { as_root apt-get update && as_root "${install[@]}"; }
+}
+
+# What runs when the script ends, however it ends: the last action registered runs first.
+_exit_actions=()
+at_exit() {
+    _exit_actions+=("$(printf '%q ' "$@")")
+}
+_run_exit_actions() {
+    local i
+    for ((i = ${#_exit_actions[@]} - 1; i >= 0; i--)); do
+        eval "${_exit_actions[i]}" || true
+    done
+}
+trap _run_exit_actions EXIT
+
+# Ends a background process and waits for it, if it is still there.
+stop_process() {
+    kill "$1" 2>/dev/null || return 0
+    wait "$1" 2>/dev/null || true
+}
+
+# A scratch folder removed when the script ends; its path goes to the named variable.
+make_scratch() {
+    local folder
+    folder=$(mktemp -d)
+    at_exit rm -rf "$folder"
+    printf -v "$1" '%s' "$folder"
+}
+
+# Starts Xvfb on a free display and exports DISPLAY; the server stops when the script ends.
+#   start_xvfb [SCREEN]     SCREEN as WIDTHxHEIGHTxDEPTH, 1280x1024x24 by default
+start_xvfb() {
+    local screen=${1:-1280x1024x24} scratch display=
+    make_scratch scratch
+    mkfifo "$scratch/display"
+    # Xvfb writes the display's number once it accepts clients: reading it waits for exactly that.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+    at_exit stop_process $!
+    read -r -t 30 display <"$scratch/display" || true
+    if [ -z "$display" ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$scratch/xvfb.log" >&2
+        return 1
+    fi
+    export DISPLAY=":$display"
+}
