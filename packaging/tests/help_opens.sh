@@ -13,13 +13,8 @@ prefix=$(realpath "$1")
 expect=$2
 case "$expect" in opens | missing) ;; *) echo "usage: $0 PREFIX opens|missing" >&2; exit 2 ;; esac
 
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${program:-}" ] && kill "$program" 2>/dev/null || true
-    [ -n "${server:-}" ] && kill "$server" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
+make_scratch work
 fail() {
     echo "help_opens ($prefix, $expect): $*" >&2
     exit 1
@@ -34,19 +29,15 @@ printf '%s\n' "\$@" >>'$record'
 SCRIPT
 chmod +x "$work/bin/xdg-open"
 
-# Xvfb picks a free display and writes its number to the descriptor given.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-display=":$(cat "$work/display")"
+start_xvfb 1024x768x24
+display=$DISPLAY
 
 # A clean desktop-less session, so that Qt hands documents to xdg-open.
 env -i PATH="$work/bin:/usr/bin:/bin" HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
     DISPLAY="$display" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
     "$prefix/bin/dorvix" >"$work/program.log" 2>&1 &
 program=$!
-export DISPLAY="$display"
+at_exit stop_process "$program"
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program" --name '^Calcul du Jour de Pâques' | head -n1 || true)
 [ -n "$window" ] || fail "the main window did not appear"
