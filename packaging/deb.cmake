@@ -30,7 +30,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-trans
 # the window runs natively with Qt's Wayland plugin, through Xwayland without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, xchm, qt6-wayland")
 
-# Control files as dpkg-deb and lintian want them: 0644, whatever the umask of the build.
+# Control files with the permissions Debian asks (0644, maintainer scripts 0755), whatever the
+# permissions of their sources.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # usr/share/doc/dorvix: the licence of every file shipped, in Debian's machine-readable format,
@@ -46,7 +47,7 @@ add_custom_command(
     DEPENDS changelog
     COMMENT "Compressing the changelog"
     VERBATIM)
-add_custom_target(changelog ALL DEPENDS ${changelog_gz})
+add_custom_target(debian_changelog ALL DEPENDS ${changelog_gz})
 install(FILES copyright ${changelog_gz} DESTINATION share/doc/dorvix)
 
 include(CPack)
