@@ -1,6 +1,7 @@
-# The hardening Debian gives every package it builds (dpkg-buildflags with hardening=+all), for
-# our own targets: they get it through dorvix_warnings, which each of them links. Qt, GoogleTest
-# and the other libraries keep the flags they were built with.
+# The hardening Debian gives the packages it builds (dpkg-buildflags with hardening=+all, and the
+# stack clash and control flow protection that later dpkg versions add on amd64), for our own
+# targets: they get it through dorvix_warnings, which each of them links. Qt, GoogleTest and the
+# other libraries keep the flags they were built with.
 #
 #   position-independent executable    address space layout randomisation of the program itself
 #   -z relro -z now                    the whole global offset table read-only once loaded
