@@ -7,3 +7,8 @@ add_test(NAME install_layout
             "-DICON_SIZES=${DORVIX_ICON_SIZES}"
             -DHELP_DOCUMENT=${DORVIX_HELP_DOCUMENT}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check_install.cmake)
+
+# The program as built carries Debian's hardening, whatever the build type.
+add_test(NAME program_is_hardened
+    COMMAND ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF} -DPROGRAM=$<TARGET_FILE:dorvix>
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check_hardening.cmake)
