@@ -37,8 +37,12 @@ def easter_line():
 
 def press_key(pipe, name):
     """Presses and releases a key of the compositor's keyboard."""
-    with open(pipe, "w", encoding="ascii") as keys:
-        keys.write(name + "\n")
+    # Not blocking: without weston reading the pipe, this fails at once instead of waiting.
+    keys = os.open(pipe, os.O_WRONLY | os.O_NONBLOCK)
+    try:
+        os.write(keys, (name + "\n").encode("ascii"))
+    finally:
+        os.close(keys)
 
 
 def about_box(app):
@@ -105,11 +109,10 @@ def main():
     print(f"Dorvix under Wayland, Qt platform {platform}")
     # Settings that are not French give the window's French (France) dates, which the expected
     # line is written in, whatever the machine's own settings.
+    # The session is a Wayland one in both; with xcb the program runs as where qt6-wayland is
+    # missing, through Xwayland.
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM=platform,
-                       LC_ALL="C.UTF-8", LANG="C.UTF-8")
-    if platform == "xcb":
-        # A desktop without the Wayland plugin: Qt finds only Xwayland.
-        environment.pop("WAYLAND_DISPLAY", None)
+                       XDG_SESSION_TYPE="wayland", LC_ALL="C.UTF-8", LANG="C.UTF-8")
     with tempfile.TemporaryFile(mode="w+", encoding="utf-8", errors="replace") as errors:
         program = subprocess.Popen([program_path], env=environment, stderr=errors)
         try:

@@ -2,10 +2,10 @@
  *
  * Loaded into the compositor (weston --modules=/path/weston_keyboard.so), it adds a seat with a
  * keyboard and reads key names from the pipe named by WESTON_KEYBOARD_PIPE, one key or chord a
- * line ("Escape", "Alt+a"). Each is pressed and released on that seat, so the window the compositor gives the keyboard to
- * receives it exactly as a key of a real keyboard: native Wayland clients through wl_keyboard,
- * X clients through Xwayland. This is how the checks press Escape where AT-SPI cannot
- * synthesise keys (it does so through XTest, which native Wayland clients never see).
+ * line ("Escape", "Alt+a"). Each is pressed and released on that seat, so the window the compositor
+ * gives the keyboard to receives it exactly as a key of a real keyboard: native Wayland clients
+ * through wl_keyboard, X clients through Xwayland. This is how the checks press Escape where AT-SPI
+ * cannot synthesise keys (it does so through XTest, which native Wayland clients never see).
  *
  * Built by .ci/wayland against Debian 12's libweston-10:
  *   cc -std=c11 -shared -fPIC $(pkg-config --cflags libweston-10) -o weston_keyboard.so \
@@ -15,9 +15,9 @@
 #define _DEFAULT_SOURCE
 
 #include <errno.h>
-#include <stdbool.h>
 #include <fcntl.h>
 #include <linux/input-event-codes.h>
+#include <stdbool.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -35,12 +35,14 @@ int weston_seat_init_keyboard(struct weston_seat *seat, struct xkb_keymap *keyma
 void notify_key(struct weston_seat *seat, const struct timespec *time, uint32_t key,
                 enum wl_keyboard_key_state state, enum weston_key_state_update update_state);
 
+/* The keys the checks press, by their names in the pipe. */
 static const struct {
     const char *name;
     uint32_t code;
 } keys[] = {
-    {"Escape", KEY_ESC}, {"Tab", KEY_TAB}, {"Return", KEY_ENTER}, {"Alt", KEY_LEFTALT},
-    {"Shift", KEY_LEFTSHIFT}, {"Control", KEY_LEFTCTRL}, {"a", KEY_A},
+    {"Escape", KEY_ESC},
+    {"Alt", KEY_LEFTALT},
+    {"a", KEY_A},
 };
 
 enum { LongestChord = 4 };
