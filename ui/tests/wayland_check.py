@@ -85,12 +85,10 @@ def check_about(app, window, key_pipe):
     # The menu entry's action would wait for the box to close before it answers: the access
     # key opens it as a user does.
     press_key(key_pipe, "Alt+a")
-    found = []
-    check(wait_for(lambda: bool(found.append(about_box(app)) or found[-1])),
-          f"a box titled {ABOUT_TITLE!r} opens")
-    box = found[-1]
-    if box is None:
+    if not check(wait_for(lambda: about_box(app) is not None),
+                 f"a box titled {ABOUT_TITLE!r} opens"):
         return
+    box = about_box(app)
     check(box.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG), "it is a message box")
     buttons = box_buttons(box)
     check([b.name for b in buttons] == ABOUT_BUTTONS, "its buttons are " + ", ".join(ABOUT_BUTTONS))
@@ -108,9 +106,8 @@ def main():
     program_path, platform, key_pipe = sys.argv[1:]
     print(f"Dorvix under Wayland, Qt platform {platform}")
     # Settings that are not French give the window's French (France) dates, which the expected
-    # line is written in, whatever the machine's own settings.
-    # The session is a Wayland one in both; with xcb the program runs as where qt6-wayland is
-    # missing, through Xwayland.
+    # line is written in, whatever the machine's own settings. The session is a Wayland one in
+    # both runs; with xcb the program runs as where qt6-wayland is missing, through Xwayland.
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM=platform,
                        XDG_SESSION_TYPE="wayland", LC_ALL="C.UTF-8", LANG="C.UTF-8")
     with tempfile.TemporaryFile(mode="w+", encoding="utf-8", errors="replace") as errors:
