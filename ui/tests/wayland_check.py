@@ -108,8 +108,10 @@ def main():
     # Settings that are not French give the window's French (France) dates, which the expected
     # line is written in, whatever the machine's own settings. The session is a Wayland one in
     # both runs; with xcb the program runs as where qt6-wayland is missing, through Xwayland.
+    # Qt's messages go to standard error even where a Qt build would send them to the journal.
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM=platform,
-                       XDG_SESSION_TYPE="wayland", LC_ALL="C.UTF-8", LANG="C.UTF-8")
+                       XDG_SESSION_TYPE="wayland", QT_FORCE_STDERR_LOGGING="1", LC_ALL="C.UTF-8",
+                       LANG="C.UTF-8")
     with tempfile.TemporaryFile(mode="w+", encoding="utf-8", errors="replace") as errors:
         program = subprocess.Popen([program_path], env=environment, stderr=errors)
         try:
