@@ -23,11 +23,14 @@ import tempfile
 
 import pyatspi
 
+# The shared pieces are imported from the source tree, which stays as it was checked out.
+sys.dont_write_bytecode = True
 from atspi_check import (GREGORIAN_2009, Window, check, children, failures, find_application,
-                         fresh_name, press, pump, result_texts, verb, wait_for)
+                         fresh_name, press, pump, result_texts, verb, wait_for)  # noqa: E402
 
 ABOUT_TITLE = " A Propos"
 ABOUT_BUTTONS = ["Annuler", "Réessayer", "Continuer"]
+ABOUT_FIRST_LINE = "Dorvix - Calcul du Jour de Pâques"
 
 
 def easter_line():
@@ -89,7 +92,10 @@ def check_about(app, window, key_pipe):
                  f"a box titled {ABOUT_TITLE!r} opens"):
         return
     box = about_box(app)
-    check(box.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG), "it is a message box")
+    check(box.getRole() == pyatspi.ROLE_ALERT, "it is an alert")
+    labels = [n for n in children(box) if n is not None and n.getRole() == pyatspi.ROLE_LABEL]
+    check(any(fresh_name(n).startswith(ABOUT_FIRST_LINE) for n in labels),
+          f"its text begins with {ABOUT_FIRST_LINE!r}")
     buttons = box_buttons(box)
     check([b.name for b in buttons] == ABOUT_BUTTONS, "its buttons are " + ", ".join(ABOUT_BUTTONS))
     cancel = next((b for b in buttons if b.name == "Annuler"), None)
