@@ -51,6 +51,8 @@ const TypedYear TypedYears[] = {
     {"NotANumber", u"nan", 0},
     {"Infinity", u"inf", 0},
     {"InnerBlank", u"20 09", 0},
+    // A blank is a French group separator, and the leading value skips blanks anywhere.
+    {"ThousandsGroupedByABlank", u"2 009", 2009},
     {"FullWidthDigits", u"２００９", 0},
     {"ArabicIndicDigits", u"٢٠٠٩", 0},
     {"Markup", u"<b>2009</b>", 0},

@@ -1,4 +1,4 @@
-#include "date_texts.h"
+#include "calendar_option.h"
 #include "easter_date.h"
 #include "feast_lines.h"
 #include "year_range.h"
