@@ -4,6 +4,8 @@
 #include "year_range.h"
 #include "year_text.h"
 
+#include <cmath>
+
 namespace
 {
 
@@ -30,6 +32,7 @@ CalculationOutcome RunCalculation(const QString &yearText, const CalendarOption 
     if (!inRange || !IsRegionalNumber(yearText, regional))
         return RejectionFor(yearText);
 
-    const auto year = static_cast<qint16>(RoundHalfToEven(value));
+    // In the default rounding mode, nearbyint takes a half to the even neighbour.
+    const auto year = static_cast<qint16>(std::nearbyint(value));
     return FeastLines(option, year, ComputeEasterDate(year, option), today, regional);
 }

@@ -1,7 +1,5 @@
 #include "easter_date.h"
 
-#include "date_texts.h"
-#include "decimal_digits.h"
 #include "year_range.h"
 
 namespace
@@ -20,16 +18,6 @@ GaussConstants GregorianCenturyConstants(int year)
     const int p = (13 + 8 * k) / 25; // lunar correction
     const int q = k / 4;             // solar correction
     return {(15 - p + k - q) % 30, (4 + k - q) % 7};
-}
-
-// Day, month word and year, as in "12 AVRIL 2009", made in one allocation.
-QString EasterTextFor(int day, QStringView monthWord, int year)
-{
-    QChar text[16];
-    QChar *end = WriteDecimal(text, day);
-    end = std::copy(monthWord.begin(), monthWord.end(), end);
-    end = WriteDecimal(end, year);
-    return QString(text, end - text);
 }
 
 } // namespace
@@ -61,10 +49,10 @@ EasterResult ComputeEasterDate(qint16 year, const CalendarOption &option)
     const bool inMarch = marchDay <= 31;
     const int day = inMarch ? marchDay : aprilDay;
     const int month = inMarch ? 3 : 4;
-    const QStringView monthWord = inMarch ? QStringView(u" MARS ") : QStringView(u" AVRIL ");
+    const QString monthWord = inMarch ? QStringLiteral(" MARS ") : QStringLiteral(" AVRIL ");
 
     EasterResult result;
-    result.EasterText = EasterTextFor(day, monthWord, year);
+    result.EasterText = QString::number(day) + monthWord + QString::number(year);
     result.EasterDay = julian ? QDate(year, month, day, JulianCalendar()) : QDate(year, month, day);
     return result;
 }

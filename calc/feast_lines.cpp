@@ -1,7 +1,5 @@
 #include "feast_lines.h"
 
-#include "date_texts.h"
-
 #include <QStringBuilder>
 
 namespace
@@ -64,13 +62,12 @@ FeastTexts FeastLines(const CalendarOption &option, qint16 year, const EasterRes
     texts.header = HeaderStart % option.CalendarName % HeaderYear % QString::number(year);
     for (std::size_t i = 0; i < Feasts.size(); ++i) {
         const QDate day = texts.feastDays[i];
-        // Each line is put together in one allocation.
-        const QString longDate = LongDateText(day, regional, numbering);
+        // A Julian line writes the day in Julian numbers, then the same day in Gregorian ones.
+        QString line = Feasts[i].prefix % FeastVerb(day, today) %
+                       regional.toString(day, QLocale::LongFormat, numbering);
         if (julian)
-            texts.feastLines[i] = Feasts[i].prefix % FeastVerb(day, today) % longDate % u"  (" %
-                                  ShortDateText(day, regional) % u')';
-        else
-            texts.feastLines[i] = Feasts[i].prefix % FeastVerb(day, today) % longDate;
+            line += u"  (" % regional.toString(day, QLocale::ShortFormat) % u')';
+        texts.feastLines[i] = line;
     }
     if (julian)
         texts.status =

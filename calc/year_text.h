@@ -13,6 +13,3 @@ bool IsRegionalNumber(const QString &text, const QLocale &regional);
 // up to the first character that cannot continue the number. A text that does not begin with a
 // number gives 0; a number too large for a double gives an infinity.
 double LeadingNumberValue(const QString &text);
-
-// Rounds to the nearest integer, a half going to the even neighbour.
-double RoundHalfToEven(double value);

@@ -1,6 +1,6 @@
 #include "outcome_check.h"
 
-#include "date_texts.h"
+#include "calendar_option.h"
 #include "reference_easter.h"
 #include "year_range.h"
 

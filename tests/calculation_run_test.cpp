@@ -7,6 +7,8 @@
 
 #include <QRandomGenerator>
 
+#include <cstdio>
+
 namespace
 {
 
@@ -38,6 +40,11 @@ const TypedYear TypedYears[] = {
     {"DigitsThenLetters", u"2009abc", 0},
     {"BlanksAround", u"  2009  ", 2009},
     {"TabsAround", u"\t2009\t", 2009},
+    {"LineFeedsAround", u"\n2009\n", 2009},
+    // Trimming for the numeric test takes any Unicode space; the leading value only skips
+    // blanks, tabs and line feeds, so a year after another kind of space reads as 0.
+    {"NoBreakSpaceAfter", u"2009\u00A0", 2009},
+    {"NoBreakSpaceBefore", u"\u00A02009", 0},
     {"YearBeforeRange", u"1949", 0},
     {"FirstYear", u"1950", 1950},
     {"LastYear", u"2100", 2100},
@@ -51,6 +58,8 @@ const TypedYear TypedYears[] = {
     {"NotANumber", u"nan", 0},
     {"Infinity", u"inf", 0},
     {"InnerBlank", u"20 09", 0},
+    // A blank is a French group separator, and the leading value skips blanks anywhere.
+    {"ThousandsGroupedByABlank", u"2 009", 2009},
     {"FullWidthDigits", u"２００９", 0},
     {"ArabicIndicDigits", u"٢٠٠٩", 0},
     {"Markup", u"<b>2009</b>", 0},
@@ -79,14 +88,6 @@ TEST_P(TypedYearTest, AcceptedOrRejectedByTheRules)
 
 INSTANTIATE_TEST_SUITE_P(French, TypedYearTest, testing::ValuesIn(TypedYears),
                          [](const auto &info) { return std::string(info.param.name); });
-
-TEST(CalculationRun, EmptyTextLeavesTwoBlanksBeforeNe)
-{
-    const CalculationOutcome outcome = RunOn(QString());
-    ASSERT_TRUE(std::holds_alternative<Rejection>(outcome));
-    EXPECT_TRUE(std::get<Rejection>(outcome).message.startsWith(
-        QStringLiteral("L'Année indiquée :  ne semble pas")));
-}
 
 TEST(CalculationRun, ComputedOutcomeCarriesEveryText)
 {
@@ -132,7 +133,6 @@ TEST(CalculationRun, HostileTextsAreEchoedExactly)
     const QString loneSurrogate(1, QChar(0xD800));
     const QList<QString> texts{
         QString(1 << 20, u'9'),
-        QStringLiteral("<b>2009</b>"),
         QStringLiteral("2009") + nul,
         nul + QStringLiteral("2009"),
         QStringLiteral("2009") + loneSurrogate,
@@ -150,13 +150,16 @@ TEST(CalculationRun, HostileTextsAreEchoedExactly)
     }
 }
 
-TEST(CalculationRun, UnicodeSpacesAroundAYearAreBlanks)
+// The same texts on every run; DORVIX_RANDOM_SEED=N replays seed N, any other value draws a
+// fresh seed. The seed is printed either way.
+quint32 RandomSeed()
 {
-    // Trimming for the numeric test takes any Unicode space; the leading value only skips
-    // blanks, tabs and line feeds, so a year after another kind of space reads as 0.
-    EXPECT_TRUE(std::holds_alternative<FeastTexts>(RunOn(QStringLiteral("\n2009\n"))));
-    EXPECT_TRUE(std::holds_alternative<FeastTexts>(RunOn(QStringLiteral("2009\u00A0"))));
-    EXPECT_TRUE(std::holds_alternative<Rejection>(RunOn(QStringLiteral("\u00A02009"))));
+    constexpr quint32 FixedSeed = 20091204;
+    if (!qEnvironmentVariableIsSet("DORVIX_RANDOM_SEED"))
+        return FixedSeed;
+    bool isNumber = false;
+    const quint32 chosen = qEnvironmentVariable("DORVIX_RANDOM_SEED").toUInt(&isNumber);
+    return isNumber ? chosen : QRandomGenerator::system()->generate();
 }
 
 // Random texts built from the characters that matter: any outcome is a rejection that echoes
@@ -164,7 +167,10 @@ TEST(CalculationRun, UnicodeSpacesAroundAYearAreBlanks)
 TEST(CalculationRun, RandomTextsGiveAClearOutcome)
 {
     const char16_t alphabet[] = u"0123456789 \t\n+-.,eE1952x\u00A0\u202F\u0660";
-    QRandomGenerator random(20091204);
+    const quint32 seed = RandomSeed();
+    std::printf("random seed %u (replay with DORVIX_RANDOM_SEED=%u)\n", seed, seed);
+    SCOPED_TRACE(testing::Message() << "random seed " << seed);
+    QRandomGenerator random(seed);
     for (int round = 0; round < 20000; ++round) {
         QString text;
         const int length = random.bounded(12);

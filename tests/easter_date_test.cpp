@@ -1,4 +1,4 @@
-#include "date_texts.h"
+#include "calendar_option.h"
 #include "easter_date.h"
 #include "reference_easter.h"
 #include "year_range.h"

@@ -1,4 +1,4 @@
-#include "date_texts.h"
+#include "calendar_option.h"
 #include "easter_date.h"
 #include "feast_lines.h"
 #include "year_range.h"
@@ -81,7 +81,7 @@ TEST(FeastLines, Gregorian1981PentecostFollowsTheExceptionalEaster)
               QStringLiteral("  La Pentecôte était le dimanche 7 juin 1981"));
 }
 
-TEST(FeastVerb, ComparesByDayOnly)
+TEST(FeastVerb, OnTheDayTheDayAfterAndTheDayBefore)
 {
     const QDate day(2009, 4, 12);
     EXPECT_EQ(FeastVerb(day, day), QStringLiteral("est le "));

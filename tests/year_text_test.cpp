@@ -54,15 +54,6 @@ TEST(LeadingNumber, OverflowIsInfinite)
     EXPECT_EQ(LeadingNumberValue(QStringLiteral("-1e99999")), -HUGE_VAL);
 }
 
-TEST(RoundHalfToEven, HalvesGoToTheEvenNeighbour)
-{
-    EXPECT_EQ(RoundHalfToEven(2099.5), 2100);
-    EXPECT_EQ(RoundHalfToEven(1950.5), 1950);
-    EXPECT_EQ(RoundHalfToEven(2009.4999), 2009);
-    EXPECT_EQ(RoundHalfToEven(2009.5001), 2010);
-    EXPECT_EQ(RoundHalfToEven(2009.0), 2009);
-}
-
 TEST(RegionalNumber, FollowsTheRegionalFormat)
 {
     const QLocale french(QLocale::French, QLocale::France);
