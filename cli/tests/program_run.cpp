@@ -74,7 +74,7 @@ ProgramRun RunDorvix(const std::vector<QByteArray> &arguments, const ProgramSett
                                    : setting.standardOutputFile;
     const QByteArray errPath = QFile::encodeName(folder.filePath(QStringLiteral("err")));
 
-    QList<QByteArray> argv{DORVIX_PROGRAM};
+    QList<QByteArray> argv{setting.program};
     argv.append(QList<QByteArray>(arguments.begin(), arguments.end()));
     QList<QByteArray> environment = Environment(setting);
     std::vector<char *> argvPointers = Pointers(argv);
