@@ -1,15 +1,14 @@
 // Form1 as assistive tools and keyboard users meet it: names, roles and relations through
 // Qt's accessibility interfaces, the announcements a calculation sends, and a visible focus.
 
-#include "focus_ring.h"
 #include "form1.h"
 #include "form1_harness.h"
+#include "layout.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -80,9 +79,7 @@ private slots:
     void calculationAnnouncesItsLines_data();
     void calculationAnnouncesItsLines();
     void focusIsVisibleAlongTheTabOrder();
-    void focusRingLeavesGeometryAlone();
-    void menusAnswerTheirAccessKeys_data();
-    void menusAnswerTheirAccessKeys();
+    void focusFrameLeavesGeometryAlone();
 
 private:
     template <typename Widget = QWidget> Widget *control(const char *name) const
@@ -295,10 +292,10 @@ void Form1AccessibilityTest::calculationAnnouncesItsLines()
             typed != QLatin1String("2009");
         std::optional<BoxAnswerer> user;
         if (rejected)
-            user.emplace(QStringLiteral("Annuler"));
+            user.emplace(Press(QStringLiteral("Annuler")));
         calculate(typed, pressed.toLatin1().constData());
         if (rejected)
-            QCOMPARE(user->seen().size(), 1);
+            QCOMPARE(user->answered().size(), std::size_t(1));
     };
     for (const QString &pair : before) {
         const qsizetype blank = pair.lastIndexOf(QLatin1Char(' '));
@@ -353,7 +350,7 @@ void Form1AccessibilityTest::focusIsVisibleAlongTheTabOrder()
     }
 }
 
-void Form1AccessibilityTest::focusRingLeavesGeometryAlone()
+void Form1AccessibilityTest::focusFrameLeavesGeometryAlone()
 {
     auto *yearBox = control<QLineEdit>("Text1");
     const QRect before = yearBox->geometry();
@@ -364,7 +361,7 @@ void Form1AccessibilityTest::focusRingLeavesGeometryAlone()
     QCOMPARE(yearBox->geometry(), before);
     yearBox->setFocus();
     QCOMPARE(yearBox->geometry(), before);
-    // The text keeps its place with or without the ring, and starts clear of it.
+    // The text keeps its place with or without the frame, and starts clear of it.
     yearBox->setCursorPosition(0);
     QCOMPARE(yearBox->inputMethodQuery(Qt::ImCursorRectangle).toRect(), textBefore);
     QLineEdit plain;
@@ -372,29 +369,7 @@ void Form1AccessibilityTest::focusRingLeavesGeometryAlone()
     plain.setFont(yearBox->font());
     plain.resize(yearBox->size());
     const QRect plainText = plain.inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    QCOMPARE(textBefore.left() - plainText.left(), FocusRingWidth);
-}
-
-void Form1AccessibilityTest::menusAnswerTheirAccessKeys_data()
-{
-    QTest::addColumn<int>("letter");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("Alt+E: the help document is missing")
-        << int(Qt::Key_E) << "Le Fichier d'Explications dorvix.chm";
-    QTest::newRow("Alt+A: the About box") << int(Qt::Key_A) << "Dorvix - Calcul du Jour de Pâques";
-}
-
-void Form1AccessibilityTest::menusAnswerTheirAccessKeys()
-{
-    QFETCH(int, letter);
-    QFETCH(QString, message);
-
-    BoxAnswerer user(QStringLiteral("Annuler"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter), Qt::AltModifier);
-    QTRY_COMPARE(user.seen().size(), 1);
-    QVERIFY(user.seen().constFirst().text.startsWith(message));
-    QVERIFY(window_->isVisible());
+    QCOMPARE(textBefore.left() - plainText.left(), Layout::YearBoxFocusFrameWidth);
 }
 
 QTEST_MAIN(Form1AccessibilityTest)

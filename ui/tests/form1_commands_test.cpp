@@ -120,11 +120,11 @@ private slots:
         QFETCH(int, m);
         QFETCH(int, n);
 
-        BoxAnswerer user(QStringLiteral("Annuler"));
+        BoxAnswerer user(Press(QStringLiteral("Annuler")));
         QTest::keyClicks(controls_->Text1, typed);
         QTest::mouseClick(window_->findChild<QPushButton *>(button), Qt::LeftButton);
 
-        QVERIFY(user.seen().isEmpty());
+        QVERIFY(user.answered().empty());
         QCOMPARE(controls_->resultTexts(), results);
         QCOMPARE(controls_->Label10->text(), status);
         QCOMPARE(controls_->Text1->text(), typed);
@@ -189,13 +189,12 @@ private slots:
     void returnInYearBoxStartsNothing()
     {
         QFETCH(QString, typed);
-        BoxAnswerer user(QStringLiteral("Annuler"));
+        BoxAnswerer user(Press(QStringLiteral("Annuler")));
         QTest::keyClicks(controls_->Text1, typed);
         QTest::keyClick(controls_->Text1, Qt::Key_Return);
         QTest::keyClick(controls_->Text1, Qt::Key_Enter);
-        QTest::qWait(50);
 
-        QVERIFY(user.seen().isEmpty());
+        QVERIFY(user.answered().empty());
         QCOMPARE(controls_->resultTexts(), NoResults);
         QCOMPARE(controls_->Label10->text(), StartStatus);
         QCOMPARE(window_->calendarOption().CalendarName, QString());
@@ -276,10 +275,10 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(QString, title);
-        BoxAnswerer user(QStringLiteral("Continuer"));
+        BoxAnswerer user(Press(QStringLiteral("Continuer")));
         QTest::keyClick(controls_->Text1, Qt::Key(key), Qt::AltModifier);
-        QTRY_COMPARE(user.seen().size(), 1);
-        QCOMPARE(user.seen().first().title, title);
+        QCOMPARE(user.answered().size(), std::size_t(1));
+        QCOMPARE(user.answered().front().title, title);
         QVERIFY(window_->isVisible());
     }
 
@@ -311,7 +310,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, answer);
 
-        BoxAnswerer user(answer);
+        BoxAnswerer user(Press(answer));
         QTest::keyClicks(controls_->Text1, typed);
         auto *pressed = window_->findChild<QPushButton *>(button);
         if (pressed == controls_->Command1) {
@@ -322,11 +321,11 @@ private slots:
             QTest::mouseClick(pressed, Qt::LeftButton);
         }
 
-        QCOMPARE(user.seen().size(), 1);
-        const SeenBox &box = user.seen().first();
+        QCOMPARE(user.answered().size(), std::size_t(1));
+        const AnsweredBox &box = user.answered().front();
         QCOMPARE(box.text, RejectionOf(typed));
         QCOMPARE(box.title, QStringLiteral(" Saisie erronée de l'Année."));
-        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.icon, MessageBox::Icon::Warning);
         QCOMPARE(box.textFormat, Qt::PlainText);
         QCOMPARE(box.buttons, (QStringList{"Annuler", "Réessayer", "Continuer"}));
 
@@ -336,23 +335,6 @@ private slots:
         QCOMPARE(window_->focusWidget(), controls_->Text1);
         window_->activateWindow();
         QTRY_COMPARE(QApplication::focusWidget(), controls_->Text1);
-    }
-
-    void markupInTheRejectionIsShownLiterally()
-    {
-        QString shown;
-        QTimer::singleShot(50, [&shown] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box != nullptr);
-            const auto *label = box->findChild<QLabel *>("qt_msgbox_label");
-            QVERIFY(label != nullptr);
-            QCOMPARE(label->textFormat(), Qt::PlainText);
-            shown = label->text();
-            box->buttons().first()->click();
-        });
-        QTest::keyClicks(controls_->Text1, QStringLiteral("<b>2009</b>"));
-        QTest::mouseClick(controls_->Command1, Qt::LeftButton);
-        QVERIFY(shown.startsWith(QStringLiteral("L'Année indiquée : <b>2009</b> ne semble")));
     }
 
     // Each row is a sequence of "typed year|button" steps; the last step decides Label10.
@@ -387,7 +369,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QStringList, results);
 
-        BoxAnswerer user(QStringLiteral("Continuer"));
+        BoxAnswerer user(Press(QStringLiteral("Continuer")));
         for (const QString &step : steps) {
             const QStringList parts = step.split(u'|');
             controls_->Text1->clear();
@@ -400,12 +382,12 @@ private slots:
 
     void rejectedGregorianAfterJulianStoresTheGregorianOption()
     {
-        BoxAnswerer user(QStringLiteral("Annuler"));
+        BoxAnswerer user(Press(QStringLiteral("Annuler")));
         QTest::keyClicks(controls_->Text1, QStringLiteral("2009"));
         QTest::mouseClick(controls_->Command2, Qt::LeftButton);
         controls_->Text1->setText(QStringLiteral("2101"));
         QTest::mouseClick(controls_->Command1, Qt::LeftButton);
-        QCOMPARE(user.seen().size(), 1);
+        QCOMPARE(user.answered().size(), std::size_t(1));
         QCOMPARE(window_->calendarOption().CalendarName, QStringLiteral("Grégorien"));
         QCOMPARE(controls_->resultTexts(), Julian2009);
     }
