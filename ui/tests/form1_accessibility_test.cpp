@@ -20,6 +20,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -318,20 +319,25 @@ void Form1AccessibilityTest::focusIsVisibleAlongTheTabOrder()
     // window's light colours, a dark frame all round is what shows the focus.
     const auto darkEdge = [](QWidget *widget) {
         const QImage image = widget->grab().toImage();
-        const int corner = 4 * qRound(image.devicePixelRatio());
+        const double ratio = image.devicePixelRatio();
+        const int corner = 4 * qRound(ratio);
+        // The last device pixels wholly inside the control: at a fractional scale the pixel
+        // cut by the control's edge is left out.
+        const int right = int(std::floor(widget->width() * ratio)) - 1;
+        const int bottom = int(std::floor(widget->height() * ratio)) - 1;
         int dark = 0;
         int all = 0;
         const auto count = [&](int x, int y) {
             ++all;
             dark += qGray(image.pixel(x, y)) < 100;
         };
-        for (int x = corner; x < image.width() - corner; ++x) {
+        for (int x = corner; x < right - corner; ++x) {
             count(x, 0);
-            count(x, image.height() - 1);
+            count(x, bottom);
         }
-        for (int y = corner; y < image.height() - corner; ++y) {
+        for (int y = corner; y < bottom - corner; ++y) {
             count(0, y);
-            count(image.width() - 1, y);
+            count(right, y);
         }
         return double(dark) / all;
     };

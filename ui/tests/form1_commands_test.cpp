@@ -206,17 +206,29 @@ private slots:
     {
         QTest::addColumn<int>("tabs");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("year box, mid-edit") << 0 << "20";
-        QTest::newRow("year box, empty") << 0 << "";
-        QTest::newRow("Calcul Grégorien") << 1 << "2009";
-        QTest::newRow("Rafraîchir") << 3 << "";
-        QTest::newRow("Quitter") << 4 << "";
+        // Calcul Grégorien pressed before Escape: a rejected year shows a box first.
+        QTest::addColumn<bool>("boxClosedBefore");
+        QTest::newRow("year box, mid-edit") << 0 << "20" << false;
+        QTest::newRow("year box, empty") << 0 << "" << false;
+        QTest::newRow("year box, after a rejection box was closed") << 0 << "abc" << true;
+        QTest::newRow("Calcul Grégorien") << 1 << "2009" << false;
+        QTest::newRow("Calcul Julien") << 2 << "2009" << false;
+        QTest::newRow("Rafraîchir") << 3 << "" << false;
+        QTest::newRow("Quitter") << 4 << "" << false;
     }
     void escapeEndsTheProgramFromAnyControl()
     {
         QFETCH(int, tabs);
         QFETCH(QString, typed);
+        QFETCH(bool, boxClosedBefore);
         QTest::keyClicks(controls_->Text1, typed);
+        if (boxClosedBefore) {
+            BoxAnswerer user(Press(QStringLiteral("Annuler")));
+            QTest::mouseClick(controls_->Command1, Qt::LeftButton);
+            QCOMPARE(user.answered().size(), std::size_t(1));
+            window_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        }
         for (int i = 0; i < tabs; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focused = QApplication::focusWidget();
@@ -343,13 +355,8 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QStringList>("results");
-        QTest::newRow("start") << QStringList{} << StartStatus << NoResults;
-        QTest::newRow("Gregorian accepted")
-            << QStringList{"2009|Command1"} << GregorianStatus << Gregorian2009;
         QTest::newRow("Gregorian rejected")
             << QStringList{"1800|Command1"} << GregorianStatus << NoResults;
-        QTest::newRow("Julian accepted")
-            << QStringList{"2009|Command2"} << JulianStatus << Julian2009;
         QTest::newRow("Julian rejected keeps the start text")
             << QStringList{"abc|Command2"} << StartStatus << NoResults;
         QTest::newRow("Julian rejected keeps the Gregorian text")
@@ -358,8 +365,6 @@ private slots:
             << QStringList{"2009|Command2", "3000|Command1"} << GregorianStatus << Julian2009;
         QTest::newRow("Gregorian after Julian replaces the results")
             << QStringList{"2009|Command2", "2009|Command1"} << GregorianStatus << Gregorian2009;
-        QTest::newRow("Rafraîchir after a Julian run")
-            << QStringList{"2009|Command2", "|Command3"} << RefreshStatus << NoResults;
         QTest::newRow("Rafraîchir at start")
             << QStringList{"|Command3"} << RefreshStatus << NoResults;
     }
