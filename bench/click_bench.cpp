@@ -2,10 +2,12 @@
 // "Calcul Grégorien" or "Calcul Julien" with a valid year to the labels holding the new lines
 // (and, in the "Painted" runs, to the window having painted them), and from a click with a
 // rejected year to the warning box being shown. Each iteration types another year first, so the
-// labels always change; the typing is not timed.
+// labels always change; the typing is not timed. And the loading of Qt's French translation,
+// which start-up does.
 
 #include "box_answerer.h"
 #include "form1.h"
+#include "qt_translation.h"
 #include "year_range.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <chrono>
 #include <vector>
@@ -95,6 +98,20 @@ void BM_ClickRejected(benchmark::State &state, const char *buttonName)
 }
 BENCHMARK_CAPTURE(BM_ClickRejected, Gregorian, "Command1")->UseManualTime();
 BENCHMARK_CAPTURE(BM_ClickRejected, Julian, "Command2")->UseManualTime();
+
+// What start-up spends on Qt's French translation: loading and installing it.
+void BM_InstallQtTranslation(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QTranslator *translator = InstallQtTranslation(*qApp);
+        if (!translator) {
+            state.SkipWithError("Qt's French translation is missing");
+            break;
+        }
+        delete translator;
+    }
+}
+BENCHMARK(BM_InstallQtTranslation);
 
 // The offscreen platform warns each time a box is laid out; that says nothing here.
 QtMessageHandler OtherMessages = nullptr;
