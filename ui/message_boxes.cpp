@@ -2,6 +2,7 @@
 
 #include "texts.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -103,6 +104,13 @@ MessageBox::MessageBox(QWidget *owner, const QString &text, const QString &title
 QLabel *MessageBox::messageLabel() const
 {
     return label_;
+}
+
+void MessageBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void ShowWarningBox(QWidget *owner, const QString &text, const QString &title)

@@ -32,6 +32,10 @@ public:
     // The label holding the message, or null when the message is in a scrolling area.
     QLabel *messageLabel() const;
 
+protected:
+    // Screen readers read an alert out as soon as it appears, as they do for Qt's own boxes.
+    void showEvent(QShowEvent *event) override;
+
 private:
     QString text_;
     Icon icon_;

@@ -6,6 +6,7 @@
 #include "layout.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,9 +48,20 @@ QStringList &NamesAnnounced()
     return names;
 }
 
-// Message boxes announce their own texts; only the window's controls count here.
+// The titles of the boxes announced as alerts.
+QStringList &Alerts()
+{
+    static QStringList titles;
+    return titles;
+}
+
+// Message boxes announce their own texts; only the window's controls count as name changes.
 void RecordNameChanges(QAccessibleEvent *event)
 {
+    if (event->type() == QAccessible::Alert) {
+        if (auto *box = qobject_cast<QWidget *>(event->object()))
+            Alerts().append(box->windowTitle());
+    }
     auto *widget = qobject_cast<QWidget *>(event->object());
     if (event->type() == QAccessible::NameChanged && widget && WatchedWindow() &&
         widget->window() == WatchedWindow()) {
@@ -79,6 +91,7 @@ private slots:
     void resultLinesReadTheirTexts();
     void calculationAnnouncesItsLines_data();
     void calculationAnnouncesItsLines();
+    void boxesAreAnnouncedAsAlerts();
     void focusIsVisibleAlongTheTabOrder();
     void focusFrameLeavesGeometryAlone();
 
@@ -311,6 +324,16 @@ void Form1AccessibilityTest::calculationAnnouncesItsLines()
     QCOMPARE(NameChanges(), announced);
     for (int i = 0; i < announced.size(); ++i)
         QCOMPARE(NamesAnnounced()[i], control<QLabel>(announced[i].toLatin1().constData())->text());
+}
+
+void Form1AccessibilityTest::boxesAreAnnouncedAsAlerts()
+{
+    Alerts().clear();
+    BoxAnswerer user;
+    calculate(QStringLiteral("abc"), "Command1");
+    window_->findChild<QAction *>(QStringLiteral("MnApropos"))->trigger();
+    QCOMPARE(user.answered().size(), std::size_t(2));
+    QCOMPARE(Alerts(), (QStringList{" Saisie erronée de l'Année.", " A Propos"}));
 }
 
 void Form1AccessibilityTest::focusIsVisibleAlongTheTabOrder()
