@@ -297,8 +297,8 @@ void Form1::showResult(std::size_t index, const QString &text)
 
 void Form1::refresh()
 {
-    // Label3, Label4, Label5, Label6, then Label8 before Label7: the order in which a screen
-    // reader hears the lines emptied, kept as the window has always done it.
+    // Label3, Label4, Label5, Label6, then Label8 before Label7, as the window's design has it:
+    // each emptied line is announced, so a screen reader hears them in this order.
     for (const std::size_t index : {0, 1, 2, 3, 5, 4})
         showResult(index, QString());
     SetTextAnnounced(status_, Texts::StatusAfterRefresh);
