@@ -24,12 +24,14 @@ constexpr qsizetype LongestLabelText = 2000;
 constexpr int WindowFrameAllowance = 32;
 
 // The room the message may take on `screen`, once `chromeWidth` (margins, icon) is set aside:
-// the rest of the screen's width, half its height.
+// the rest of the screen's width; a third of its height, at most 300 pixels, so that a box
+// with a long text does not cover the window.
 QSize MessageRoom(const QScreen *screen, int chromeWidth)
 {
     const QRect available =
         screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768); // no screen: a small one
-    return {available.width() - chromeWidth - WindowFrameAllowance, available.height() / 2};
+    return {available.width() - chromeWidth - WindowFrameAllowance,
+            qMin(300, available.height() / 3)};
 }
 
 } // namespace
