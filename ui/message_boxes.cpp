@@ -74,13 +74,13 @@ MessageBox::MessageBox(QWidget *owner, const QString &text, const QString &title
         label_->setText(text);
         row->addWidget(label_);
     } else {
-        // A message larger than the screen: as wide as the screen allows, wrapped anywhere (a
-        // huge typed text has no blanks to break at), and scrolled.
+        // A message larger than the screen: as wide as the screen allows, wrapped at blanks or,
+        // where a huge typed text has none, anywhere, and scrolled.
         auto *area = new QPlainTextEdit(this);
         area->setObjectName(QStringLiteral("message"));
         area->setReadOnly(true);
         area->setFrameShape(QFrame::NoFrame);
-        area->setWordWrapMode(QTextOption::WrapAnywhere);
+        area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         QPalette palette = area->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Window));
         area->setPalette(palette);
