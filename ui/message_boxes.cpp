@@ -38,7 +38,7 @@ QSize MessageRoom(const QScreen *screen, int chromeWidth)
 
 MessageBox::MessageBox(QWidget *owner, const QString &text, const QString &title, Icon icon,
                        const QStringList &buttons)
-    : QDialog(owner), text_(text), icon_(icon)
+    : QDialog(owner), text_(text)
 {
     setWindowTitle(title);
     setModal(true);
@@ -101,11 +101,6 @@ MessageBox::MessageBox(QWidget *owner, const QString &text, const QString &title
     if (!buttons_.isEmpty())
         buttons_.constFirst()->setDefault(true);
     layout->addLayout(buttonRow);
-}
-
-QLabel *MessageBox::messageLabel() const
-{
-    return label_;
 }
 
 void MessageBox::showEvent(QShowEvent *event)

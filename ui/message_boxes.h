@@ -26,11 +26,10 @@ public:
                const QStringList &buttons);
 
     const QString &text() const { return text_; }
-    Icon icon() const { return icon_; }
     // In the order the user sees them, left to right.
     const QList<QPushButton *> &buttons() const { return buttons_; }
     // The label holding the message, or null when the message is in a scrolling area.
-    QLabel *messageLabel() const;
+    QLabel *messageLabel() const { return label_; }
 
 protected:
     // Screen readers read an alert out as soon as it appears, as they do for Qt's own boxes.
@@ -38,7 +37,6 @@ protected:
 
 private:
     QString text_;
-    Icon icon_;
     QList<QPushButton *> buttons_;
     QLabel *label_ = nullptr;
 };
