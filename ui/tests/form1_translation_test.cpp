@@ -8,12 +8,13 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QWindow>
 
-#include <memory>
+#include <optional>
 
 namespace
 {
