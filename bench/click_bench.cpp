@@ -2,9 +2,12 @@
 // "Calcul Grégorien" or "Calcul Julien" with a valid year to the labels holding the new lines
 // (and, in the "Painted" runs, to the window having painted them), and from a click with a
 // rejected year to the warning box being shown. Each iteration types another year first, so the
-// labels always change; the typing is not timed.
+// labels always change; the typing is not timed. And the loading of Qt's French translation,
+// which start-up does.
 
+#include "box_answerer.h"
 #include "form1.h"
+#include "qt_translation.h"
 #include "year_range.h"
 
 #include <benchmark/benchmark.h>
@@ -12,12 +15,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <chrono>
-#include <optional>
+#include <vector>
 
 namespace
 {
@@ -74,49 +77,43 @@ BENCHMARK_CAPTURE(BM_Click, Julian, "Command2", Until::LabelsHold)->UseManualTim
 BENCHMARK_CAPTURE(BM_Click, GregorianPainted, "Command1", Until::Painted)->UseManualTime();
 BENCHMARK_CAPTURE(BM_Click, JulianPainted, "Command2", Until::Painted)->UseManualTime();
 
-// Notes when a message box is shown and then closes it with its first button, as a user would.
-class BoxAnswerer : public QObject
-{
-public:
-    std::optional<Clock::time_point> shown;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
-                shown = Clock::now();
-                QMetaObject::invokeMethod(
-                    box, [box] { box->buttons().constFirst()->click(); }, Qt::QueuedConnection);
-            }
-        }
-        return false;
-    }
-};
-
 void BM_ClickRejected(benchmark::State &state, const char *buttonName)
 {
     Window window;
     QPushButton *button = window.button(buttonName);
+    // Closes each box with its first button, as a user would, noting when it was shown.
     BoxAnswerer answerer;
-    qApp->installEventFilter(&answerer);
     window.yearBox->setText(QStringLiteral("19a50"));
     for (auto _ : state) {
-        answerer.shown.reset();
         const Clock::time_point start = Clock::now();
         QTest::mouseClick(button, Qt::LeftButton);
-        if (!answerer.shown) {
+        const std::vector<AnsweredBox> boxes = answerer.takeAnswered();
+        if (boxes.size() != 1) {
             state.SkipWithError("no warning box was shown");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(*answerer.shown - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(boxes.front().shownAt - start).count());
     }
-    qApp->removeEventFilter(&answerer);
 }
 BENCHMARK_CAPTURE(BM_ClickRejected, Gregorian, "Command1")->UseManualTime();
 BENCHMARK_CAPTURE(BM_ClickRejected, Julian, "Command2")->UseManualTime();
 
-// The offscreen platform warns each time a message box is laid out; that says nothing here.
+// What start-up spends on Qt's French translation: loading and installing it.
+void BM_InstallQtTranslation(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QTranslator *translator = InstallQtTranslation(*qApp);
+        if (!translator) {
+            state.SkipWithError("Qt's French translation is missing");
+            break;
+        }
+        delete translator;
+    }
+}
+BENCHMARK(BM_InstallQtTranslation);
+
+// The offscreen platform warns each time a box is laid out; that says nothing here.
 QtMessageHandler OtherMessages = nullptr;
 void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {

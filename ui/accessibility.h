@@ -1,18 +1,18 @@
 #pragma once
 
 // How the main window presents itself to assistive tools. Qt already exposes most of it: labels
-// by their text, buttons by their caption, the year box as an editable text. What is added
-// here: the prompt label becomes the year box's buddy and names it without its trailing dots,
-// the decorations get plain names, and every line a calculation writes is announced.
+// by their text, buttons by their caption, the year box as an editable text. The window adds
+// descriptions and plain names for its decorations (accessible_texts.h); what is done here:
+// the prompt label becomes the year box's buddy and names it without its trailing dots, and
+// every line a calculation writes is announced.
 
 #include <QString>
 
 class QLabel;
-class QWidget;
+class QLineEdit;
 
-// Gives the controls of `window` (found by their object names) their names, descriptions and
-// the prompt's buddy.
-void DescribeForAssistiveTools(QWidget *window);
+// Makes `prompt` the buddy of `yearBox`, and gives both the prompt's words as their name.
+void LabelYearBox(QLabel *prompt, QLineEdit *yearBox);
 
 // Shows `text` in `label` and announces it as the label's new name. QLabel announces a changed
 // text itself; a line that a calculation writes again unchanged is announced here, so that a

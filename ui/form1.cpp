@@ -1,26 +1,27 @@
 #include "form1.h"
 
 #include "accessibility.h"
+#include "accessible_texts.h"
 #include "calculation_run.h"
 #include "explanation.h"
 #include "fitting_font.h"
-#include "focus_ring.h"
 #include "layout.h"
 #include "message_boxes.h"
 #include "program_folder.h"
 #include "regional_settings.h"
 #include "texts.h"
+#include "year_range.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 #include <limits>
@@ -80,6 +81,18 @@ QString ButtonStyleSheet(const Layout::Control &control)
              name(Layout::ButtonFocusFrame), name(Layout::ButtonPressed));
 }
 
+// The year box has no frame of its own; a thin dark one shows the keyboard focus. The frame is
+// there, in the box's own colour, when the box has no focus, so the text never moves.
+QString YearBoxStyleSheet(const Layout::Control &control)
+{
+    const QString background = QColor(control.background.value_or(Layout::Cream)).name();
+    return QStringLiteral("QLineEdit { background-color: %1; color: %2; border: %3px solid %1; }"
+                          "QLineEdit:focus { border-color: %4; }")
+        .arg(background, QColor(control.text.value_or(Layout::Black)).name())
+        .arg(Layout::YearBoxFocusFrameWidth)
+        .arg(QColor(Layout::YearBoxFocusFrame).name());
+}
+
 QLabel *PlaceLabel(QWidget *client, const Layout::Control &control, Qt::Alignment alignment,
                    bool wordWrap)
 {
@@ -112,7 +125,6 @@ Form1::Form1(Form1Environment environment, QWidget *parent)
     createYearEntry();
     createResults();
     createButtons();
-    createAccessibility();
     load();
 }
 
@@ -134,6 +146,11 @@ void Form1::createFrame()
     client_->setObjectName(QStringLiteral("client"));
     client_->setFont(ToQFont(Layout::WindowFont));
     setCentralWidget(client_);
+
+    // Escape ends the program whichever control has the focus, before that control sees it.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &Form1::quitProgram);
 }
 
 void Form1::createMenus()
@@ -143,6 +160,9 @@ void Form1::createMenus()
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
     };
+    // Screen readers take the children in order: the menu bar, at the top, comes first. It
+    // overlaps nothing, so being lowest in the stack changes nothing on the screen.
+    menuBar()->lower();
     addEntry("mnExplications", Texts::MenuExplications, &Form1::showHelp);
     addEntry("MnApropos", Texts::MenuAPropos, &Form1::showAbout);
     addEntry("mnQuitter", Texts::MenuQuitter, &Form1::quitProgram);
@@ -157,20 +177,28 @@ void Form1::createBanner()
     banner->setPixmap(QPixmap(dense ? QStringLiteral(":/images/banner@2x.png")
                                     : QStringLiteral(":/images/banner.png")));
     banner->setScaledContents(true);
+    banner->setAccessibleName(AccessibleTexts::Banner);
 
     explanation_ = PlaceLabel(client_, Layout::Label1, Qt::AlignLeft, true);
-    Place<QWidget>(client_, Layout::Line1);
+    Place<QWidget>(client_, Layout::Line1)->setAccessibleName(AccessibleTexts::Separator);
 }
 
 void Form1::createYearEntry()
 {
-    PlaceLabel(client_, Layout::Label2, Qt::AlignLeft, true)->setText(Texts::YearPrompt);
+    QLabel *prompt = PlaceLabel(client_, Layout::Label2, Qt::AlignLeft, true);
+    prompt->setText(Texts::YearPrompt);
     yearBox_ = Place<QLineEdit>(client_, Layout::Text1);
     yearBox_->setFrame(false);
+    yearBox_->setStyleSheet(YearBoxStyleSheet(Layout::Text1));
     // No length limit (QLineEdit keeps 32767 characters by default): whatever is typed or
     // pasted is checked, and echoed in a rejection, whole.
     yearBox_->setMaxLength(std::numeric_limits<int>::max());
-    PlaceLabel(client_, Layout::Label9, Qt::AlignLeft, true)->setText(Texts::ArrowToYear);
+    LabelYearBox(prompt, yearBox_);
+    yearBox_->setAccessibleDescription(
+        AccessibleTexts::YearBoxDescription.arg(FirstYear).arg(LastYear));
+    QLabel *arrow = PlaceLabel(client_, Layout::Label9, Qt::AlignLeft, true);
+    arrow->setText(Texts::ArrowToYear);
+    arrow->setAccessibleName(AccessibleTexts::Arrow);
 }
 
 void Form1::createResults()
@@ -188,9 +216,11 @@ void Form1::createResults()
 void Form1::createButtons()
 {
     const auto addButton = [this](const Layout::Control &control, const QString &caption,
-                                  auto handler) {
+                                  const QString &description, auto handler) {
         auto *button = Place<QPushButton>(client_, control, Fill::StyleDrawn);
         button->setText(caption);
+        // The caption is the button's accessible name.
+        button->setAccessibleDescription(description);
         button->setStyleSheet(ButtonStyleSheet(control));
         // Return or Enter presses the focused button; none is the window's default button.
         button->setAutoDefault(true);
@@ -199,25 +229,17 @@ void Form1::createButtons()
     };
     QWidget *previous = yearBox_;
     for (QWidget *button :
-         {addButton(Layout::Command1, Texts::GregorianButton, &Form1::calculateGregorian),
-          addButton(Layout::Command2, Texts::JulianButton, &Form1::calculateJulian),
-          addButton(Layout::Command3, Texts::RefreshButton, &Form1::refresh),
-          addButton(Layout::Command4, Texts::QuitButton, &Form1::quitProgram)}) {
+         {addButton(Layout::Command1, Texts::GregorianButton, AccessibleTexts::GregorianDescription,
+                    &Form1::calculateGregorian),
+          addButton(Layout::Command2, Texts::JulianButton, AccessibleTexts::JulianDescription,
+                    &Form1::calculateJulian),
+          addButton(Layout::Command3, Texts::RefreshButton, AccessibleTexts::RefreshDescription,
+                    &Form1::refresh),
+          addButton(Layout::Command4, Texts::QuitButton, AccessibleTexts::QuitDescription,
+                    &Form1::quitProgram)}) {
         setTabOrder(previous, button);
         previous = button;
     }
-}
-
-// Screen readers and keyboard users: names and descriptions, and a focus that always shows.
-void Form1::createAccessibility()
-{
-    DescribeForAssistiveTools(this);
-    // Screen readers take the children in order: the menu bar, at the top, comes first. It
-    // overlaps nothing, so being lowest in the stack changes nothing on the screen.
-    menuBar()->lower();
-    // The buttons show their focus by their style sheet's dark frame; the frameless year box by
-    // a ring of its own.
-    ShowFocusClearly(yearBox_);
 }
 
 // What happens before the window is first shown.
@@ -233,18 +255,6 @@ void Form1::load()
                                         screen->availableGeometry()));
     }
     yearBox_->setFocus();
-    qApp->installEventFilter(this);
-}
-
-bool Form1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget *>(watched)->window() == this &&
-        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        quitProgram();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::calculateGregorian()
@@ -287,6 +297,8 @@ void Form1::showResult(std::size_t index, const QString &text)
 
 void Form1::refresh()
 {
+    // Label3, Label4, Label5, Label6, then Label8 before Label7, as the window's design has it:
+    // each emptied line is announced, so a screen reader hears them in this order.
     for (const std::size_t index : {0, 1, 2, 3, 5, 4})
         showResult(index, QString());
     SetTextAnnounced(status_, Texts::StatusAfterRefresh);

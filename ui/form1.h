@@ -47,10 +47,6 @@ public:
     // Where "dorvix.chm" is looked up; always ends with "/".
     const QString &appFolder() const { return appFolder_; }
 
-protected:
-    // Sees every key of the window before the focused control does, for Escape.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void createFrame();
     void createMenus();
@@ -58,7 +54,6 @@ private:
     void createYearEntry();
     void createResults();
     void createButtons();
-    void createAccessibility();
     void load();
 
     void calculateGregorian();

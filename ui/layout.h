@@ -53,6 +53,9 @@ inline constexpr QRgb Black = qRgb(0, 0, 0);
 inline constexpr QRgb ButtonFrame = qRgb(128, 128, 128);
 inline constexpr QRgb ButtonFocusFrame = qRgb(48, 48, 48);
 inline constexpr QRgb ButtonPressed = qRgb(235, 235, 165);
+// The frameless year box shows the keyboard focus by a thin dark frame, drawn inside its place.
+inline constexpr QRgb YearBoxFocusFrame = qRgb(0, 0, 139);
+inline constexpr int YearBoxFocusFrameWidth = 2;
 
 // The banner, stretched over the top of the window.
 inline constexpr Control Image1{"Image1", {0, 0, 632, 31}, {}, {}, {}};

@@ -2,97 +2,123 @@
 
 #include "texts.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QLayout>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace
 {
 
-// Texts are shown as typed, never as markup: a year typed as "<b>2009</b>" appears literally.
-void PrepareBox(QMessageBox &box, const QString &text, const QString &title)
-{
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setWindowTitle(title);
-}
-
-// Beyond this length a text is never shown in the box's own label: measuring it would cost as
-// much as laying it out, and it could not fit anyway.
+// Beyond this length a message is not measured line by line: it cannot fit on a screen as a
+// label, and measuring it would cost as much as laying it out.
 constexpr qsizetype LongestLabelText = 2000;
 
-// The largest text area a box may take: half the screen's width, a third of its height.
-QSize TextAreaLimit(const QScreen &screen)
-{
-    const QRect available = screen.availableGeometry();
-    return {qMin(600, available.width() / 2), qMin(300, available.height() / 3)};
-}
+// The window manager's frame around the box, which is not known before the box is shown.
+constexpr int WindowFrameAllowance = 32;
 
-bool FitsInLabel(const QString &text, const QFont &font, QSize limit)
+// The room the message may take on `screen`, once `chromeWidth` (margins, icon) is set aside:
+// the rest of the screen's width; a third of its height, at most 300 pixels, so that a box
+// with a long text does not cover the window.
+QSize MessageRoom(const QScreen *screen, int chromeWidth)
 {
-    if (text.size() > LongestLabelText)
-        return false;
-    const QRect needed = QFontMetrics(font).boundingRect(QRect(QPoint(), QSize(limit.width(), 0)),
-                                                         Qt::TextWordWrap, text);
-    return needed.width() <= limit.width() && needed.height() <= limit.height();
-}
-
-// A box's own label wraps at blanks only and grows with its text, past the screen for a long
-// typed year or one of many lines. Such a text is shown instead in a read-only area of capped
-// size that wraps anywhere and scrolls; the box's text stays the whole text.
-void KeepTextOnScreen(QMessageBox &box)
-{
-    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    const QScreen *screen = box.screen();
-    if (!label || !screen || !box.layout())
-        return;
-    const QSize limit = TextAreaLimit(*screen);
-    if (FitsInLabel(box.text(), label->font(), limit))
-        return;
-
-    auto *area = new QPlainTextEdit(&box);
-    area->setObjectName(QStringLiteral("longText"));
-    area->setReadOnly(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWordWrapMode(QTextOption::WrapAnywhere);
-    area->setFont(label->font());
-    QPalette palette = area->palette();
-    palette.setColor(QPalette::Base, box.palette().color(QPalette::Window));
-    area->setPalette(palette);
-    area->setPlainText(box.text());
-    area->setFixedSize(limit);
-    delete box.layout()->replaceWidget(label, area);
-    label->hide();
+    const QRect available =
+        screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768); // no screen: a small one
+    return {available.width() - chromeWidth - WindowFrameAllowance,
+            qMin(300, available.height() / 3)};
 }
 
 } // namespace
 
+MessageBox::MessageBox(QWidget *owner, const QString &text, const QString &title, Icon icon,
+                       const QStringList &buttons)
+    : QDialog(owner), text_(text)
+{
+    setWindowTitle(title);
+    setModal(true);
+    auto *layout = new QVBoxLayout(this);
+    // The box takes the size its contents ask for, no more, no less.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto *row = new QHBoxLayout;
+    layout->addLayout(row);
+
+    const QMargins margins = layout->contentsMargins();
+    int chromeWidth = margins.left() + margins.right();
+    if (icon == Icon::Warning) {
+        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        auto *picture = new QLabel(this);
+        picture->setObjectName(QStringLiteral("icon"));
+        picture->setPixmap(style()
+                               ->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this)
+                               .pixmap(QSize(size, size), devicePixelRatioF()));
+        row->addWidget(picture, 0, Qt::AlignTop);
+        chromeWidth += size + row->spacing();
+    }
+
+    // Plain text always: a typed year such as "<b>2009</b>" is shown as typed.
+    const QSize room =
+        MessageRoom(owner ? owner->screen() : QGuiApplication::primaryScreen(), chromeWidth);
+    const QFontMetrics metrics(font());
+    const QSize needed = text.size() <= LongestLabelText ? metrics.size(0, text) : room * 2;
+    if (needed.width() <= room.width() && needed.height() <= room.height()) {
+        // Each line of the message on one line of the label: no wrapping.
+        label_ = new QLabel(this);
+        label_->setObjectName(QStringLiteral("message"));
+        label_->setTextFormat(Qt::PlainText);
+        label_->setText(text);
+        row->addWidget(label_);
+    } else {
+        // A message larger than the screen: as wide as the screen allows, wrapped at blanks or,
+        // where a huge typed text has none, anywhere, and scrolled.
+        auto *area = new QPlainTextEdit(this);
+        area->setObjectName(QStringLiteral("message"));
+        area->setReadOnly(true);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QPalette palette = area->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        area->setPalette(palette);
+        area->setPlainText(text);
+        area->setFixedSize(room);
+        row->addWidget(area);
+    }
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    for (const QString &caption : buttons) {
+        auto *button = new QPushButton(caption, this);
+        button->setAutoDefault(true);
+        connect(button, &QPushButton::clicked, this, &QDialog::accept);
+        buttonRow->addWidget(button);
+        buttons_ << button;
+    }
+    if (!buttons_.isEmpty())
+        buttons_.constFirst()->setDefault(true);
+    layout->addLayout(buttonRow);
+}
+
+void MessageBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
 void ShowWarningBox(QWidget *owner, const QString &text, const QString &title)
 {
-    QMessageBox box(owner);
-    PrepareBox(box, text, title);
-    box.setIcon(QMessageBox::Warning);
-    // One role for all three keeps them in the order they are added, whatever the desktop's
-    // usual button order; Escape answers like "Annuler".
-    QPushButton *cancel = box.addButton(Texts::CancelButton, QMessageBox::ActionRole);
-    box.addButton(Texts::RetryButton, QMessageBox::ActionRole);
-    box.addButton(Texts::ContinueButton, QMessageBox::ActionRole);
-    box.setEscapeButton(cancel);
-    box.setDefaultButton(cancel);
-    KeepTextOnScreen(box);
+    MessageBox box(owner, text, title, MessageBox::Icon::Warning,
+                   {Texts::CancelButton, Texts::RetryButton, Texts::ContinueButton});
     box.exec();
 }
 
 void ShowPlainBox(QWidget *owner, const QString &text)
 {
-    QMessageBox box(owner);
-    PrepareBox(box, text, Texts::ProgramTitle);
-    box.setIcon(QMessageBox::NoIcon);
-    box.addButton(Texts::OkButton, QMessageBox::AcceptRole);
-    KeepTextOnScreen(box);
+    MessageBox box(owner, text, Texts::ProgramTitle, MessageBox::Icon::None, {Texts::OkButton});
     box.exec();
 }

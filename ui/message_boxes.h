@@ -1,10 +1,47 @@
 #pragma once
 
-#include <QString>
+// The program's message boxes, built on QDialog: an icon from the style, the message as plain
+// text, and the buttons in the order given. The box is as wide as the message's longest line,
+// up to the screen's width, so each line of the message stays one line; a message too large
+// for the screen is shown in a read-only area that wraps and scrolls, the whole text readable.
 
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QPushButton;
 class QWidget;
 
-// The warning box: exclamation icon, "Annuler", "Réessayer", "Continuer" from left to right.
+class MessageBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Icon { None, Warning };
+
+    // The first button is the default one; Escape closes the box like any button does.
+    MessageBox(QWidget *owner, const QString &text, const QString &title, Icon icon,
+               const QStringList &buttons);
+
+    const QString &text() const { return text_; }
+    // In the order the user sees them, left to right.
+    const QList<QPushButton *> &buttons() const { return buttons_; }
+    // The label holding the message, or null when the message is in a scrolling area.
+    QLabel *messageLabel() const { return label_; }
+
+protected:
+    // Screen readers read an alert out as soon as it appears, as they do for Qt's own boxes.
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QString text_;
+    QList<QPushButton *> buttons_;
+    QLabel *label_ = nullptr;
+};
+
+// The warning box: warning icon, "Annuler", "Réessayer", "Continuer" from left to right.
 // Whichever button is pressed only closes it, so nothing is returned. Modal; returns once closed.
 void ShowWarningBox(QWidget *owner, const QString &text, const QString &title);
 

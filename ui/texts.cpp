@@ -1,7 +1,5 @@
 #include "texts.h"
 
-#include "year_range.h"
-
 namespace Texts
 {
 

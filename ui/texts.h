@@ -2,6 +2,8 @@
 
 // Every French text of the window, its menus and its message boxes, each written once.
 
+#include "year_range.h"
+
 #include <QString>
 
 namespace Texts
@@ -21,7 +23,9 @@ inline const QString RefreshButton = QStringLiteral("Rafraîchir");
 inline const QString QuitButton = QStringLiteral("Quitter");
 
 inline const QString YearPrompt =
-    QStringLiteral(" Indiquez l'Année recherchée (Entre 1950 et 2100) .....");
+    QStringLiteral(" Indiquez l'Année recherchée (Entre %1 et %2) .....")
+        .arg(FirstYear)
+        .arg(LastYear);
 inline const QString ArrowToYear = QStringLiteral("<-----------------------------");
 
 // The status line (Label10) as the user goes along.

@@ -1,15 +1,15 @@
 // Form1 as assistive tools and keyboard users meet it: names, roles and relations through
 // Qt's accessibility interfaces, the announcements a calculation sends, and a visible focus.
 
-#include "focus_ring.h"
 #include "form1.h"
 #include "form1_harness.h"
+#include "layout.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,6 +21,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -47,9 +48,20 @@ QStringList &NamesAnnounced()
     return names;
 }
 
-// Message boxes announce their own texts; only the window's controls count here.
+// The titles of the boxes announced as alerts.
+QStringList &Alerts()
+{
+    static QStringList titles;
+    return titles;
+}
+
+// Message boxes announce their own texts; only the window's controls count as name changes.
 void RecordNameChanges(QAccessibleEvent *event)
 {
+    if (event->type() == QAccessible::Alert) {
+        if (auto *box = qobject_cast<QWidget *>(event->object()))
+            Alerts().append(box->windowTitle());
+    }
     auto *widget = qobject_cast<QWidget *>(event->object());
     if (event->type() == QAccessible::NameChanged && widget && WatchedWindow() &&
         widget->window() == WatchedWindow()) {
@@ -79,10 +91,9 @@ private slots:
     void resultLinesReadTheirTexts();
     void calculationAnnouncesItsLines_data();
     void calculationAnnouncesItsLines();
+    void boxesAreAnnouncedAsAlerts();
     void focusIsVisibleAlongTheTabOrder();
-    void focusRingLeavesGeometryAlone();
-    void menusAnswerTheirAccessKeys_data();
-    void menusAnswerTheirAccessKeys();
+    void focusFrameLeavesGeometryAlone();
 
 private:
     template <typename Widget = QWidget> Widget *control(const char *name) const
@@ -295,10 +306,10 @@ void Form1AccessibilityTest::calculationAnnouncesItsLines()
             typed != QLatin1String("2009");
         std::optional<BoxAnswerer> user;
         if (rejected)
-            user.emplace(QStringLiteral("Annuler"));
+            user.emplace(Press(QStringLiteral("Annuler")));
         calculate(typed, pressed.toLatin1().constData());
         if (rejected)
-            QCOMPARE(user->seen().size(), 1);
+            QCOMPARE(user->answered().size(), std::size_t(1));
     };
     for (const QString &pair : before) {
         const qsizetype blank = pair.lastIndexOf(QLatin1Char(' '));
@@ -315,26 +326,41 @@ void Form1AccessibilityTest::calculationAnnouncesItsLines()
         QCOMPARE(NamesAnnounced()[i], control<QLabel>(announced[i].toLatin1().constData())->text());
 }
 
+void Form1AccessibilityTest::boxesAreAnnouncedAsAlerts()
+{
+    Alerts().clear();
+    BoxAnswerer user;
+    calculate(QStringLiteral("abc"), "Command1");
+    window_->findChild<QAction *>(QStringLiteral("MnApropos"))->trigger();
+    QCOMPARE(user.answered().size(), std::size_t(2));
+    QCOMPARE(Alerts(), (QStringList{" Saisie erronée de l'Année.", " A Propos"}));
+}
+
 void Form1AccessibilityTest::focusIsVisibleAlongTheTabOrder()
 {
     // The share of a control's outermost pixels, corners left out, that are dark: on the
     // window's light colours, a dark frame all round is what shows the focus.
     const auto darkEdge = [](QWidget *widget) {
         const QImage image = widget->grab().toImage();
-        const int corner = 4 * qRound(image.devicePixelRatio());
+        const double ratio = image.devicePixelRatio();
+        const int corner = 4 * qRound(ratio);
+        // The last device pixels wholly inside the control: at a fractional scale the pixel
+        // cut by the control's edge is left out.
+        const int right = int(std::floor(widget->width() * ratio)) - 1;
+        const int bottom = int(std::floor(widget->height() * ratio)) - 1;
         int dark = 0;
         int all = 0;
         const auto count = [&](int x, int y) {
             ++all;
             dark += qGray(image.pixel(x, y)) < 100;
         };
-        for (int x = corner; x < image.width() - corner; ++x) {
+        for (int x = corner; x < right - corner; ++x) {
             count(x, 0);
-            count(x, image.height() - 1);
+            count(x, bottom);
         }
-        for (int y = corner; y < image.height() - corner; ++y) {
+        for (int y = corner; y < bottom - corner; ++y) {
             count(0, y);
-            count(image.width() - 1, y);
+            count(right, y);
         }
         return double(dark) / all;
     };
@@ -353,7 +379,7 @@ void Form1AccessibilityTest::focusIsVisibleAlongTheTabOrder()
     }
 }
 
-void Form1AccessibilityTest::focusRingLeavesGeometryAlone()
+void Form1AccessibilityTest::focusFrameLeavesGeometryAlone()
 {
     auto *yearBox = control<QLineEdit>("Text1");
     const QRect before = yearBox->geometry();
@@ -364,7 +390,7 @@ void Form1AccessibilityTest::focusRingLeavesGeometryAlone()
     QCOMPARE(yearBox->geometry(), before);
     yearBox->setFocus();
     QCOMPARE(yearBox->geometry(), before);
-    // The text keeps its place with or without the ring, and starts clear of it.
+    // The text keeps its place with or without the frame, and starts clear of it.
     yearBox->setCursorPosition(0);
     QCOMPARE(yearBox->inputMethodQuery(Qt::ImCursorRectangle).toRect(), textBefore);
     QLineEdit plain;
@@ -372,29 +398,7 @@ void Form1AccessibilityTest::focusRingLeavesGeometryAlone()
     plain.setFont(yearBox->font());
     plain.resize(yearBox->size());
     const QRect plainText = plain.inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    QCOMPARE(textBefore.left() - plainText.left(), FocusRingWidth);
-}
-
-void Form1AccessibilityTest::menusAnswerTheirAccessKeys_data()
-{
-    QTest::addColumn<int>("letter");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("Alt+E: the help document is missing")
-        << int(Qt::Key_E) << "Le Fichier d'Explications dorvix.chm";
-    QTest::newRow("Alt+A: the About box") << int(Qt::Key_A) << "Dorvix - Calcul du Jour de Pâques";
-}
-
-void Form1AccessibilityTest::menusAnswerTheirAccessKeys()
-{
-    QFETCH(int, letter);
-    QFETCH(QString, message);
-
-    BoxAnswerer user(QStringLiteral("Annuler"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(letter), Qt::AltModifier);
-    QTRY_COMPARE(user.seen().size(), 1);
-    QVERIFY(user.seen().constFirst().text.startsWith(message));
-    QVERIFY(window_->isVisible());
+    QCOMPARE(textBefore.left() - plainText.left(), Layout::YearBoxFocusFrameWidth);
 }
 
 QTEST_MAIN(Form1AccessibilityTest)

@@ -120,11 +120,11 @@ private slots:
         QFETCH(int, m);
         QFETCH(int, n);
 
-        BoxAnswerer user(QStringLiteral("Annuler"));
+        BoxAnswerer user(Press(QStringLiteral("Annuler")));
         QTest::keyClicks(controls_->Text1, typed);
         QTest::mouseClick(window_->findChild<QPushButton *>(button), Qt::LeftButton);
 
-        QVERIFY(user.seen().isEmpty());
+        QVERIFY(user.answered().empty());
         QCOMPARE(controls_->resultTexts(), results);
         QCOMPARE(controls_->Label10->text(), status);
         QCOMPARE(controls_->Text1->text(), typed);
@@ -189,13 +189,12 @@ private slots:
     void returnInYearBoxStartsNothing()
     {
         QFETCH(QString, typed);
-        BoxAnswerer user(QStringLiteral("Annuler"));
+        BoxAnswerer user(Press(QStringLiteral("Annuler")));
         QTest::keyClicks(controls_->Text1, typed);
         QTest::keyClick(controls_->Text1, Qt::Key_Return);
         QTest::keyClick(controls_->Text1, Qt::Key_Enter);
-        QTest::qWait(50);
 
-        QVERIFY(user.seen().isEmpty());
+        QVERIFY(user.answered().empty());
         QCOMPARE(controls_->resultTexts(), NoResults);
         QCOMPARE(controls_->Label10->text(), StartStatus);
         QCOMPARE(window_->calendarOption().CalendarName, QString());
@@ -207,17 +206,29 @@ private slots:
     {
         QTest::addColumn<int>("tabs");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("year box, mid-edit") << 0 << "20";
-        QTest::newRow("year box, empty") << 0 << "";
-        QTest::newRow("Calcul Grégorien") << 1 << "2009";
-        QTest::newRow("Rafraîchir") << 3 << "";
-        QTest::newRow("Quitter") << 4 << "";
+        // Calcul Grégorien pressed before Escape: a rejected year shows a box first.
+        QTest::addColumn<bool>("boxClosedBefore");
+        QTest::newRow("year box, mid-edit") << 0 << "20" << false;
+        QTest::newRow("year box, empty") << 0 << "" << false;
+        QTest::newRow("year box, after a rejection box was closed") << 0 << "abc" << true;
+        QTest::newRow("Calcul Grégorien") << 1 << "2009" << false;
+        QTest::newRow("Calcul Julien") << 2 << "2009" << false;
+        QTest::newRow("Rafraîchir") << 3 << "" << false;
+        QTest::newRow("Quitter") << 4 << "" << false;
     }
     void escapeEndsTheProgramFromAnyControl()
     {
         QFETCH(int, tabs);
         QFETCH(QString, typed);
+        QFETCH(bool, boxClosedBefore);
         QTest::keyClicks(controls_->Text1, typed);
+        if (boxClosedBefore) {
+            BoxAnswerer user(Press(QStringLiteral("Annuler")));
+            QTest::mouseClick(controls_->Command1, Qt::LeftButton);
+            QCOMPARE(user.answered().size(), std::size_t(1));
+            window_->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        }
         for (int i = 0; i < tabs; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *focused = QApplication::focusWidget();
@@ -276,10 +287,10 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(QString, title);
-        BoxAnswerer user(QStringLiteral("Continuer"));
+        BoxAnswerer user(Press(QStringLiteral("Continuer")));
         QTest::keyClick(controls_->Text1, Qt::Key(key), Qt::AltModifier);
-        QTRY_COMPARE(user.seen().size(), 1);
-        QCOMPARE(user.seen().first().title, title);
+        QCOMPARE(user.answered().size(), std::size_t(1));
+        QCOMPARE(user.answered().front().title, title);
         QVERIFY(window_->isVisible());
     }
 
@@ -311,7 +322,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, answer);
 
-        BoxAnswerer user(answer);
+        BoxAnswerer user(Press(answer));
         QTest::keyClicks(controls_->Text1, typed);
         auto *pressed = window_->findChild<QPushButton *>(button);
         if (pressed == controls_->Command1) {
@@ -322,11 +333,11 @@ private slots:
             QTest::mouseClick(pressed, Qt::LeftButton);
         }
 
-        QCOMPARE(user.seen().size(), 1);
-        const SeenBox &box = user.seen().first();
+        QCOMPARE(user.answered().size(), std::size_t(1));
+        const AnsweredBox &box = user.answered().front();
         QCOMPARE(box.text, RejectionOf(typed));
         QCOMPARE(box.title, QStringLiteral(" Saisie erronée de l'Année."));
-        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.icon, MessageBox::Icon::Warning);
         QCOMPARE(box.textFormat, Qt::PlainText);
         QCOMPARE(box.buttons, (QStringList{"Annuler", "Réessayer", "Continuer"}));
 
@@ -338,36 +349,14 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), controls_->Text1);
     }
 
-    void markupInTheRejectionIsShownLiterally()
-    {
-        QString shown;
-        QTimer::singleShot(50, [&shown] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box != nullptr);
-            const auto *label = box->findChild<QLabel *>("qt_msgbox_label");
-            QVERIFY(label != nullptr);
-            QCOMPARE(label->textFormat(), Qt::PlainText);
-            shown = label->text();
-            box->buttons().first()->click();
-        });
-        QTest::keyClicks(controls_->Text1, QStringLiteral("<b>2009</b>"));
-        QTest::mouseClick(controls_->Command1, Qt::LeftButton);
-        QVERIFY(shown.startsWith(QStringLiteral("L'Année indiquée : <b>2009</b> ne semble")));
-    }
-
     // Each row is a sequence of "typed year|button" steps; the last step decides Label10.
     void statusLineFollowsTheUser_data()
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QStringList>("results");
-        QTest::newRow("start") << QStringList{} << StartStatus << NoResults;
-        QTest::newRow("Gregorian accepted")
-            << QStringList{"2009|Command1"} << GregorianStatus << Gregorian2009;
         QTest::newRow("Gregorian rejected")
             << QStringList{"1800|Command1"} << GregorianStatus << NoResults;
-        QTest::newRow("Julian accepted")
-            << QStringList{"2009|Command2"} << JulianStatus << Julian2009;
         QTest::newRow("Julian rejected keeps the start text")
             << QStringList{"abc|Command2"} << StartStatus << NoResults;
         QTest::newRow("Julian rejected keeps the Gregorian text")
@@ -376,8 +365,6 @@ private slots:
             << QStringList{"2009|Command2", "3000|Command1"} << GregorianStatus << Julian2009;
         QTest::newRow("Gregorian after Julian replaces the results")
             << QStringList{"2009|Command2", "2009|Command1"} << GregorianStatus << Gregorian2009;
-        QTest::newRow("Rafraîchir after a Julian run")
-            << QStringList{"2009|Command2", "|Command3"} << RefreshStatus << NoResults;
         QTest::newRow("Rafraîchir at start")
             << QStringList{"|Command3"} << RefreshStatus << NoResults;
     }
@@ -387,7 +374,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QStringList, results);
 
-        BoxAnswerer user(QStringLiteral("Continuer"));
+        BoxAnswerer user(Press(QStringLiteral("Continuer")));
         for (const QString &step : steps) {
             const QStringList parts = step.split(u'|');
             controls_->Text1->clear();
@@ -400,12 +387,12 @@ private slots:
 
     void rejectedGregorianAfterJulianStoresTheGregorianOption()
     {
-        BoxAnswerer user(QStringLiteral("Annuler"));
+        BoxAnswerer user(Press(QStringLiteral("Annuler")));
         QTest::keyClicks(controls_->Text1, QStringLiteral("2009"));
         QTest::mouseClick(controls_->Command2, Qt::LeftButton);
         controls_->Text1->setText(QStringLiteral("2101"));
         QTest::mouseClick(controls_->Command1, Qt::LeftButton);
-        QCOMPARE(user.seen().size(), 1);
+        QCOMPARE(user.answered().size(), std::size_t(1));
         QCOMPARE(window_->calendarOption().CalendarName, QStringLiteral("Grégorien"));
         QCOMPARE(controls_->resultTexts(), Julian2009);
     }

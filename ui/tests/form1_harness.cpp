@@ -2,8 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
-
-#include <algorithm>
+#include <QTimer>
 
 Form1Environment TestEnvironment(DesktopRecord &record, const QString &programFolder)
 {
@@ -14,39 +13,6 @@ Form1Environment TestEnvironment(DesktopRecord &record, const QString &programFo
         [&record](const QString &path) { record.openedDocuments << path; },
         [&record] { ++record.beeps; },
     };
-}
-
-BoxAnswerer::BoxAnswerer(QString buttonText) : buttonText_(std::move(buttonText))
-{
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
-    timer_.start();
-}
-
-void BoxAnswerer::look()
-{
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible())
-        return;
-    SeenBox seen{box->text(), box->windowTitle(), box->icon(), box->textFormat(), {}};
-    QList<QAbstractButton *> buttons = box->buttons();
-    std::sort(buttons.begin(), buttons.end(), [box](QAbstractButton *a, QAbstractButton *b) {
-        return a->mapTo(box, QPoint()).x() < b->mapTo(box, QPoint()).x();
-    });
-    QAbstractButton *answer = nullptr;
-    for (QAbstractButton *button : buttons) {
-        seen.buttons << button->text();
-        if (button->text() == buttonText_)
-            answer = button;
-    }
-    seen_ << seen;
-    if (answer != nullptr)
-        QTest::mouseClick(answer, Qt::LeftButton);
-    else
-        QTest::keyClick(box, Qt::Key_Escape);
-    // A box that ignores Escape must still not block the test.
-    if (box->isVisible())
-        box->done(0);
 }
 
 Form1Controls::Form1Controls(Form1 &window)

@@ -1,22 +1,19 @@
 #pragma once
 
 // What the window tests share: a Form1 with a fixed day, French settings and recorded desktop
-// services, and a user who answers the next message box.
+// services, and a user who answers its message boxes.
 
+#include "box_answerer.h"
 #include "form1.h"
 
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
 #include <functional>
-#include <memory>
-#include <optional>
 
 // What the desktop was asked to do.
 struct DesktopRecord {
@@ -26,34 +23,6 @@ struct DesktopRecord {
 
 // 15 April 2009 at noon, in French (France), with `programFolder` as the executable's folder.
 Form1Environment TestEnvironment(DesktopRecord &record, const QString &programFolder = {});
-
-// What a message box showed when it was answered.
-struct SeenBox {
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::TextFormat textFormat = Qt::AutoText;
-    // As the user sees them, from left to right.
-    QStringList buttons;
-};
-
-// Waits for the next message box and presses its button `buttonText` with the mouse, as a user
-// would. A box without that button is closed with Escape so that no test hangs on it.
-class BoxAnswerer
-{
-public:
-    explicit BoxAnswerer(QString buttonText);
-
-    // Every box answered so far, in order.
-    const QList<SeenBox> &seen() const { return seen_; }
-
-private:
-    void look();
-
-    QString buttonText_;
-    QTimer timer_;
-    QList<SeenBox> seen_;
-};
 
 // The window's controls, found by their design names.
 struct Form1Controls {

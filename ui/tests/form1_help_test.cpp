@@ -68,16 +68,16 @@ private slots:
         const QStringList resultsBefore = controls.resultTexts();
         const QString statusBefore = controls.Label10->text();
 
-        BoxAnswerer user(answer);
+        BoxAnswerer user(Press(answer));
         Trigger(window, "mnExplications");
 
         QCOMPARE(record.beeps, 1);
         QVERIFY(record.openedDocuments.isEmpty());
-        QCOMPARE(user.seen().size(), 1);
-        const SeenBox &box = user.seen().first();
+        QCOMPARE(user.answered().size(), std::size_t(1));
+        const AnsweredBox &box = user.answered().front();
         QCOMPARE(box.text, MissingText);
         QCOMPARE(box.title, MissingTitle);
-        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.icon, MessageBox::Icon::Warning);
         QCOMPARE(box.textFormat, Qt::PlainText);
         QCOMPARE(box.buttons, WarningButtons);
         // The window is as it was.
@@ -107,13 +107,12 @@ private slots:
         QVERIFY(ShowAndActivate(window));
         QCOMPARE(window.appFolder(), folder.path() + "/");
 
-        BoxAnswerer user(QStringLiteral("OK"));
+        BoxAnswerer user(Press(QStringLiteral("OK")));
         Trigger(window, "mnExplications");
-        QTest::qWait(50);
 
         QCOMPARE(record.openedDocuments, QStringList{folder.path() + "/dorvix.chm"});
         QCOMPARE(record.beeps, 0);
-        QVERIFY(user.seen().isEmpty());
+        QVERIFY(user.answered().empty());
         QVERIFY(window.isVisible());
     }
 
@@ -141,14 +140,14 @@ private slots:
         Form1 window(std::move(environment));
         QVERIFY(ShowAndActivate(window));
 
-        BoxAnswerer user(QStringLiteral("OK"));
+        BoxAnswerer user(Press(QStringLiteral("OK")));
         Trigger(window, "mnExplications");
 
-        QCOMPARE(user.seen().size(), 1);
-        const SeenBox &box = user.seen().first();
+        QCOMPARE(user.answered().size(), std::size_t(1));
+        const AnsweredBox &box = user.answered().front();
         QCOMPARE(box.text, number);
         QCOMPARE(box.title, QStringLiteral("Dorvix"));
-        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.icon, MessageBox::Icon::None);
         QCOMPARE(box.textFormat, Qt::PlainText);
         QCOMPARE(box.buttons, QStringList{"OK"});
         QCOMPARE(record.beeps, 0);
@@ -181,17 +180,17 @@ private slots:
         const QStringList resultsBefore = controls.resultTexts();
         const QString statusBefore = controls.Label10->text();
 
-        BoxAnswerer user(answer);
+        BoxAnswerer user(Press(answer));
         Trigger(window, "MnApropos");
 
         QCOMPARE(record.beeps, 1);
-        QCOMPARE(user.seen().size(), 1);
-        const SeenBox &box = user.seen().first();
+        QCOMPARE(user.answered().size(), std::size_t(1));
+        const AnsweredBox &box = user.answered().front();
         QCOMPARE(box.title, QStringLiteral(" A Propos"));
         QCOMPARE(box.text, QStringLiteral("Dorvix - Calcul du Jour de Pâques\r\n"
                                           "Calendriers Grégorien et Julien, de 1950 à 2100.\r\n"
                                           "Version " DORVIX_VERSION));
-        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.icon, MessageBox::Icon::Warning);
         QCOMPARE(box.textFormat, Qt::PlainText);
         QCOMPARE(box.buttons, WarningButtons);
         QCOMPARE(controls.resultTexts(), resultsBefore);

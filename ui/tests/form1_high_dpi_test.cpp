@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "form1_harness.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -83,6 +84,8 @@ private slots:
     void wrappedTextsFitTheirLabels_data();
     void wrappedTextsFitTheirLabels();
     void captionsFitTheirButtons();
+    void messageLinesStayWhole_data();
+    void messageLinesStayWhole();
 
 private:
     template <typename Widget = QWidget> Widget *control(const QString &name) const
@@ -327,6 +330,40 @@ void Form1HighDpiTest::captionsFitTheirButtons()
                            2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
         QVERIFY2(needed <= button->width(), name);
     }
+}
+
+void Form1HighDpiTest::messageLinesStayWhole_data()
+{
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("rejection of letters") << "abc"
+                                          << "Command1";
+    QTest::newRow("rejection of a year with letters") << "2009abc"
+                                                      << "Command2";
+    QTest::newRow("rejection of a 60-character text")
+        << QStringLiteral("2009 ").repeated(12) << "Command1";
+    QTest::newRow("help document missing") << ""
+                                           << "mnExplications";
+}
+
+// A box as wide as its longest line: its label shows the message on as many lines as the
+// message has, none broken in two.
+void Form1HighDpiTest::messageLinesStayWhole()
+{
+    QFETCH(QString, year);
+    QFETCH(QString, button);
+    BoxAnswerer user;
+    if (button.startsWith(QLatin1String("mn"))) {
+        window_->findChild<QAction *>(button)->trigger();
+    } else {
+        press(year, button);
+    }
+    QCOMPARE(user.answered().size(), std::size_t(1));
+    const AnsweredBox &box = user.answered().front();
+    const int lines = int(box.text.count(u'\n')) + 1;
+    QCOMPARE(lines, 2);
+    QCOMPARE(box.labelLines, lines);
+    QVERIFY(box.frame.width() <= box.available.width());
 }
 
 QTEST_MAIN(Form1HighDpiTest)

@@ -318,33 +318,6 @@ private slots:
         }
     }
 
-    void wrappedTextsFitTheirLabels_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("afterJulianRun");
-        QTest::newRow("explanation, eleven lines") << "Label1" << false;
-        QTest::newRow("prompt") << "Label2" << false;
-        QTest::newRow("arrow") << "Label9" << false;
-        QTest::newRow("status at start") << "Label10" << false;
-        QTest::newRow("Julian status, two lines") << "Label10" << true;
-    }
-    void wrappedTextsFitTheirLabels()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, afterJulianRun);
-        if (afterJulianRun) {
-            Form1Controls controls(*window_);
-            controls.Text1->setText(QStringLiteral("2009"));
-            QTest::mouseClick(controls.Command2, Qt::LeftButton);
-            QVERIFY(controls.Label10->text().contains(QStringLiteral("Julien")));
-        }
-        auto *label = window_->findChild<QLabel *>(name);
-        const int needed = label->heightForWidth(label->width());
-        QVERIFY2(
-            needed <= label->height(),
-            qPrintable(QStringLiteral("needs %1 px, has %2").arg(needed).arg(label->height())));
-    }
-
     // Every result line of the range, in both calendars, is entirely visible in its label, and a
     // line is made smaller only as far as it must be.
     void everyResultLineFits()

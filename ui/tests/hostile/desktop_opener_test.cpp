@@ -169,7 +169,6 @@ void DesktopOpenerTest::noViewerChild()
     window.show();
     BoxAnswerer answerer;
     window.findChild<QAction *>(QStringLiteral("mnExplications"))->trigger();
-    QTest::qWait(500); // a box, if one came, would be answered meanwhile
     // Another failure than a missing document is not reported.
     QCOMPARE(answerer.takeAnswered().size(), std::size_t(0));
     QCOMPARE(beeps, 0);

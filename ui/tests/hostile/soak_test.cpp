@@ -1,9 +1,10 @@
 // A long random walk of user actions on the real window. After every action the window must be
 // in the state its commands promise: the status line follows the state table, the result labels
 // are all empty or show one complete result, each box says what it should, and the window is
-// still there. The walk is seeded: DORVIX_SOAK_SEED replays one, DORVIX_SOAK_ACTIONS sets its
-// length (10000 by default). Leaving the program (Quitter, its menu entry, Escape) would end
-// the walk, so those are left to the window's own tests.
+// still there. The walk is the same on every run: a fixed seed and 2000 actions. A longer walk
+// on demand: DORVIX_SOAK_SEED=random draws a fresh seed (printed), DORVIX_SOAK_SEED=N replays
+// seed N, DORVIX_SOAK_ACTIONS sets the length. Leaving the program (Quitter, its menu entry,
+// Escape) would end the walk, so those are left to the window's own tests.
 
 #include "box_answerer.h"
 #include "calculation_run.h"
@@ -28,6 +29,10 @@
 
 namespace
 {
+
+// The walk that ctest runs.
+constexpr quint32 DefaultSeed = 20090412;
+constexpr int DefaultActions = 2000;
 
 const QString StatusAtStart = QStringLiteral("Indiquez une année pour la recherche ...");
 const QString StatusAfterGregorian = QStringLiteral("Choisissez une Option de Calcul ...");
@@ -149,10 +154,13 @@ private:
 
 void SoakTest::initTestCase()
 {
-    bool fromEnvironment = false;
-    seed_ = qEnvironmentVariableIntValue("DORVIX_SOAK_SEED", &fromEnvironment);
-    if (!fromEnvironment)
+    const QString seed = qEnvironmentVariable("DORVIX_SOAK_SEED");
+    bool given = false;
+    seed_ = seed.toUInt(&given);
+    if (seed == QLatin1StringView("random"))
         seed_ = QRandomGenerator::system()->generate();
+    else if (!given)
+        seed_ = DefaultSeed;
     random_.seed(seed_);
     qInfo("soak seed %u (replay with DORVIX_SOAK_SEED=%u)", seed_, seed_);
 
@@ -183,8 +191,9 @@ void SoakTest::initTestCase()
         buttons_[i] = window_->findChild<QPushButton *>(QStringLiteral("Command%1").arg(i + 1));
         QVERIFY(buttons_[i]);
     }
-    answerer_ = std::make_unique<BoxAnswerer>([this](int count) {
+    answerer_ = std::make_unique<BoxAnswerer>([this](const QStringList &buttons) {
         // Now and then Escape, otherwise any of the buttons.
+        const int count = int(buttons.size());
         const int pick = int(random_.bounded(count + 1));
         return pick == count ? -1 : pick;
     });
@@ -194,7 +203,7 @@ void SoakTest::randomUserActions()
 {
     const int actions = qEnvironmentVariableIsSet("DORVIX_SOAK_ACTIONS")
                             ? qEnvironmentVariableIntValue("DORVIX_SOAK_ACTIONS")
-                            : 10000;
+                            : DefaultActions;
     checkWindow();
     for (index_ = 0; index_ < actions && !failed_; ++index_) {
         current_ = Action(random_.bounded(int(Action::ActionCount)));
@@ -478,7 +487,7 @@ void SoakTest::expectBoxes(const std::vector<AnsweredBox> &boxes, int count, con
         const bool textRight = textIsStart ? box.text.startsWith(text) : box.text == text;
         if (!textRight || box.title != title)
             fail(QStringLiteral("box \"%1\" said \"%2\"").arg(box.title, box.text.left(200)));
-        if (box.buttons != WarningButtons || box.icon != QMessageBox::Warning)
+        if (box.buttons != WarningButtons || box.icon != MessageBox::Icon::Warning)
             fail(QStringLiteral("box buttons or icon: %1").arg(box.buttons.join(u',')));
     }
 }

@@ -1,0 +1,121 @@
+#include "box_answerer.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+
+#include <algorithm>
+
+namespace
+{
+
+// Whether the box shows the style's warning picture, compared pixel for pixel.
+MessageBox::Icon IconShown(const MessageBox &box)
+{
+    const auto *picture = box.findChild<QLabel *>(QStringLiteral("icon"));
+    if (!picture || picture->pixmap().isNull())
+        return MessageBox::Icon::None;
+    const QPixmap shown = picture->pixmap();
+    const QPixmap warning =
+        box.style()
+            ->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box)
+            .pixmap(shown.deviceIndependentSize().toSize(), shown.devicePixelRatio());
+    return shown.toImage() == warning.toImage() ? MessageBox::Icon::Warning
+                                                : MessageBox::Icon::None;
+}
+
+// The lines a label needs for its text at its own width, wrapping at blanks.
+int LinesShown(const QLabel &label)
+{
+    const QFontMetrics metrics(label.font());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, label.contentsRect().width(), 1 << 20),
+                                              Qt::TextWordWrap, label.text());
+    return qRound(double(needed.height()) / metrics.lineSpacing());
+}
+
+} // namespace
+
+BoxChoice Press(const QString &caption)
+{
+    return [caption](const QStringList &buttons) { return int(buttons.indexOf(caption)); };
+}
+
+BoxChoice PressFirst()
+{
+    return [](const QStringList &) { return 0; };
+}
+
+BoxAnswerer::BoxAnswerer(BoxChoice choice) : choice_(std::move(choice))
+{
+    qApp->installEventFilter(this);
+}
+
+BoxAnswerer::~BoxAnswerer()
+{
+    qApp->removeEventFilter(this);
+}
+
+std::vector<AnsweredBox> BoxAnswerer::takeAnswered()
+{
+    return std::exchange(answered_, {});
+}
+
+bool BoxAnswerer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        if (auto *box = qobject_cast<MessageBox *>(watched)) {
+            // Answered from the box's own event loop, once it is on the screen.
+            const auto shownAt = std::chrono::steady_clock::now();
+            QMetaObject::invokeMethod(
+                this,
+                [this, box = QPointer(box), shownAt] {
+                    if (box)
+                        answer(box, shownAt);
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return false;
+}
+
+void BoxAnswerer::answer(MessageBox *box, std::chrono::steady_clock::time_point shownAt)
+{
+    QList<QPushButton *> buttons = box->buttons();
+    std::sort(buttons.begin(), buttons.end(), [](QPushButton *a, QPushButton *b) {
+        return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+    });
+    AnsweredBox seen;
+    if (const QLabel *label = box->messageLabel()) {
+        seen.text = label->text();
+        seen.textFormat = label->textFormat();
+        seen.labelLines = LinesShown(*label);
+    } else {
+        // A scrolling area holds plain text only.
+        seen.text = box->text();
+        seen.textFormat = Qt::PlainText;
+    }
+    seen.title = box->windowTitle();
+    seen.icon = IconShown(*box);
+    for (const QPushButton *button : buttons)
+        seen.buttons << button->text();
+    seen.frame = box->frameGeometry();
+    seen.available = box->screen()->availableGeometry();
+    seen.shownAt = shownAt;
+
+    const int choice = choice_(seen.buttons);
+    const bool escape = choice < 0 || choice >= buttons.size();
+    seen.answer = escape ? QStringLiteral("Escape") : seen.buttons[choice];
+    answered_.push_back(seen);
+    if (escape)
+        QTest::keyClick(box, Qt::Key_Escape);
+    else
+        QTest::mouseClick(buttons[choice], Qt::LeftButton);
+    // A box that ignores its answer must still not block the test.
+    if (box->isVisible())
+        box->done(0);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// A user who answers the program's message boxes, for the window tests and the benchmarks.
+// While it lives it watches the application for a box being shown; once the box is on the
+// screen it notes what the box shows and clicks one of its buttons with the mouse (or presses
+// Escape). The action that opened the box returns once the box is closed.
+
+#include "message_boxes.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+// What a message box showed, and how it was answered.
+struct AnsweredBox {
+    // The message as the box shows it: the text of its label, or of its scrolling area.
+    QString text;
+    QString title;
+    // Warning when the box shows the style's warning picture.
+    MessageBox::Icon icon = MessageBox::Icon::None;
+    Qt::TextFormat textFormat = Qt::AutoText;
+    // Captions, from left to right.
+    QStringList buttons;
+    // How many lines the label shows the text on at its width; 0 when the text scrolls.
+    int labelLines = 0;
+    // The box's frame and the screen's available area.
+    QRect frame;
+    QRect available;
+    // The caption pressed, or "Escape".
+    QString answer;
+    // When the box received its show event.
+    std::chrono::steady_clock::time_point shownAt;
+};
+
+// Which button to press, given the captions left to right: an index, or -1 for Escape.
+using BoxChoice = std::function<int(const QStringList &buttons)>;
+
+// Presses the button with this caption; Escape when the box has none.
+BoxChoice Press(const QString &caption);
+// Presses the first button.
+BoxChoice PressFirst();
+
+class BoxAnswerer : public QObject
+{
+public:
+    explicit BoxAnswerer(BoxChoice choice = PressFirst());
+    ~BoxAnswerer() override;
+
+    // Every box answered so far, in order.
+    const std::vector<AnsweredBox> &answered() const { return answered_; }
+    // The boxes answered since the last call.
+    std::vector<AnsweredBox> takeAnswered();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void answer(MessageBox *box, std::chrono::steady_clock::time_point shownAt);
+
+    BoxChoice choice_;
+    std::vector<AnsweredBox> answered_;
+};
