@@ -12,6 +12,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/translations"
 cp "$program" "$work/dorvix"
+# The window's module, which the program looks for beside itself.
+cp -r "$(dirname "$program")/modules" "$work/"
 cat >"$work/qt.conf" <<CONF
 [Paths]
 Prefix=$prefix
