@@ -3,6 +3,7 @@
 #include "texts.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -34,12 +35,24 @@ QSize MessageRoom(const QScreen *screen, int chromeWidth)
             qMin(300, available.height() / 3)};
 }
 
+// Screen readers know a message box by its role, an alert, as they know Qt's own boxes.
+QAccessibleInterface *AccessibleMessageBox(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(MessageBox::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
 } // namespace
 
 MessageBox::MessageBox(QWidget *owner, const QString &text, const QString &title, Icon icon,
                        const QStringList &buttons)
     : QDialog(owner), text_(text)
 {
+    // Before anything asks how screen readers see the box.
+    static const bool knownAsAlert = (QAccessible::installFactory(AccessibleMessageBox), true);
+    Q_UNUSED(knownAsAlert);
     setWindowTitle(title);
     setModal(true);
     auto *layout = new QVBoxLayout(this);

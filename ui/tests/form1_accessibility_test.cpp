@@ -48,7 +48,7 @@ QStringList &NamesAnnounced()
     return names;
 }
 
-// The titles of the boxes announced as alerts.
+// The titles of the boxes announced as alerts and known to screen readers as alerts.
 QStringList &Alerts()
 {
     static QStringList titles;
@@ -59,7 +59,9 @@ QStringList &Alerts()
 void RecordNameChanges(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::Alert) {
-        if (auto *box = qobject_cast<QWidget *>(event->object()))
+        auto *box = qobject_cast<QWidget *>(event->object());
+        const QAccessibleInterface *known = QAccessible::queryAccessibleInterface(box);
+        if (box && known && known->role() == QAccessible::AlertMessage)
             Alerts().append(box->windowTitle());
     }
     auto *widget = qobject_cast<QWidget *>(event->object());
