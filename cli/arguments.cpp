@@ -1,0 +1,118 @@
+#include "arguments.h"
+
+#include "cli_texts.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace
+{
+
+// The options of the command line, each named once.
+struct Options {
+    QCommandLineOption julian{QStringLiteral("julien")};
+    QCommandLineOption gregorian{QStringLiteral("gregorien")};
+    QCommandLineOption table{QStringLiteral("tableau")};
+    QCommandLineOption first{QStringLiteral("de"), QString(), QStringLiteral("ANNEE")};
+    QCommandLineOption last{QStringLiteral("a"), QString(), QStringLiteral("ANNEE")};
+    QCommandLineOption usage{{QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        for (const QCommandLineOption *option :
+             {&julian, &gregorian, &table, &first, &last, &usage, &version})
+            parser.addOption(*option);
+    }
+};
+
+// The option's name as the user wrote it: "-x", "--x" or "--x=...", without the value.
+QString OptionName(const QString &argument)
+{
+    const qsizetype equals = argument.indexOf(u'=');
+    return equals < 0 ? argument : argument.left(equals);
+}
+
+QString WithoutDashes(const QString &name)
+{
+    qsizetype dashes = 0;
+    while (dashes < name.size() && name[dashes] == u'-')
+        ++dashes;
+    return name.mid(dashes);
+}
+
+// The arguments that stand where options may be: everything before "--".
+QStringList OptionArea(const QStringList &arguments)
+{
+    const qsizetype end = arguments.indexOf(QStringLiteral("--"));
+    return end < 0 ? arguments : arguments.first(end);
+}
+
+// Says what the parser refused, naming the argument as it was typed.
+UsageError ParseProblem(const QCommandLineParser &parser, const QStringList &arguments,
+                        const Options &options)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    const QStringList area = OptionArea(arguments);
+    for (const QString &argument : area) {
+        if (!argument.startsWith(u'-'))
+            continue;
+        const QString name = OptionName(argument);
+        if (unknown.contains(WithoutDashes(name)))
+            return {CliTexts::UnknownOption.arg(name)};
+    }
+    // The parser refuses an option only when it is unknown, lacks its value or has one it
+    // does not take.
+    for (const QString &argument : area) {
+        const QString name = WithoutDashes(OptionName(argument));
+        const bool flag =
+            !options.first.names().contains(name) && !options.last.names().contains(name);
+        if (argument.startsWith(u'-') && argument.contains(u'=') && flag)
+            return {CliTexts::OptionTakesNoValue.arg(OptionName(argument))};
+    }
+    return {CliTexts::MissingYearAfter.arg(area.isEmpty() ? QString() : area.last())};
+}
+
+} // namespace
+
+ReadArgumentsResult ReadArguments(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // "-de" reads as "--de", and "-platform" is named whole in the error.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const Options options;
+    options.addTo(parser);
+    if (!parser.parse(QStringList{QStringLiteral("dorvix")} + arguments))
+        return ParseProblem(parser, arguments, options);
+
+    if (parser.isSet(options.usage))
+        return InformationRequest::Usage;
+    if (parser.isSet(options.version))
+        return InformationRequest::Version;
+
+    if (parser.isSet(options.julian) && parser.isSet(options.gregorian))
+        return UsageError{CliTexts::BothCalendars};
+    for (const QCommandLineOption *bound : {&options.first, &options.last}) {
+        if (parser.values(*bound).size() > 1)
+            return UsageError{
+                CliTexts::BoundGivenTwice.arg(QStringLiteral("--") + bound->names().first())};
+    }
+
+    YearRequest request;
+    request.form = parser.isSet(options.table) ? OutputForm::Table : OutputForm::Texts;
+    request.option = parser.isSet(options.julian) ? JulianOption() : GregorianOption();
+    request.yearTexts = parser.positionalArguments();
+
+    const bool first = parser.isSet(options.first);
+    const bool last = parser.isSet(options.last);
+    if (first != last)
+        return UsageError{first ? CliTexts::RangeWithoutLast : CliTexts::RangeWithoutFirst};
+    if (first) {
+        if (!request.yearTexts.isEmpty())
+            return UsageError{CliTexts::YearsAndRange};
+        request.range = YearRangeTexts{parser.value(options.first), parser.value(options.last)};
+    } else if (request.yearTexts.isEmpty()) {
+        return UsageError{CliTexts::NoYear};
+    }
+    return request;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// Reading the command line. The arguments become one of three things: a request for years in
+// one output form, a request for the usage or the version, or a usage error. Nothing is
+// computed here: the typed years stay texts, checked later under the window's rules.
+
+#include "calendar_option.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <variant>
+
+// How the chosen years are written on standard output.
+enum class OutputForm {
+    Texts, // the window's texts, year after year
+    Table, // one row per year, the five feasts as short dates
+};
+
+// A range of years, both bounds as typed.
+struct YearRangeTexts {
+    QString first;
+    QString last;
+};
+
+// Years to write: either the typed years, in their order, or a range.
+struct YearRequest {
+    OutputForm form = OutputForm::Texts;
+    CalendarOption option = GregorianOption();
+    QStringList yearTexts;
+    std::optional<YearRangeTexts> range;
+};
+
+enum class InformationRequest { Usage, Version };
+
+// A command line that cannot be carried out: what is wrong, in French, as one short phrase.
+struct UsageError {
+    QString problem;
+};
+
+using ReadArgumentsResult = std::variant<YearRequest, InformationRequest, UsageError>;
+
+// `arguments` are the program's arguments without the program name. Options end at "--": what
+// follows is years only, so that a text beginning with "-" can be typed as a year.
+ReadArgumentsResult ReadArguments(const QStringList &arguments);

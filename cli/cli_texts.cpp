@@ -1,0 +1,53 @@
+#include "cli_texts.h"
+
+#include "year_range.h"
+
+namespace CliTexts
+{
+
+QString Usage()
+{
+    return QStringLiteral(
+               "Utilisation :\n"
+               "  dorvix                                  ouvre la fenêtre\n"
+               "  dorvix [--julien] ANNEE...              les textes de la fenêtre par année\n"
+               "  dorvix [--julien] --de ANNEE --a ANNEE  de même pour un intervalle\n"
+               "  dorvix --tableau [--julien] ANNEE... | --de ANNEE --a ANNEE\n"
+               "                                          une ligne par année\n"
+               "  dorvix -h | --help                      cette aide\n"
+               "  dorvix -v | --version                   la version\n"
+               "\n"
+               "Calcule le jour de Pâques (formule de Gauss) et les fêtes qui en dépendent :\n"
+               "Mardi-Gras, Jour des Cendres, Ascension et Pentecôte, de %1 à %2.\n"
+               "\n"
+               "Options :\n"
+               "  --gregorien      calendrier grégorien (sans --julien, c'est lui)\n"
+               "  --julien         calendrier julien, avec la date grégorienne correspondante\n"
+               "  --de ANNEE       première année d'un intervalle\n"
+               "  --a ANNEE        dernière année d'un intervalle, comprise\n"
+               "  --tableau        un tableau : l'année et les dates courtes des cinq fêtes\n"
+               "  -h, --help       affiche cette aide\n"
+               "  -v, --version    affiche la version\n"
+               "  --               la suite n'est faite que d'années, même commençant par « - »\n"
+               "\n"
+               "Une ANNEE est lue comme dans la fenêtre : un nombre de %1 à %2, avec les\n"
+               "réglages régionaux (« 2009,7 » donne 2009). Une année refusée est signalée sur\n"
+               "la sortie d'erreur ; les autres sont écrites.\n"
+               "\n"
+               "Codes de retour : 0 tout est écrit ; 1 une année refusée, pas d'affichage pour\n"
+               "la fenêtre ou sortie impossible à écrire ; 2 ligne de commande incorrecte.\n")
+        .arg(FirstYear)
+        .arg(LastYear);
+}
+
+QString Version()
+{
+    return QStringLiteral("dorvix " DORVIX_VERSION "\n");
+}
+
+QString UsageErrorLine(const QString &problem)
+{
+    return QStringLiteral("dorvix : %1 ; voir « dorvix --help ».").arg(problem);
+}
+
+} // namespace CliTexts

@@ -1,0 +1,74 @@
+#include "command_line.h"
+
+#include "arguments.h"
+#include "cli_texts.h"
+#include "output.h"
+#include "regional_settings.h"
+#include "selection.h"
+#include "table_form.h"
+#include "texts_form.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace
+{
+
+QString WrittenForm(OutputForm form, const Selection &selection)
+{
+    switch (form) {
+    case OutputForm::Texts:
+        return TextsForm(selection);
+    case OutputForm::Table:
+        return TableForm(selection);
+    }
+    return {};
+}
+
+int ReportUsageError(const UsageError &error)
+{
+    WriteStandardError(CliTexts::UsageErrorLine(error.problem) + u'\n');
+    return ExitStatus::UsageError;
+}
+
+int WriteOrReport(const QString &text)
+{
+    if (WriteStandardOutput(text))
+        return ExitStatus::Success;
+    WriteStandardError(CliTexts::WriteFailed + u'\n');
+    return ExitStatus::Failure;
+}
+
+int WriteYears(const YearRequest &request)
+{
+    // One moment for every year, as one click would take it.
+    const auto selected = SelectYears(request, QDateTime::currentDateTime(),
+                                      ChooseRegionalSettings(QLocale::system()));
+    if (const auto *error = std::get_if<UsageError>(&selected))
+        return ReportUsageError(*error);
+    const auto &selection = std::get<Selection>(selected);
+
+    const int written = WriteOrReport(WrittenForm(request.form, selection));
+    for (const QString &message : selection.rejections)
+        WriteStandardError(message + u'\n');
+    return selection.rejections.isEmpty() ? written : ExitStatus::Failure;
+}
+
+} // namespace
+
+int RunCommandLine(const QStringList &arguments)
+{
+    const ReadArgumentsResult read = ReadArguments(arguments);
+    if (const auto *error = std::get_if<UsageError>(&read))
+        return ReportUsageError(*error);
+    if (const auto *information = std::get_if<InformationRequest>(&read))
+        return WriteOrReport(*information == InformationRequest::Usage ? CliTexts::Usage()
+                                                                       : CliTexts::Version());
+    return WriteYears(std::get<YearRequest>(read));
+}
+
+int ReportNoDisplay()
+{
+    WriteStandardError(CliTexts::NoDisplay + u'\n');
+    return ExitStatus::Failure;
+}

@@ -1,0 +1,82 @@
+#include "face_choice.h"
+
+#include <QtGlobal>
+
+namespace
+{
+
+// The toolkit's window options that take a value, as "-name value" or "-name=value".
+const QStringList ValueOptions = {
+    QStringLiteral("platform"),        QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),   QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"),    QStringLiteral("session"),
+    QStringLiteral("display"),         QStringLiteral("geometry"),
+    QStringLiteral("style"),           QStringLiteral("stylesheet"),
+    QStringLiteral("qmljsdebugger"),
+};
+// The toolkit's window options without a value.
+const QStringList FlagOptions = {
+    QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+    QStringLiteral("dograb"),  QStringLiteral("sync"),
+};
+
+// The option's name without its dashes (Qt takes "-name" and "--name" alike) and its value.
+struct ToolkitOption {
+    QString name;
+    bool hasValue = false;
+};
+
+ToolkitOption Split(const QString &argument)
+{
+    const qsizetype dashes = argument.startsWith(QStringLiteral("--")) ? 2 : 1;
+    const qsizetype equals = argument.indexOf(u'=');
+    if (equals < 0)
+        return {argument.mid(dashes), false};
+    return {argument.mid(dashes, equals - dashes), true};
+}
+
+bool IsSet(const char *name)
+{
+    return !qEnvironmentVariableIsEmpty(name);
+}
+
+} // namespace
+
+QStringList ProgramArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    arguments.reserve(argc);
+    // The local 8-bit encoding is UTF-8 here, as for QCoreApplication::arguments(); broken
+    // bytes become U+FFFD.
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+bool IsWindowUse(const QStringList &arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (!argument.startsWith(u'-') || argument == u"-" || argument == u"--")
+            return false;
+        const ToolkitOption option = Split(argument);
+        if (FlagOptions.contains(option.name) && !option.hasValue)
+            continue;
+        if (!ValueOptions.contains(option.name))
+            return false;
+        if (!option.hasValue && ++i == arguments.size())
+            return false;
+    }
+    return true;
+}
+
+bool IsDisplayNamed(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        const QString name = Split(argument).name;
+        if (argument.startsWith(u'-') && (name == u"platform" || name == u"display"))
+            return true;
+    }
+    return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}

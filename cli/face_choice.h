@@ -1,0 +1,17 @@
+#pragma once
+
+// Which face the program shows, decided from its arguments and environment alone, before any
+// application object exists: the command line must never reach for a display.
+
+#include <QStringList>
+
+// The arguments as Qt reads them, without the program name (`argv[0]`).
+QStringList ProgramArguments(int argc, char *argv[]);
+
+// True when there are no arguments, or only the toolkit's own window options (-platform,
+// -style, -reverse, ...) with their values: then the window opens.
+bool IsWindowUse(const QStringList &arguments);
+
+// True when the window has somewhere to go: a platform chosen by -platform or QT_QPA_PLATFORM,
+// or an X11 or Wayland display named by -display or in the environment.
+bool IsDisplayNamed(const QStringList &arguments);

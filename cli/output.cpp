@@ -1,0 +1,29 @@
+#include "output.h"
+
+#include <QByteArray>
+
+#include <cstdio>
+
+namespace
+{
+
+bool WriteWhole(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const bool written = std::fwrite(bytes.constData(), 1, bytes.size(), stream) ==
+                         static_cast<std::size_t>(bytes.size());
+    // A full device is only noticed when the buffer is handed to the system.
+    return std::fflush(stream) == 0 && written;
+}
+
+} // namespace
+
+bool WriteStandardOutput(const QString &text)
+{
+    return WriteWhole(stdout, text);
+}
+
+void WriteStandardError(const QString &text)
+{
+    WriteWhole(stderr, text);
+}

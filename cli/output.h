@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The program's text goes out as UTF-8 with "\n" line ends, whatever the process locale, and
+// each stream receives its whole text in one write.
+
+// False when standard output refused the text (a full disk, a closed pipe, ...).
+bool WriteStandardOutput(const QString &text);
+void WriteStandardError(const QString &text);

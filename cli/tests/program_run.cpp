@@ -1,0 +1,111 @@
+#include "program_run.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+extern char **environ;
+
+namespace
+{
+
+bool IsLeftOut(const QByteArray &entry)
+{
+    // A display or platform would let the window start; the locale is each test's choice.
+    for (const char *name : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "LANG=",
+                             "LANGUAGE=", "LC_", "FAKETIME", "LD_PRELOAD="}) {
+        if (entry.startsWith(name))
+            return true;
+    }
+    return false;
+}
+
+QList<QByteArray> Environment(const ProgramSetting &setting)
+{
+    QList<QByteArray> environment;
+    for (char **entry = environ; *entry; ++entry) {
+        const QByteArray text(*entry);
+        if (IsLeftOut(text))
+            continue;
+        // The sanitizers' runtime wants to be first in the process; libfaketime comes before it.
+        if (text.startsWith("ASAN_OPTIONS="))
+            environment.append(text + ":verify_asan_link_order=0");
+        else
+            environment.append(text);
+    }
+    environment.append("LD_PRELOAD=" DORVIX_FAKETIME_LIBRARY);
+    environment.append("FAKETIME=" + setting.now);
+    for (const auto &[name, value] : setting.environment)
+        environment.append(name + '=' + value);
+    return environment;
+}
+
+std::vector<char *> Pointers(QList<QByteArray> &texts)
+{
+    std::vector<char *> pointers;
+    for (QByteArray &text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+} // namespace
+
+ProgramRun RunDorvix(const std::vector<QByteArray> &arguments, const ProgramSetting &setting)
+{
+    const QTemporaryDir folder;
+    const QByteArray outPath = setting.standardOutputFile.isEmpty()
+                                   ? QFile::encodeName(folder.filePath(QStringLiteral("out")))
+                                   : setting.standardOutputFile;
+    const QByteArray errPath = QFile::encodeName(folder.filePath(QStringLiteral("err")));
+
+    QList<QByteArray> argv{DORVIX_PROGRAM};
+    argv.append(QList<QByteArray>(arguments.begin(), arguments.end()));
+    QList<QByteArray> environment = Environment(setting);
+    std::vector<char *> argvPointers = Pointers(argv);
+    std::vector<char *> environmentPointers = Pointers(environment);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv.first().constData(), &actions, nullptr,
+                                    argvPointers.data(), environmentPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        throw std::runtime_error(std::string("cannot start dorvix: ") + std::strerror(spawned));
+
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            throw std::runtime_error("waitpid failed");
+    }
+    ProgramRun run;
+    if (WIFEXITED(status))
+        run.exitStatus = WEXITSTATUS(status);
+    if (WIFSIGNALED(status))
+        run.signal = WTERMSIG(status);
+    if (setting.standardOutputFile.isEmpty())
+        run.standardOutput = ReadAll(folder.filePath(QStringLiteral("out")));
+    run.standardError = ReadAll(folder.filePath(QStringLiteral("err")));
+    return run;
+}

@@ -1,0 +1,129 @@
+// Every year of the range in both calendars, as the command line writes it, against the
+// independent Easter references of the calculation's tests; dates are written here with
+// QLocale's own French forms.
+
+#include "program_run.h"
+#include "reference_easter.h"
+
+#include <gtest/gtest.h>
+
+#include <QCalendar>
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+namespace
+{
+
+constexpr int First = 1950;
+constexpr int Last = 2100;
+constexpr int Years = Last - First + 1;
+const QDate Today(2009, 4, 15);
+
+const std::array<int, 5> Offsets = {-47, -46, 0, 39, 49};
+const std::array<QString, 5> Prefixes = {
+    QStringLiteral("  Le Mardi-Gras "), QStringLiteral("  Le Jour des Cendres "),
+    QStringLiteral("  Pâques "),        QStringLiteral("  L'Ascension "),
+    QStringLiteral("  La Pentecôte "),
+};
+
+// The real day of Easter in each calendar.
+QDate GregorianEaster(int year)
+{
+    const MonthDay easter = ReferenceGregorianEaster(year);
+    return QDate(year, easter.month, easter.day);
+}
+QDate JulianEaster(int year)
+{
+    const MonthDay easter = ReferenceJulianEaster(year);
+    return QDate(year, easter.month, easter.day, QCalendar(QCalendar::System::Julian));
+}
+
+QString Verb(QDate day)
+{
+    if (day == Today)
+        return QStringLiteral("est le ");
+    return day < Today ? QStringLiteral("était le ") : QStringLiteral("sera le ");
+}
+
+QStringList Lines(std::vector<QByteArray> arguments)
+{
+    for (const QByteArray range : {"--de", "1950", "--a", "2100"})
+        arguments.push_back(range);
+    const ProgramRun run = RunDorvix(arguments);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(run.standardError.isEmpty());
+    return QString::fromUtf8(run.standardOutput).split(u'\n');
+}
+
+const QLocale French(QLocale::French, QLocale::France);
+const QString LongForm = QStringLiteral("dddd d MMMM yyyy");
+const QString ShortForm = QStringLiteral("dd/MM/yyyy");
+
+TEST(CommandLineRangeSweep, GregorianTextsOfEveryYear)
+{
+    const QStringList lines = Lines({"--gregorien"});
+    ASSERT_EQ(lines.size(), Years * 7);
+    for (int year = First; year <= Last; ++year) {
+        SCOPED_TRACE(year);
+        const qsizetype at = (year - First) * 7;
+        EXPECT_EQ(lines[at], QStringLiteral("Calendrier Grégorien - Année :  %1").arg(year));
+        for (int feast = 0; feast < 5; ++feast) {
+            const QDate day = GregorianEaster(year).addDays(Offsets[feast]);
+            EXPECT_EQ(lines[at + 1 + feast],
+                      Prefixes[feast] + Verb(day) + French.toString(day, LongForm));
+        }
+        EXPECT_EQ(lines[at + 6], QString());
+    }
+}
+
+TEST(CommandLineRangeSweep, JulianTextsOfEveryYear)
+{
+    const QStringList lines = Lines({"--julien"});
+    ASSERT_EQ(lines.size(), Years * 8);
+    const QCalendar julian(QCalendar::System::Julian);
+    for (int year = First; year <= Last; ++year) {
+        SCOPED_TRACE(year);
+        const qsizetype at = (year - First) * 8;
+        EXPECT_EQ(lines[at], QStringLiteral("Calendrier Julien - Année :  %1").arg(year));
+        for (int feast = 0; feast < 5; ++feast) {
+            const QDate day = JulianEaster(year).addDays(Offsets[feast]);
+            EXPECT_EQ(lines[at + 1 + feast],
+                      Prefixes[feast] + Verb(day) + French.toString(day, LongForm, julian) +
+                          QStringLiteral("  (%1)").arg(day.toString(ShortForm)));
+        }
+        const int gap = year < 2100 ? 13 : 14;
+        EXPECT_TRUE(lines[at + 6].endsWith(QStringLiteral("soit %1 jours plus tard.").arg(gap)))
+            << lines[at + 6].toStdString();
+        EXPECT_EQ(lines[at + 7], QString());
+    }
+}
+
+void CheckTable(const char *calendar, QDate (*easter)(int))
+{
+    const QStringList lines = Lines({"--tableau", calendar});
+    ASSERT_EQ(lines.size(), 2 + Years + 1);
+    for (int year = First; year <= Last; ++year) {
+        SCOPED_TRACE(year);
+        QStringList cells{QString::number(year)};
+        for (const int offset : Offsets)
+            cells.append(easter(year).addDays(offset).toString(ShortForm));
+        EXPECT_EQ(lines[2 + year - First].split(u' ', Qt::SkipEmptyParts), cells);
+    }
+}
+
+TEST(CommandLineRangeSweep, GregorianTableOfEveryYear)
+{
+    CheckTable("--gregorien", GregorianEaster);
+}
+
+TEST(CommandLineRangeSweep, JulianTableGivesTheCivilDateOfEveryYear)
+{
+    CheckTable("--julien", JulianEaster);
+}
+
+} // namespace
