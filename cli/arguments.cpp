@@ -13,6 +13,7 @@ struct Options {
     QCommandLineOption julian{QStringLiteral("julien")};
     QCommandLineOption gregorian{QStringLiteral("gregorien")};
     QCommandLineOption table{QStringLiteral("tableau")};
+    QCommandLineOption ics{QStringLiteral("ics")};
     QCommandLineOption first{QStringLiteral("de"), QString(), QStringLiteral("ANNEE")};
     QCommandLineOption last{QStringLiteral("a"), QString(), QStringLiteral("ANNEE")};
     QCommandLineOption usage{{QStringLiteral("h"), QStringLiteral("help")}};
@@ -21,7 +22,7 @@ struct Options {
     void addTo(QCommandLineParser &parser) const
     {
         for (const QCommandLineOption *option :
-             {&julian, &gregorian, &table, &first, &last, &usage, &version})
+             {&julian, &gregorian, &table, &ics, &first, &last, &usage, &version})
             parser.addOption(*option);
     }
 };
@@ -73,6 +74,13 @@ UsageError ParseProblem(const QCommandLineParser &parser, const QStringList &arg
     return {CliTexts::MissingYearAfter.arg(area.isEmpty() ? QString() : area.last())};
 }
 
+OutputForm ChosenForm(const QCommandLineParser &parser, const Options &options)
+{
+    if (parser.isSet(options.table))
+        return OutputForm::Table;
+    return parser.isSet(options.ics) ? OutputForm::Ics : OutputForm::Texts;
+}
+
 } // namespace
 
 ReadArgumentsResult ReadArguments(const QStringList &arguments)
@@ -92,6 +100,8 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
 
     if (parser.isSet(options.julian) && parser.isSet(options.gregorian))
         return UsageError{CliTexts::BothCalendars};
+    if (parser.isSet(options.table) && parser.isSet(options.ics))
+        return UsageError{CliTexts::BothForms};
     for (const QCommandLineOption *bound : {&options.first, &options.last}) {
         if (parser.values(*bound).size() > 1)
             return UsageError{
@@ -99,7 +109,7 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     }
 
     YearRequest request;
-    request.form = parser.isSet(options.table) ? OutputForm::Table : OutputForm::Texts;
+    request.form = ChosenForm(parser, options);
     request.option = parser.isSet(options.julian) ? JulianOption() : GregorianOption();
     request.yearTexts = parser.positionalArguments();
 

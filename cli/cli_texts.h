@@ -21,6 +21,7 @@ inline const QString OptionTakesNoValue = QStringLiteral("l'option « %1 » ne p
 inline const QString MissingYearAfter = QStringLiteral("il manque l'année après « %1 »");
 inline const QString BothCalendars =
     QStringLiteral("« --julien » et « --gregorien » ne vont pas ensemble");
+inline const QString BothForms = QStringLiteral("« --tableau » et « --ics » ne vont pas ensemble");
 inline const QString BoundGivenTwice = QStringLiteral("« %1 » est donné plus d'une fois");
 inline const QString RangeWithoutLast =
     QStringLiteral("l'intervalle n'a pas de dernière année (« --a ANNEE »)");
