@@ -1,7 +1,6 @@
 #include "table_form.h"
 
 #include "cli_texts.h"
-#include "date_texts.h"
 
 #include <QList>
 
@@ -30,7 +29,7 @@ Row YearRow(const FeastTexts &texts, const QLocale &regional)
     Row row;
     row[0] = QString::number(texts.year);
     for (int i = 0; i < FeastTexts::FeastCount; ++i)
-        row[i + 1] = ShortDateText(texts.feastDays[i], regional);
+        row[i + 1] = regional.toString(texts.feastDays[i], QLocale::ShortFormat);
     return row;
 }
 

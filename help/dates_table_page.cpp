@@ -1,0 +1,96 @@
+// Writes the help page "Tableau des dates": every year of the range with its Gregorian Easter
+// and feasts, and its Julian Easter with the civil date it falls on, from the same calculation
+// run as the window's, in French (France) forms.
+//   dates_table_page OUTPUT.html
+
+#include "calculation_run.h"
+#include "calendar_option.h"
+#include "year_range.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+#include <QString>
+
+#include <cstdio>
+
+namespace
+{
+
+const QString PageStart = QStringLiteral(
+    "<!DOCTYPE html>\n"
+    "<html lang=\"fr\">\n"
+    "<head>\n"
+    "<meta charset=\"utf-8\">\n"
+    "<title>Tableau des dates</title>\n"
+    "<link rel=\"stylesheet\" href=\"dorvix.css\">\n"
+    "</head>\n"
+    "<body>\n"
+    "<h1>Tableau des dates, de %1 à %2</h1>\n"
+    "\n"
+    "<p>Pour chaque année, Pâques et les quatre fêtes qui en dépendent dans le calendrier "
+    "grégorien, puis Pâques dans le calendrier julien : sa date julienne et la date civile "
+    "(grégorienne) du même jour. Ce tableau est écrit par le programme lui-même, avec le calcul "
+    "de la fenêtre ; <code>dorvix --tableau --de %1 --a %2</code> donne les mêmes dates "
+    "grégoriennes (voir <a href=\"ligne_de_commande.html\">la ligne de commande</a>).</p>\n"
+    "\n"
+    "<table>\n"
+    "<tr><th rowspan=\"2\">Année</th><th colspan=\"5\">Calendrier grégorien</th>"
+    "<th colspan=\"2\">Pâques julienne</th></tr>\n"
+    "<tr><th>Mardi-Gras</th><th>Cendres</th><th>Pâques</th><th>Ascension</th>"
+    "<th>Pentecôte</th><th>date julienne</th><th>date civile</th></tr>\n");
+const QString PageEnd = QStringLiteral("</table>\n"
+                                       "\n"
+                                       "<p><a href=\"index.html\">Sommaire</a></p>\n"
+                                       "</body>\n"
+                                       "</html>\n");
+
+constexpr int EasterIndex = 2;
+
+FeastTexts Computed(int year, const CalendarOption &option, const QLocale &regional)
+{
+    // The page does not depend on the day it is built: the verbs it does not show are
+    // computed for a fixed moment.
+    const QDateTime moment(QDate(FirstYear, 1, 1), QTime(12, 0));
+    return std::get<FeastTexts>(RunCalculation(QString::number(year), option, moment, regional));
+}
+
+QString Cell(const QString &text)
+{
+    return QStringLiteral("<td>%1</td>").arg(text);
+}
+
+QString Row(int year, const QLocale &regional)
+{
+    const FeastTexts gregorian = Computed(year, GregorianOption(), regional);
+    const QDate julianEaster = Computed(year, JulianOption(), regional).feastDays[EasterIndex];
+    QString row = QStringLiteral("<tr>") + Cell(QString::number(year));
+    for (const QDate day : gregorian.feastDays)
+        row += Cell(regional.toString(day, QLocale::ShortFormat));
+    row += Cell(regional.toString(julianEaster, QLocale::ShortFormat, JulianCalendar()));
+    row += Cell(regional.toString(julianEaster, QLocale::ShortFormat));
+    return row + QStringLiteral("</tr>\n");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.html\n", argv[0]);
+        return 2;
+    }
+    const QLocale french(QLocale::French, QLocale::France);
+    QString page = PageStart.arg(FirstYear).arg(LastYear);
+    for (int year = FirstYear; year <= LastYear; ++year)
+        page += Row(year, french);
+    page += PageEnd;
+
+    QFile out(QString::fromLocal8Bit(argv[1]));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(page.toUtf8()) < 0 ||
+        !out.flush()) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    return 0;
+}
