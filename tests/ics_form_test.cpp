@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace
@@ -115,6 +116,12 @@ struct CalendarCase {
     const char16_t *calendarName;
     const char16_t *summaryEnd;
 };
+
+// Names the row in the test's name instead of its bytes.
+void PrintTo(const CalendarCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class IcsCalendarTest : public testing::TestWithParam<CalendarCase>
 {
@@ -232,6 +239,11 @@ const PinnedEvent PinnedEvents[] = {
      u"Jour des Cendres, fête mobile du calendrier julien : mercredi 22 février 1950 dans le "
      u"calendrier civil (grégorien), mercredi 9 février 1950 en date julienne."},
 };
+
+void PrintTo(const PinnedEvent &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class IcsPinnedEventTest : public testing::TestWithParam<PinnedEvent>
 {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,12 @@ struct CalendarCase {
     QByteArray option;
     bool julian;
 };
+
+// Names the row in the test's name instead of its bytes.
+void PrintTo(const CalendarCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class IcsRangeTest : public testing::TestWithParam<CalendarCase>
 {

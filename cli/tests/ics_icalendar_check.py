@@ -166,6 +166,7 @@ class Texts(unittest.TestCase):
 
     def test_the_stamp_is_the_moment_of_writing_in_utc(self):
         run = run_dorvix(["--ics", "2009"], "2009-07-01 12:34:56", {"TZ": "Europe/Paris"})
+        self.assertEqual(run.returncode, 0)
         stamps = {event.decoded("DTSTAMP") for event in events(strictly_parsed(run.stdout))}
         self.assertEqual(stamps, {datetime.datetime(2009, 7, 1, 10, 34, 56,
                                                     tzinfo=datetime.timezone.utc)})
