@@ -1,4 +1,4 @@
-# man -l reads the compressed page back (gzip intact, groff happy) and shows every section.
+# man -l reads the compressed page back and shows every section.
 #   cmake -DPAGE=dorvix.1.gz -P check_man.cmake
 find_program(MAN_EXECUTABLE man)
 if(NOT MAN_EXECUTABLE)
