@@ -13,8 +13,8 @@
 namespace
 {
 
-// How a feast is named in a calendar program, and in the UIDs (ASCII only, for the programs
-// that compare UIDs byte by byte after their own normalisation).
+// How a feast is named in a calendar program, and in its UIDs: plain ASCII there, so that no
+// program's handling of accents can make two exports of one feast look different.
 struct IcsFeast {
     QStringView summary;
     QStringView uidName;
@@ -46,6 +46,8 @@ const QString UidCalendarJulian = QStringLiteral("julien");
 // "%1" the year, "%2" the feast, "%3" the calendar.
 const QString UidForm = QStringLiteral("%1-%2-%3@dorvix.org");
 
+// A component owns the properties and components added to it, and libical copies every text
+// it is given, so only the calendar and the written file are ours to free.
 struct ComponentFree {
     void operator()(icalcomponent *component) const { icalcomponent_free(component); }
 };
@@ -55,12 +57,6 @@ struct BufferFree {
     void operator()(char *buffer) const { icalmemory_free_buffer(buffer); }
 };
 using Buffer = std::unique_ptr<char, BufferFree>;
-
-// libical copies every text it is given, so the bytes need only live through the call.
-QByteArray Utf8(const QString &text)
-{
-    return text.toUtf8();
-}
 
 icaltimetype DateValue(QDate day)
 {
@@ -80,8 +76,8 @@ icaltimetype UtcValue(const QDateTime &moment)
 icalproperty *CalendarName(const CalendarOption &option)
 {
     icalproperty *name = icalproperty_new_x(
-        Utf8(IsJulian(option) ? CalendarNameJulian : CalendarNameGregorian).constData());
-    icalproperty_set_x_name(name, Utf8(CalendarNameProperty).constData());
+        (IsJulian(option) ? CalendarNameJulian : CalendarNameGregorian).toUtf8().constData());
+    icalproperty_set_x_name(name, CalendarNameProperty.toUtf8().constData());
     return name;
 }
 
@@ -99,16 +95,17 @@ icalcomponent *FeastEvent(const IcsFeast &feast, qint16 year, QDate day,
                           const CalendarOption &option, const QLocale &regional, icaltimetype stamp)
 {
     const bool julian = IsJulian(option);
-    const QString uid =
-        UidForm.arg(year).arg(feast.uidName).arg(julian ? UidCalendarJulian : UidCalendarGregorian);
+    const QString uid = UidForm.arg(QString::number(year), feast.uidName,
+                                    julian ? UidCalendarJulian : UidCalendarGregorian);
     const QString summary = feast.summary.toString() + (julian ? JulianSummaryEnd : QString());
     // The event ends, exclusively, at the start of the next day: one whole day.
     return icalcomponent_vanew(
-        ICAL_VEVENT_COMPONENT, icalproperty_new_uid(Utf8(uid).constData()),
+        ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.toUtf8().constData()),
         icalproperty_new_dtstamp(stamp), icalproperty_new_dtstart(DateValue(day)),
         icalproperty_new_dtend(DateValue(day.addDays(1))),
-        icalproperty_new_summary(Utf8(summary).constData()),
-        icalproperty_new_description(Utf8(Description(feast, day, option, regional)).constData()),
+        icalproperty_new_summary(summary.toUtf8().constData()),
+        icalproperty_new_description(
+            Description(feast, day, option, regional).toUtf8().constData()),
         // A feast does not make the user busy.
         icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr);
 }
@@ -122,7 +119,7 @@ QByteArray IcsForm(const QList<FeastTexts> &years, const CalendarOption &option,
         return {};
     const Component calendar(
         icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
-                            icalproperty_new_prodid(Utf8(ProductId).constData()),
+                            icalproperty_new_prodid(ProductId.toUtf8().constData()),
                             icalproperty_new_calscale("GREGORIAN"), CalendarName(option), nullptr));
     const icaltimetype stamp = UtcValue(writtenAt);
     for (const FeastTexts &texts : years) {
