@@ -1,8 +1,6 @@
 #include "command_line.h"
 #include "face_choice.h"
-#include "form1.h"
-
-#include <QApplication>
+#include "window_module.h"
 
 int main(int argc, char *argv[])
 {
@@ -12,11 +10,5 @@ int main(int argc, char *argv[])
         return RunCommandLine(arguments);
     if (!IsDisplayNamed(arguments))
         return ReportNoDisplay();
-
-    QApplication app(argc, argv);
-    // Lets the desktop match the window with the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral(DORVIX_APP_ID));
-    Form1 window;
-    window.show();
-    return app.exec();
+    return RunWindow(argc, argv);
 }

@@ -5,27 +5,60 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <array>
+
 namespace
 {
+
+// An output form other than the texts, and the option that chooses it.
+struct FormChoice {
+    OutputForm form;
+    QCommandLineOption option;
+};
 
 // The options of the command line, each named once.
 struct Options {
     QCommandLineOption julian{QStringLiteral("julien")};
     QCommandLineOption gregorian{QStringLiteral("gregorien")};
-    QCommandLineOption table{QStringLiteral("tableau")};
-    QCommandLineOption ics{QStringLiteral("ics")};
     QCommandLineOption first{QStringLiteral("de"), QString(), QStringLiteral("ANNEE")};
     QCommandLineOption last{QStringLiteral("a"), QString(), QStringLiteral("ANNEE")};
     QCommandLineOption usage{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
+    const std::array<FormChoice, 2> forms{{
+        {OutputForm::Table, QCommandLineOption(QStringLiteral("tableau"))},
+        {OutputForm::Ics, QCommandLineOption(QStringLiteral("ics"))},
+    }};
 
     void addTo(QCommandLineParser &parser) const
     {
         for (const QCommandLineOption *option :
-             {&julian, &gregorian, &table, &ics, &first, &last, &usage, &version})
+             {&julian, &gregorian, &first, &last, &usage, &version})
             parser.addOption(*option);
+        for (const FormChoice &choice : forms)
+            parser.addOption(choice.option);
     }
 };
+
+QString Dashed(const QCommandLineOption &option)
+{
+    return QStringLiteral("--") + option.names().last();
+}
+
+// The form the options choose, the texts when none does; an error when two do.
+std::variant<OutputForm, UsageError> ChosenForm(const QCommandLineParser &parser,
+                                                const Options &options)
+{
+    const FormChoice *chosen = nullptr;
+    for (const FormChoice &choice : options.forms) {
+        if (!parser.isSet(choice.option))
+            continue;
+        if (chosen)
+            return UsageError{
+                CliTexts::OptionsConflict.arg(Dashed(chosen->option), Dashed(choice.option))};
+        chosen = &choice;
+    }
+    return chosen ? chosen->form : OutputForm::Texts;
+}
 
 // The option's name as the user wrote it: "-x", "--x" or "--x=...", without the value.
 QString OptionName(const QString &argument)
@@ -74,13 +107,6 @@ UsageError ParseProblem(const QCommandLineParser &parser, const QStringList &arg
     return {CliTexts::MissingYearAfter.arg(area.isEmpty() ? QString() : area.last())};
 }
 
-OutputForm ChosenForm(const QCommandLineParser &parser, const Options &options)
-{
-    if (parser.isSet(options.table))
-        return OutputForm::Table;
-    return parser.isSet(options.ics) ? OutputForm::Ics : OutputForm::Texts;
-}
-
 } // namespace
 
 ReadArgumentsResult ReadArguments(const QStringList &arguments)
@@ -99,17 +125,18 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
         return InformationRequest::Version;
 
     if (parser.isSet(options.julian) && parser.isSet(options.gregorian))
-        return UsageError{CliTexts::BothCalendars};
-    if (parser.isSet(options.table) && parser.isSet(options.ics))
-        return UsageError{CliTexts::BothForms};
+        return UsageError{
+            CliTexts::OptionsConflict.arg(Dashed(options.julian), Dashed(options.gregorian))};
     for (const QCommandLineOption *bound : {&options.first, &options.last}) {
         if (parser.values(*bound).size() > 1)
-            return UsageError{
-                CliTexts::BoundGivenTwice.arg(QStringLiteral("--") + bound->names().first())};
+            return UsageError{CliTexts::BoundGivenTwice.arg(Dashed(*bound))};
     }
+    const auto form = ChosenForm(parser, options);
+    if (const auto *error = std::get_if<UsageError>(&form))
+        return *error;
 
     YearRequest request;
-    request.form = ChosenForm(parser, options);
+    request.form = std::get<OutputForm>(form);
     request.option = parser.isSet(options.julian) ? JulianOption() : GregorianOption();
     request.yearTexts = parser.positionalArguments();
 

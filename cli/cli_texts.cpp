@@ -35,7 +35,8 @@ QString Usage()
                "\n"
                "Une ANNEE est lue comme dans la fenêtre : un nombre de %1 à %2, avec les\n"
                "réglages régionaux (« 2009,7 » donne 2009). Une année refusée est signalée sur\n"
-               "la sortie d'erreur ; les autres sont écrites.\n"
+               "la sortie d'erreur ; les autres sont écrites. Les options de Qt pour la\n"
+               "fenêtre (-platform, -style...) ne valent que pour elle, sans année.\n"
                "\n"
                "Codes de retour : 0 tout est écrit ; 1 une année refusée, pas d'affichage pour\n"
                "la fenêtre ou sortie impossible à écrire ; 2 ligne de commande incorrecte.\n")

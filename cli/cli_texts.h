@@ -19,9 +19,8 @@ QString UsageErrorLine(const QString &problem);
 inline const QString UnknownOption = QStringLiteral("option inconnue « %1 »");
 inline const QString OptionTakesNoValue = QStringLiteral("l'option « %1 » ne prend pas de valeur");
 inline const QString MissingYearAfter = QStringLiteral("il manque l'année après « %1 »");
-inline const QString BothCalendars =
-    QStringLiteral("« --julien » et « --gregorien » ne vont pas ensemble");
-inline const QString BothForms = QStringLiteral("« --tableau » et « --ics » ne vont pas ensemble");
+// Two options that exclude each other: two calendars, two output forms.
+inline const QString OptionsConflict = QStringLiteral("« %1 » et « %2 » ne vont pas ensemble");
 inline const QString BoundGivenTwice = QStringLiteral("« %1 » est donné plus d'une fois");
 inline const QString RangeWithoutLast =
     QStringLiteral("l'intervalle n'a pas de dernière année (« --a ANNEE »)");

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
 #include <QLocale>
 #include <QString>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -371,7 +373,25 @@ TEST(CommandLineRegional, LcAllOutranksLang)
     EXPECT_NE(Text(run.standardOutput).find("12/04/2009"), std::string::npos);
 }
 
-// ---- No display, and an output that cannot be written ----
+// ---- The window, no display, and an output that cannot be written ----
+
+TEST(CommandLineWindow, WithoutItsModuleTheWindowSaysSoAndTheCommandLineStillWorks)
+{
+    // A copy of the program alone in a folder: the window's module is not beside it.
+    const QTemporaryDir folder;
+    const QString lone = folder.filePath(QStringLiteral("dorvix"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DORVIX_PROGRAM), lone));
+    ProgramSetting setting;
+    setting.program = QFile::encodeName(lone);
+    setting.environment = {{"QT_QPA_PLATFORM", "offscreen"}};
+    const ProgramRun window = RunDorvix({}, setting);
+    EXPECT_EQ(window.signal, 0);
+    EXPECT_EQ(window.exitStatus, 1);
+    EXPECT_EQ(Text(window.standardError).rfind("dorvix : la fenêtre ne peut pas être chargée", 0),
+              0u)
+        << Text(window.standardError);
+    ExpectSuccess(RunDorvix({"2009"}, setting), Gregorian2009);
+}
 
 TEST(CommandLineWindow, WithoutADisplayTheWindowSaysSoAndPointsToTheHelp)
 {

@@ -30,16 +30,16 @@ bool IsLeftOut(const QByteArray &entry)
 QList<QByteArray> Environment(const ProgramSetting &setting)
 {
     QList<QByteArray> environment;
+    // The sanitizers' runtime wants to come first in the process; libfaketime comes before it.
+    QByteArray sanitizerOptions = "ASAN_OPTIONS=verify_asan_link_order=0";
     for (char **entry = environ; *entry; ++entry) {
         const QByteArray text(*entry);
-        if (IsLeftOut(text))
-            continue;
-        // The sanitizers' runtime wants to be first in the process; libfaketime comes before it.
         if (text.startsWith("ASAN_OPTIONS="))
-            environment.append(text + ":verify_asan_link_order=0");
-        else
+            sanitizerOptions = text + ":verify_asan_link_order=0";
+        else if (!IsLeftOut(text))
             environment.append(text);
     }
+    environment.append(sanitizerOptions);
     environment.append("LD_PRELOAD=" DORVIX_FAKETIME_LIBRARY);
     environment.append("FAKETIME=" + setting.now);
     for (const auto &[name, value] : setting.environment)
@@ -74,7 +74,7 @@ ProgramRun RunDorvix(const std::vector<QByteArray> &arguments, const ProgramSett
                                    : setting.standardOutputFile;
     const QByteArray errPath = QFile::encodeName(folder.filePath(QStringLiteral("err")));
 
-    QList<QByteArray> argv{DORVIX_PROGRAM};
+    QList<QByteArray> argv{setting.program};
     argv.append(QList<QByteArray>(arguments.begin(), arguments.end()));
     QList<QByteArray> environment = Environment(setting);
     std::vector<char *> argvPointers = Pointers(argv);

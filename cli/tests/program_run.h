@@ -27,6 +27,8 @@ struct ProgramSetting {
     QList<QPair<QByteArray, QByteArray>> environment;
     // Where standard output goes instead of being kept, e.g. "/dev/full".
     QByteArray standardOutputFile;
+    // Another copy of the program to run instead of the built one.
+    QByteArray program = DORVIX_PROGRAM;
 };
 
 ProgramRun RunDorvix(const std::vector<QByteArray> &arguments, const ProgramSetting &setting = {});
