@@ -131,10 +131,25 @@ TEST_P(IcsRangeTest, LibicalReadsTheWholeRangeWithoutAWarning)
     const Parsed calendar = Parse(run.standardOutput);
     ASSERT_TRUE(calendar);
     // What the parser cannot read becomes X-LIC-ERROR properties; the restriction check adds
-    // them for a missing or doubled property.
+    // them for a property given more often than allowed.
     EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
     EXPECT_TRUE(icalrestriction_check(calendar.get()));
     EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
+    // Without a METHOD the restriction check asks for nothing: the properties that RFC 5545
+    // requires, once each, and those of an all-day event, are counted here.
+    for (const icalproperty_kind kind :
+         {ICAL_VERSION_PROPERTY, ICAL_PRODID_PROPERTY, ICAL_CALSCALE_PROPERTY})
+        EXPECT_EQ(icalcomponent_count_properties(calendar.get(), kind), 1);
+    for (icalcomponent *e =
+             icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+         e; e = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
+        for (const icalproperty_kind kind :
+             {ICAL_UID_PROPERTY, ICAL_DTSTAMP_PROPERTY, ICAL_DTSTART_PROPERTY, ICAL_DTEND_PROPERTY,
+              ICAL_SUMMARY_PROPERTY, ICAL_DESCRIPTION_PROPERTY, ICAL_TRANSP_PROPERTY})
+            EXPECT_EQ(icalcomponent_count_properties(e, kind), 1)
+                << icalproperty_kind_to_string(kind);
+        EXPECT_EQ(icalcomponent_count_components(e, ICAL_ANY_COMPONENT), 0);
+    }
 }
 
 TEST_P(IcsRangeTest, UidsAreUniqueAndTheSameInALaterRun)
