@@ -1,4 +1,4 @@
-// The window's start, in a module of its own (dorvix-window.so, beside the executable): only
+// The window's start, in a module of its own (modules/dorvix-window.so beside the executable): only
 // the window loads Qt's GUI libraries, so the command line starts as fast as Qt Core allows.
 #include "form1.h"
 

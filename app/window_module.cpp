@@ -13,7 +13,7 @@ const QString WindowNotLoaded =
     QStringLiteral("dorvix : la fenêtre ne peut pas être chargée (%1) ; la ligne de commande "
                    "reste possible, voir « dorvix --help ».\n");
 
-// The folder of the running executable, links resolved: the module is installed beside it.
+// The folder of the running executable, links resolved: the module is installed under it.
 QString ModulePath()
 {
     const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
