@@ -24,8 +24,9 @@ struct Options {
     QCommandLineOption last{QStringLiteral("a"), QString(), QStringLiteral("ANNEE")};
     QCommandLineOption usage{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
-    const std::array<FormChoice, 1> forms{{
+    const std::array<FormChoice, 2> forms{{
         {OutputForm::Table, QCommandLineOption(QStringLiteral("tableau"))},
+        {OutputForm::Ics, QCommandLineOption(QStringLiteral("ics"))},
     }};
 
     void addTo(QCommandLineParser &parser) const

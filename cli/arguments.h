@@ -16,6 +16,7 @@
 enum class OutputForm {
     Texts, // the window's texts, year after year
     Table, // one row per year, the five feasts as short dates
+    Ics,   // an iCalendar file of the feasts, for a calendar program
 };
 
 // A range of years, both bounds as typed.

@@ -2,6 +2,7 @@
 
 #include "arguments.h"
 #include "cli_texts.h"
+#include "ics_form.h"
 #include "output.h"
 #include "regional_settings.h"
 #include "selection.h"
@@ -14,13 +15,16 @@
 namespace
 {
 
-QString WrittenForm(OutputForm form, const Selection &selection)
+// The iCalendar file keeps the CRLF line ends of its format, so every form is bytes here.
+QByteArray WrittenForm(OutputForm form, const Selection &selection)
 {
     switch (form) {
     case OutputForm::Texts:
-        return TextsForm(selection);
+        return TextsForm(selection).toUtf8();
     case OutputForm::Table:
-        return TableForm(selection);
+        return TableForm(selection).toUtf8();
+    case OutputForm::Ics:
+        return IcsForm(selection.years, selection.option, selection.regional, selection.now);
     }
     return {};
 }
@@ -31,7 +35,7 @@ int ReportUsageError(const UsageError &error)
     return ExitStatus::UsageError;
 }
 
-int WriteOrReport(const QString &text)
+template <typename Text> int WriteOrReport(const Text &text)
 {
     if (WriteStandardOutput(text))
         return ExitStatus::Success;

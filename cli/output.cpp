@@ -7,9 +7,8 @@
 namespace
 {
 
-bool WriteWhole(std::FILE *stream, const QString &text)
+bool WriteWhole(std::FILE *stream, const QByteArray &bytes)
 {
-    const QByteArray bytes = text.toUtf8();
     const bool written = std::fwrite(bytes.constData(), 1, bytes.size(), stream) ==
                          static_cast<std::size_t>(bytes.size());
     // A full device is only noticed when the buffer is handed to the system.
@@ -20,10 +19,15 @@ bool WriteWhole(std::FILE *stream, const QString &text)
 
 bool WriteStandardOutput(const QString &text)
 {
-    return WriteWhole(stdout, text);
+    return WriteWhole(stdout, text.toUtf8());
+}
+
+bool WriteStandardOutput(const QByteArray &bytes)
+{
+    return WriteWhole(stdout, bytes);
 }
 
 void WriteStandardError(const QString &text)
 {
-    WriteWhole(stderr, text);
+    WriteWhole(stderr, text.toUtf8());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The program's text goes out as UTF-8 with "\n" line ends, whatever the process locale, and
@@ -7,4 +8,6 @@
 
 // False when standard output refused the text (a full disk, a closed pipe, ...).
 bool WriteStandardOutput(const QString &text);
+// The same for bytes written as they are: a file with line ends of its own format.
+bool WriteStandardOutput(const QByteArray &bytes);
 void WriteStandardError(const QString &text);

@@ -1,0 +1,133 @@
+#include "ics_form.h"
+
+#include "date_texts.h"
+
+#include <libical/ical.h>
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <memory>
+
+namespace
+{
+
+// How a feast is named in a calendar program, and in its UIDs: plain ASCII there, so that no
+// program's handling of accents can make two exports of one feast look different.
+struct IcsFeast {
+    QStringView summary;
+    QStringView uidName;
+};
+
+// In the order of FeastTexts::feastDays.
+constexpr std::array<IcsFeast, FeastTexts::FeastCount> IcsFeasts{{
+    {u"Mardi-Gras", u"mardi-gras"},
+    {u"Jour des Cendres", u"jour-des-cendres"},
+    {u"Pâques", u"paques"},
+    {u"Ascension", u"ascension"},
+    {u"Pentecôte", u"pentecote"},
+}};
+
+const QString ProductId = QStringLiteral("-//Dorvix//Dorvix " DORVIX_VERSION "//FR");
+const QString CalendarNameProperty = QStringLiteral("X-WR-CALNAME");
+const QString CalendarNameGregorian = QStringLiteral("Fêtes mobiles (calendrier grégorien)");
+const QString CalendarNameJulian = QStringLiteral("Fêtes mobiles (calendrier julien)");
+const QString JulianSummaryEnd = QStringLiteral(" (calendrier julien)");
+// "%1" the feast, "%2" its long date.
+const QString DescriptionGregorian =
+    QStringLiteral("%1, fête mobile du calendrier grégorien : %2.");
+// "%1" the feast, "%2" its long civil date, "%3" its long Julian date.
+const QString DescriptionJulian =
+    QStringLiteral("%1, fête mobile du calendrier julien : %2 dans le calendrier civil "
+                   "(grégorien), %3 en date julienne.");
+const QString UidCalendarGregorian = QStringLiteral("gregorien");
+const QString UidCalendarJulian = QStringLiteral("julien");
+// "%1" the year, "%2" the feast, "%3" the calendar.
+const QString UidForm = QStringLiteral("%1-%2-%3@dorvix.org");
+
+// A component owns the properties and components added to it, and libical copies every text
+// it is given, so only the calendar and the written file are ours to free.
+struct ComponentFree {
+    void operator()(icalcomponent *component) const { icalcomponent_free(component); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+struct BufferFree {
+    void operator()(char *buffer) const { icalmemory_free_buffer(buffer); }
+};
+using Buffer = std::unique_ptr<char, BufferFree>;
+
+icaltimetype DateValue(QDate day)
+{
+    icaltimetype value = icaltime_null_date();
+    value.year = day.year();
+    value.month = day.month();
+    value.day = day.day();
+    return value;
+}
+
+icaltimetype UtcValue(const QDateTime &moment)
+{
+    return icaltime_from_timet_with_zone(static_cast<time_t>(moment.toSecsSinceEpoch()), 0,
+                                         icaltimezone_get_utc_timezone());
+}
+
+icalproperty *CalendarName(const CalendarOption &option)
+{
+    icalproperty *name = icalproperty_new_x(
+        (IsJulian(option) ? CalendarNameJulian : CalendarNameGregorian).toUtf8().constData());
+    icalproperty_set_x_name(name, CalendarNameProperty.toUtf8().constData());
+    return name;
+}
+
+QString Description(const IcsFeast &feast, QDate day, const CalendarOption &option,
+                    const QLocale &regional)
+{
+    const QString civil = LongDateText(day, regional);
+    if (!IsJulian(option))
+        return DescriptionGregorian.arg(feast.summary, civil);
+    return DescriptionJulian.arg(feast.summary, civil,
+                                 LongDateText(day, regional, JulianCalendar()));
+}
+
+icalcomponent *FeastEvent(const IcsFeast &feast, qint16 year, QDate day,
+                          const CalendarOption &option, const QLocale &regional, icaltimetype stamp)
+{
+    const bool julian = IsJulian(option);
+    const QString uid = UidForm.arg(QString::number(year), feast.uidName,
+                                    julian ? UidCalendarJulian : UidCalendarGregorian);
+    const QString summary = feast.summary.toString() + (julian ? JulianSummaryEnd : QString());
+    // The event ends, exclusively, at the start of the next day: one whole day.
+    return icalcomponent_vanew(
+        ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.toUtf8().constData()),
+        icalproperty_new_dtstamp(stamp), icalproperty_new_dtstart(DateValue(day)),
+        icalproperty_new_dtend(DateValue(day.addDays(1))),
+        icalproperty_new_summary(summary.toUtf8().constData()),
+        icalproperty_new_description(
+            Description(feast, day, option, regional).toUtf8().constData()),
+        // A feast does not make the user busy.
+        icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr);
+}
+
+} // namespace
+
+QByteArray IcsForm(const QList<FeastTexts> &years, const CalendarOption &option,
+                   const QLocale &regional, const QDateTime &writtenAt)
+{
+    if (years.isEmpty())
+        return {};
+    const Component calendar(
+        icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
+                            icalproperty_new_prodid(ProductId.toUtf8().constData()),
+                            icalproperty_new_calscale("GREGORIAN"), CalendarName(option), nullptr));
+    const icaltimetype stamp = UtcValue(writtenAt);
+    for (const FeastTexts &texts : years) {
+        for (std::size_t i = 0; i < IcsFeasts.size(); ++i)
+            icalcomponent_add_component(
+                calendar.get(),
+                FeastEvent(IcsFeasts[i], texts.year, texts.feastDays[i], option, regional, stamp));
+    }
+    const Buffer text(icalcomponent_as_ical_string_r(calendar.get()));
+    return QByteArray(text.get());
+}

@@ -1,0 +1,285 @@
+// dorvix --ics as a user runs it: the file read back by libical, the parser of GNOME's and
+// Evolution's calendars, every year of the range in both calendars against the independent
+// Easter references, and the command line's rules for refused years and usage errors.
+
+#include "program_run.h"
+#include "reference_easter.h"
+
+#include <gtest/gtest.h>
+#include <libical/ical.h>
+
+#include <QCalendar>
+#include <QDate>
+#include <QSet>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Arguments = std::vector<QByteArray>;
+
+constexpr int First = 1950;
+constexpr int Last = 2100;
+// Days from Easter of Mardi-Gras, the Jour des Cendres, Easter, the Ascension and Pentecost.
+constexpr std::array<int, 5> Offsets{-47, -46, 0, 39, 49};
+
+struct ComponentFree {
+    void operator()(icalcomponent *component) const { icalcomponent_free(component); }
+};
+using Parsed = std::unique_ptr<icalcomponent, ComponentFree>;
+
+Parsed Parse(const QByteArray &file)
+{
+    return Parsed(icalparser_parse_string(file.constData()));
+}
+
+std::string Text(const QByteArray &bytes)
+{
+    return bytes.toStdString();
+}
+
+std::string RejectionOf(const std::string &typed)
+{
+    return "L'Année indiquée : " + typed +
+           " ne semble pas être comprise entre 1950 et 2100\n"
+           "Ou bien la valeur n'est pas numérique. - Revoir\n";
+}
+
+struct Event {
+    QString uid;
+    QString summary;
+    QDate start;
+    QDate end;
+    icaltimetype stamp;
+};
+
+QDate DateOf(icaltimetype value)
+{
+    return QDate(value.year, value.month, value.day);
+}
+
+std::vector<Event> Events(icalcomponent *calendar)
+{
+    std::vector<Event> events;
+    for (icalcomponent *e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        events.push_back({QString::fromUtf8(icalcomponent_get_uid(e)),
+                          QString::fromUtf8(icalcomponent_get_summary(e)),
+                          DateOf(icalcomponent_get_dtstart(e)), DateOf(icalcomponent_get_dtend(e)),
+                          icalcomponent_get_dtstamp(e)});
+    }
+    return events;
+}
+
+// The whole range, as a calendar program would be given it.
+ProgramRun RangeFile(const QByteArray &calendar, const ProgramSetting &setting = {})
+{
+    return RunDorvix({"--ics", calendar, "--de", "1950", "--a", "2100"}, setting);
+}
+
+struct CalendarCase {
+    const char *name;
+    QByteArray option;
+    bool julian;
+};
+
+// Names the row in the test's name instead of its bytes.
+void PrintTo(const CalendarCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class IcsRangeTest : public testing::TestWithParam<CalendarCase>
+{
+};
+
+TEST_P(IcsRangeTest, EveryYearMatchesTheReference)
+{
+    const CalendarCase &row = GetParam();
+    const ProgramRun run = RangeFile(row.option);
+    ASSERT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(Text(run.standardError), "");
+    const Parsed calendar = Parse(run.standardOutput);
+    ASSERT_TRUE(calendar);
+    const std::vector<Event> events = Events(calendar.get());
+    ASSERT_EQ(events.size(), std::size_t(Last - First + 1) * Offsets.size());
+    const QCalendar julian(QCalendar::System::Julian);
+    for (int year = First; year <= Last; ++year) {
+        const MonthDay easter =
+            row.julian ? ReferenceJulianEaster(year) : ReferenceGregorianEaster(year);
+        const QDate easterDay = row.julian ? QDate(year, easter.month, easter.day, julian)
+                                           : QDate(year, easter.month, easter.day);
+        for (std::size_t feast = 0; feast < Offsets.size(); ++feast) {
+            const Event &event = events[(year - First) * Offsets.size() + feast];
+            SCOPED_TRACE(event.uid.toStdString());
+            EXPECT_EQ(event.start, easterDay.addDays(Offsets[feast]));
+            EXPECT_EQ(event.end, event.start.addDays(1));
+            EXPECT_EQ(event.summary.endsWith(QStringLiteral(" (calendrier julien)")), row.julian);
+        }
+    }
+}
+
+TEST_P(IcsRangeTest, LibicalReadsTheWholeRangeWithoutAWarning)
+{
+    const ProgramRun run = RangeFile(GetParam().option);
+    const Parsed calendar = Parse(run.standardOutput);
+    ASSERT_TRUE(calendar);
+    // What the parser cannot read becomes X-LIC-ERROR properties; the restriction check adds
+    // them for a property given more often than allowed.
+    EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
+    EXPECT_TRUE(icalrestriction_check(calendar.get()));
+    EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
+    // Without a METHOD the restriction check asks for nothing: the properties that RFC 5545
+    // requires, once each, and those of an all-day event, are counted here.
+    for (const icalproperty_kind kind :
+         {ICAL_VERSION_PROPERTY, ICAL_PRODID_PROPERTY, ICAL_CALSCALE_PROPERTY})
+        EXPECT_EQ(icalcomponent_count_properties(calendar.get(), kind), 1);
+    for (icalcomponent *e =
+             icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+         e; e = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
+        for (const icalproperty_kind kind :
+             {ICAL_UID_PROPERTY, ICAL_DTSTAMP_PROPERTY, ICAL_DTSTART_PROPERTY, ICAL_DTEND_PROPERTY,
+              ICAL_SUMMARY_PROPERTY, ICAL_DESCRIPTION_PROPERTY, ICAL_TRANSP_PROPERTY})
+            EXPECT_EQ(icalcomponent_count_properties(e, kind), 1)
+                << icalproperty_kind_to_string(kind);
+        EXPECT_EQ(icalcomponent_count_components(e, ICAL_ANY_COMPONENT), 0);
+    }
+}
+
+TEST_P(IcsRangeTest, UidsAreUniqueAndTheSameInALaterRun)
+{
+    const CalendarCase &row = GetParam();
+    const ProgramRun first = RangeFile(row.option, {"2009-04-15 12:00:00", {}, {}});
+    const ProgramRun later = RangeFile(row.option, {"2031-11-02 08:30:00", {}, {}});
+    const Parsed firstCalendar = Parse(first.standardOutput);
+    const Parsed laterCalendar = Parse(later.standardOutput);
+    const std::vector<Event> firstEvents = Events(firstCalendar.get());
+    const std::vector<Event> laterEvents = Events(laterCalendar.get());
+    ASSERT_EQ(firstEvents.size(), laterEvents.size());
+    QSet<QString> uids;
+    for (std::size_t i = 0; i < firstEvents.size(); ++i) {
+        uids.insert(firstEvents[i].uid);
+        EXPECT_EQ(firstEvents[i].uid, laterEvents[i].uid);
+        EXPECT_EQ(firstEvents[i].stamp.year, 2009);
+        EXPECT_EQ(laterEvents[i].stamp.year, 2031);
+    }
+    EXPECT_EQ(std::size_t(uids.size()), firstEvents.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Calendars, IcsRangeTest,
+                         testing::Values(CalendarCase{"Gregorian", "--gregorien", false},
+                                         CalendarCase{"Julian", "--julien", true}),
+                         [](const testing::TestParamInfo<CalendarCase> &info) {
+                             return info.param.name;
+                         });
+
+TEST(CommandLineIcs, TheStampIsTheMomentOfWritingInUtc)
+{
+    // Paris is two hours ahead of UTC in summer.
+    const ProgramRun run =
+        RunDorvix({"--ics", "2009"}, {"2009-07-01 12:34:56", {{"TZ", "Europe/Paris"}}, {}});
+    ASSERT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardOutput.count("\r\nDTSTAMP:20090701T103456Z\r\n"), 5)
+        << Text(run.standardOutput);
+}
+
+TEST(CommandLineIcs, EveryLineEndsInCrlf)
+{
+    const ProgramRun run = RunDorvix({"--ics", "--julien", "2025"});
+    ASSERT_EQ(run.exitStatus, 0);
+    ASSERT_TRUE(run.standardOutput.startsWith("BEGIN:VCALENDAR\r\n"));
+    ASSERT_TRUE(run.standardOutput.endsWith("END:VCALENDAR\r\n"));
+    EXPECT_EQ(run.standardOutput.count('\n'), run.standardOutput.count("\r\n"));
+}
+
+TEST(CommandLineIcs, AccentsAreUtf8WhateverTheProcessLocale)
+{
+    const ProgramRun french =
+        RunDorvix({"--ics", "2009"}, {"2009-04-15 12:00:00", {{"LANG", "fr_FR.UTF-8"}}, {}});
+    ASSERT_EQ(french.exitStatus, 0);
+    EXPECT_TRUE(french.standardOutput.contains(
+        "\r\nX-WR-CALNAME:F\xc3\xaates mobiles (calendrier gr\xc3\xa9gorien)\r\n"));
+    EXPECT_TRUE(french.standardOutput.contains("\r\nSUMMARY:P\xc3\xa2ques\r\n"));
+    EXPECT_TRUE(french.standardOutput.contains("\r\nSUMMARY:Pentec\xc3\xb4te\r\n"));
+    for (const QByteArray variable : {"LANG", "LC_ALL"}) {
+        SCOPED_TRACE(variable.constData());
+        const ProgramRun plain =
+            RunDorvix({"--ics", "2009"}, {"2009-04-15 12:00:00", {{variable, "C"}}, {}});
+        EXPECT_EQ(plain.exitStatus, 0);
+        EXPECT_EQ(Text(plain.standardOutput), Text(french.standardOutput));
+    }
+}
+
+TEST(CommandLineIcs, ARefusedYearGoesToStandardErrorAndTheOthersAreWritten)
+{
+    const ProgramRun run = RunDorvix({"--ics", "2009", "abc", "2010,5", "1949"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(Text(run.standardError), RejectionOf("abc") + RejectionOf("1949"));
+    const Parsed calendar = Parse(run.standardOutput);
+    ASSERT_TRUE(calendar);
+    const std::vector<Event> events = Events(calendar.get());
+    ASSERT_EQ(events.size(), 2 * Offsets.size());
+    EXPECT_EQ(events.front().uid, QStringLiteral("2009-mardi-gras-gregorien@dorvix.org"));
+    EXPECT_EQ(events.back().uid, QStringLiteral("2010-pentecote-gregorien@dorvix.org"));
+}
+
+TEST(CommandLineIcs, NoAcceptedYearWritesNoFile)
+{
+    for (const Arguments &arguments :
+         {Arguments{"--ics", "abc"}, Arguments{"--ics", "--de", "1949", "--a", "2000"}}) {
+        const ProgramRun run = RunDorvix(arguments);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(Text(run.standardOutput), "");
+        EXPECT_EQ(Text(run.standardError),
+                  RejectionOf(Text(arguments[arguments.size() > 2 ? 2 : 1])));
+    }
+}
+
+TEST(CommandLineIcs, UsageErrorsAreOneLineAndExitStatus2)
+{
+    const struct {
+        const char *meaning;
+        Arguments arguments;
+        std::string named;
+    } cases[] = {
+        {"no year", {"--ics"}, "aucune année"},
+        {"a table and a file at once",
+         {"--ics", "--tableau", "2009"},
+         "« --tableau » et « --ics »"},
+        {"a value for the option", {"--ics=oui", "2009"}, "« --ics »"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.meaning);
+        const ProgramRun run = RunDorvix(row.arguments);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(Text(run.standardOutput), "");
+        EXPECT_NE(Text(run.standardError).find(row.named), std::string::npos)
+            << Text(run.standardError);
+        EXPECT_EQ(run.standardError.count('\n'), 1);
+    }
+}
+
+TEST(CommandLineIcs, AFullDeviceGivesAFrenchMessageAndStatus1)
+{
+    const ProgramRun run = RunDorvix({"--ics", "--de", "1950", "--a", "2100"},
+                                     {"2009-04-15 12:00:00", {}, "/dev/full"});
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(Text(run.standardError), "dorvix : impossible d'écrire sur la sortie standard.\n");
+}
+
+TEST(CommandLineIcs, TheUsageNamesTheOption)
+{
+    const ProgramRun run = RunDorvix({"--help"});
+    EXPECT_NE(Text(run.standardOutput).find("\n  dorvix --ics [--julien] ANNEE..."),
+              std::string::npos);
+    EXPECT_NE(Text(run.standardOutput).find("\n  --ics  "), std::string::npos);
+}
+
+} // namespace

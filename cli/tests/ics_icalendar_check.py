@@ -1,0 +1,213 @@
+#!/usr/bin/python3
+"""dorvix --ics read back by Python's icalendar (Debian's python3-icalendar), independently of
+libical: every year of the range in both calendars against the Easter references, the UIDs,
+the accents, and a strict reading of a 151-year file.
+
+Usage: ics_icalendar_check.py DORVIX LIBFAKETIME [unittest arguments]
+"""
+
+import datetime
+import os
+import subprocess
+import sys
+import unittest
+
+import icalendar
+
+PROGRAM = None
+FAKETIME_LIBRARY = None
+
+FIRST, LAST = 1950, 2100
+# Days from Easter of Mardi-Gras, the Jour des Cendres, Easter, the Ascension and Pentecost.
+OFFSETS = (-47, -46, 0, 39, 49)
+FEASTS = ("Mardi-Gras", "Jour des Cendres", "Pâques", "Ascension", "Pentecôte")
+JULIAN_END = " (calendrier julien)"
+
+
+def reference_gregorian_easter(year):
+    """Meeus/Jones/Butcher, as (month, day)."""
+    a, b, c = year % 19, year // 100, year % 100
+    d, e = b // 4, b % 4
+    f = (b + 8) // 25
+    g = (b - f + 1) // 3
+    h = (19 * a + b - d - g + 15) % 30
+    i, k = c // 4, c % 4
+    l = (32 + 2 * e + 2 * i - h - k) % 7
+    m = (a + 11 * h + 22 * l) // 451
+    n = h + l - 7 * m + 114
+    return n // 31, n % 31 + 1
+
+
+def reference_julian_easter(year):
+    """Meeus's Julian algorithm, as (month, day) in Julian numbering."""
+    a, b, c = year % 4, year % 7, year % 19
+    d = (19 * c + 15) % 30
+    e = (2 * a + 4 * b - d + 34) % 7
+    n = d + e + 114
+    return n // 31, n % 31 + 1
+
+
+def julian_to_civil(year, month, day):
+    """The civil (Gregorian) day named by a Julian date, through the Julian day number."""
+    a = (14 - month) // 12
+    y = year + 4800 - a
+    m = month + 12 * a - 3
+    day_number = day + (153 * m + 2) // 5 + 365 * y + y // 4 - 32083
+    # 1 January of year 1 (Gregorian) is Julian day 1721426 and Python's ordinal 1.
+    return datetime.date.fromordinal(day_number - 1721425)
+
+
+def easter(year, julian):
+    if julian:
+        return julian_to_civil(year, *reference_julian_easter(year))
+    return datetime.date(year, *reference_gregorian_easter(year))
+
+
+def run_dorvix(arguments, now="2009-04-15 12:00:00", extra=None):
+    """The built program as a user runs it: no display, a fixed "today", no locale chosen."""
+    left_out = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE",
+                "LD_PRELOAD", "TZ")
+    environment = {name: value for name, value in os.environ.items()
+                   if name not in left_out and not name.startswith(("LC_", "FAKETIME"))}
+    if "ASAN_OPTIONS" in environment:
+        # libfaketime is preloaded before the sanitizers' runtime.
+        environment["ASAN_OPTIONS"] += ":verify_asan_link_order=0"
+    environment["LD_PRELOAD"] = FAKETIME_LIBRARY
+    environment["FAKETIME"] = now
+    environment.update(extra or {})
+    return subprocess.run([PROGRAM] + arguments, env=environment, stdin=subprocess.DEVNULL,
+                          capture_output=True, check=False)
+
+
+def range_file(calendar, now="2009-04-15 12:00:00"):
+    run = run_dorvix(["--ics", calendar, "--de", str(FIRST), "--a", str(LAST)], now)
+    if run.returncode != 0 or run.stderr:
+        raise AssertionError("dorvix failed: %d %r" % (run.returncode, run.stderr))
+    return run.stdout
+
+
+def strictly_parsed(data):
+    """icalendar keeps going past what it cannot read, noting it in each component's errors:
+    here any such line or value raises instead, and the notes are checked empty too."""
+    classes = set(icalendar.cal.component_factory.values()) | {icalendar.cal.Component}
+    saved = {cls: cls.ignore_exceptions for cls in classes}
+    try:
+        for cls in classes:
+            cls.ignore_exceptions = False
+        calendar = icalendar.Calendar.from_ical(data)
+    finally:
+        for cls, value in saved.items():
+            cls.ignore_exceptions = value
+    for component in calendar.walk():
+        if component.errors:
+            raise AssertionError("%s: %r" % (component.name, component.errors))
+    return calendar
+
+
+def events(calendar):
+    return [component for component in calendar.walk() if component.name == "VEVENT"]
+
+
+CALENDARS = (("--gregorien", False), ("--julien", True))
+
+
+class EveryYear(unittest.TestCase):
+    def test_dates_and_summaries_match_the_reference(self):
+        for option, julian in CALENDARS:
+            with self.subTest(calendar=option):
+                found = events(strictly_parsed(range_file(option)))
+                self.assertEqual(len(found), (LAST - FIRST + 1) * len(OFFSETS))
+                for index, event in enumerate(found):
+                    year, feast = FIRST + index // len(OFFSETS), index % len(OFFSETS)
+                    day = easter(year, julian) + datetime.timedelta(days=OFFSETS[feast])
+                    start, end = event.decoded("DTSTART"), event.decoded("DTEND")
+                    # A date, not a date and time: an all-day event.
+                    self.assertIs(type(start), datetime.date)
+                    self.assertEqual(event["DTSTART"].params.get("VALUE"), "DATE")
+                    self.assertEqual(start, day, event["UID"])
+                    self.assertEqual(end, day + datetime.timedelta(days=1))
+                    self.assertEqual(str(event["SUMMARY"]),
+                                     FEASTS[feast] + (JULIAN_END if julian else ""))
+                    self.assertEqual(str(event["TRANSP"]), "TRANSPARENT")
+
+
+class Uids(unittest.TestCase):
+    def test_unique_in_a_file_and_the_same_in_a_later_run(self):
+        for option, _ in CALENDARS:
+            with self.subTest(calendar=option):
+                first = events(strictly_parsed(range_file(option, "2009-04-15 12:00:00")))
+                later = events(strictly_parsed(range_file(option, "2031-11-02 08:30:00")))
+                first_uids = [str(event["UID"]) for event in first]
+                self.assertEqual(len(set(first_uids)), len(first_uids))
+                self.assertEqual(first_uids, [str(event["UID"]) for event in later])
+                self.assertNotEqual(first[0].decoded("DTSTAMP"), later[0].decoded("DTSTAMP"))
+
+    def test_the_two_calendars_never_share_a_uid(self):
+        gregorian = {str(e["UID"]) for e in events(strictly_parsed(range_file("--gregorien")))}
+        julian = {str(e["UID"]) for e in events(strictly_parsed(range_file("--julien")))}
+        self.assertFalse(gregorian & julian)
+
+
+class Texts(unittest.TestCase):
+    def test_accents_are_intact_whatever_the_process_locale(self):
+        for locale in ({"LANG": "fr_FR.UTF-8"}, {"LANG": "C"}, {"LC_ALL": "C"}):
+            with self.subTest(locale=locale):
+                run = run_dorvix(["--ics", "--julien", "2025"], extra=locale)
+                self.assertEqual(run.returncode, 0)
+                calendar = strictly_parsed(run.stdout)
+                self.assertEqual(str(calendar["X-WR-CALNAME"]),
+                                 "Fêtes mobiles (calendrier julien)")
+                found = events(calendar)
+                self.assertEqual(str(found[2]["SUMMARY"]), "Pâques (calendrier julien)")
+                self.assertEqual(
+                    str(found[0]["DESCRIPTION"]),
+                    "Mardi-Gras, fête mobile du calendrier julien : mardi 4 mars 2025 dans le "
+                    "calendrier civil (grégorien), mardi 19 février 2025 en date julienne.")
+
+    def test_the_stamp_is_the_moment_of_writing_in_utc(self):
+        run = run_dorvix(["--ics", "2009"], "2009-07-01 12:34:56", {"TZ": "Europe/Paris"})
+        self.assertEqual(run.returncode, 0)
+        stamps = {event.decoded("DTSTAMP") for event in events(strictly_parsed(run.stdout))}
+        self.assertEqual(stamps, {datetime.datetime(2009, 7, 1, 10, 34, 56,
+                                                    tzinfo=datetime.timezone.utc)})
+        for stamp in stamps:
+            self.assertEqual(stamp.utcoffset(), datetime.timedelta(0))
+
+
+class StrictReading(unittest.TestCase):
+    """A 151-year file as a calendar program imports it: read without a single complaint, and
+    with the properties RFC 5545 requires, each once."""
+
+    def test_a_range_of_151_years_reads_without_a_warning(self):
+        for option, julian in CALENDARS:
+            with self.subTest(calendar=option):
+                data = range_file(option)
+                # Content lines end in CRLF and are folded within 75 octets.
+                lines = data.split(b"\r\n")
+                self.assertEqual(lines[-1], b"")
+                for line in lines[:-1]:
+                    self.assertNotIn(b"\n", line)
+                    self.assertLessEqual(len(line), 75)
+                    line.decode("utf-8")
+                calendar = strictly_parsed(data)
+                self.assertEqual(calendar.name, "VCALENDAR")
+                self.assertEqual(str(calendar["VERSION"]), "2.0")
+                self.assertTrue(str(calendar["PRODID"]).startswith("-//Dorvix//Dorvix "))
+                self.assertEqual(str(calendar["CALSCALE"]), "GREGORIAN")
+                self.assertEqual([c.name for c in calendar.subcomponents],
+                                 ["VEVENT"] * ((LAST - FIRST + 1) * len(OFFSETS)))
+                for event in calendar.subcomponents:
+                    for name in ("UID", "DTSTAMP", "DTSTART", "DTEND", "SUMMARY",
+                                 "DESCRIPTION", "TRANSP"):
+                        self.assertIn(name, event)
+                        # A property given twice is read as a list.
+                        self.assertNotIsInstance(event[name], list, name)
+                # What icalendar reads, it writes back to the same content.
+                self.assertEqual(icalendar.Calendar.from_ical(calendar.to_ical()), calendar)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    PROGRAM, FAKETIME_LIBRARY = sys.argv[1], sys.argv[2]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
