@@ -1,7 +1,5 @@
 #include "ics_form.h"
 
-#include "date_texts.h"
-
 #include <libical/ical.h>
 
 #include <QString>
@@ -84,11 +82,11 @@ icalproperty *CalendarName(const CalendarOption &option)
 QString Description(const IcsFeast &feast, QDate day, const CalendarOption &option,
                     const QLocale &regional)
 {
-    const QString civil = LongDateText(day, regional);
+    const QString civil = regional.toString(day, QLocale::LongFormat);
     if (!IsJulian(option))
         return DescriptionGregorian.arg(feast.summary, civil);
     return DescriptionJulian.arg(feast.summary, civil,
-                                 LongDateText(day, regional, JulianCalendar()));
+                                 regional.toString(day, QLocale::LongFormat, JulianCalendar()));
 }
 
 icalcomponent *FeastEvent(const IcsFeast &feast, qint16 year, QDate day,
