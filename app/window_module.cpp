@@ -1,10 +1,14 @@
 #include "window_module.h"
 
+#include "command_line.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QString>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -20,6 +24,20 @@ QString ModulePath()
     return folder + QStringLiteral("/" DORVIX_WINDOW_MODULE);
 }
 
+QtMessageHandler QtOwnHandler = nullptr;
+
+// A display that is named but cannot be reached (a DISPLAY whose server is gone, a Wayland
+// socket nobody listens on) makes Qt end the program with a fatal message while the
+// application object is being made. The user then gets Qt's own diagnostics and a French line
+// that says so, with the status of a missing display, instead of an abort.
+void ReportUnreachableDisplay(QtMsgType type, const QMessageLogContext &context,
+                              const QString &message)
+{
+    if (type == QtFatalMsg && QCoreApplication::startingUp())
+        std::_Exit(ReportDisplayUnreachable());
+    QtOwnHandler(type, context, message);
+}
+
 } // namespace
 
 int RunWindow(int &argc, char **argv)
@@ -31,5 +49,6 @@ int RunWindow(int &argc, char **argv)
         std::fputs(WindowNotLoaded.arg(module.errorString()).toUtf8().constData(), stderr);
         return 1;
     }
+    QtOwnHandler = qInstallMessageHandler(ReportUnreachableDisplay);
     return windowMain(argc, argv);
 }

@@ -76,3 +76,9 @@ int ReportNoDisplay()
     WriteStandardError(CliTexts::NoDisplay + u'\n');
     return ExitStatus::Failure;
 }
+
+int ReportDisplayUnreachable()
+{
+    WriteStandardError(CliTexts::DisplayUnreachable + u'\n');
+    return ExitStatus::Failure;
+}

@@ -19,3 +19,5 @@ int RunCommandLine(const QStringList &arguments);
 
 // The window's branch when no display is there: the French line on standard error.
 int ReportNoDisplay();
+// The same when a display is named but does not answer.
+int ReportDisplayUnreachable();

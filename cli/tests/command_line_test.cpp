@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QString>
@@ -405,6 +406,27 @@ TEST(CommandLineWindow, WithoutADisplayTheWindowSaysSoAndPointsToTheHelp)
         EXPECT_EQ(error.rfind("dorvix : aucun affichage graphique", 0), 0u) << error;
         EXPECT_NE(error.find("« dorvix --help »"), std::string::npos);
         EXPECT_EQ(run.standardError.count('\n'), 1);
+    }
+}
+
+TEST(CommandLineWindow, ADisplayThatDoesNotAnswerIsSaidInFrench)
+{
+    // Neither server nor compositor listens on these names.
+    for (const auto &display :
+         {std::pair<QByteArray, QByteArray>{"DISPLAY", ":98765"},
+          std::pair<QByteArray, QByteArray>{"WAYLAND_DISPLAY", "dorvix-no-such-socket"}}) {
+        ProgramSetting setting;
+        setting.environment = {{display.first, display.second},
+                               {"XDG_RUNTIME_DIR", QDir::tempPath().toUtf8()}};
+        const ProgramRun run = RunDorvix({}, setting);
+        EXPECT_EQ(run.signal, 0) << display.first.constData();
+        EXPECT_EQ(run.exitStatus, 1) << display.first.constData();
+        EXPECT_EQ(Text(run.standardOutput), "");
+        // Qt's own diagnostics may come first; the program's French line ends the output.
+        const QList<QByteArray> lines = run.standardError.trimmed().split('\n');
+        EXPECT_EQ(Text(lines.last()), "dorvix : l'affichage graphique indiqué ne répond pas ; "
+                                      "pour la ligne de commande, voir « dorvix --help ».")
+            << Text(run.standardError);
     }
 }
 
