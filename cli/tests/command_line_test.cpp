@@ -18,18 +18,6 @@ namespace
 
 using Arguments = std::vector<QByteArray>;
 
-std::string Text(const QByteArray &bytes)
-{
-    return bytes.toStdString();
-}
-
-std::string RejectionOf(const std::string &typed)
-{
-    return "L'Année indiquée : " + typed +
-           " ne semble pas être comprise entre 1950 et 2100\n"
-           "Ou bien la valeur n'est pas numérique. - Revoir\n";
-}
-
 const std::string Gregorian2009 = "Calendrier Grégorien - Année :  2009\n"
                                   "  Le Mardi-Gras était le mardi 24 février 2009\n"
                                   "  Le Jour des Cendres était le mercredi 25 février 2009\n"

@@ -39,18 +39,6 @@ Parsed Parse(const QByteArray &file)
     return Parsed(icalparser_parse_string(file.constData()));
 }
 
-std::string Text(const QByteArray &bytes)
-{
-    return bytes.toStdString();
-}
-
-std::string RejectionOf(const std::string &typed)
-{
-    return "L'Année indiquée : " + typed +
-           " ne semble pas être comprise entre 1950 et 2100\n"
-           "Ou bien la valeur n'est pas numérique. - Revoir\n";
-}
-
 struct Event {
     QString uid;
     QString summary;

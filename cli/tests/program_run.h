@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPair>
 
+#include <string>
 #include <vector>
 
 struct ProgramRun {
@@ -32,3 +33,9 @@ struct ProgramSetting {
 };
 
 ProgramRun RunDorvix(const std::vector<QByteArray> &arguments, const ProgramSetting &setting = {});
+
+// The bytes of a stream as text, for comparisons with what a user reads.
+std::string Text(const QByteArray &bytes);
+
+// The rejection of a typed year as the command line writes it on standard error.
+std::string RejectionOf(const std::string &typed);
