@@ -15,12 +15,26 @@ const QString RejectionRange =
 const QString RejectionEnd = QStringLiteral("\r\nOu bien la valeur n'est pas numérique. - Revoir");
 const QString RejectionTitle = QStringLiteral(" Saisie erronée de l'Année.");
 
-Rejection RejectionFor(const QString &yearText)
+Rejection RejectionFor(const QString &yearText, RejectionReason reason)
 {
-    return {RejectionStart + yearText + RejectionRange + RejectionEnd, RejectionTitle};
+    return {RejectionStart + EchoedText(yearText) + RejectionRange + RejectionEnd, RejectionTitle,
+            reason};
 }
 
 } // namespace
+
+QString EchoedText(const QString &typed)
+{
+    qsizetype end = 0;
+    for (qsizetype characters = 0; end < typed.size(); ++characters) {
+        if (characters == EchoedCharacters)
+            return typed.first(end) + u'…';
+        const bool pair = typed[end].isHighSurrogate() && end + 1 < typed.size() &&
+                          typed[end + 1].isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return typed;
+}
 
 CalculationOutcome RunCalculation(const QString &yearText, const CalendarOption &option,
                                   const QDateTime &now, const QLocale &regional)
@@ -29,8 +43,15 @@ CalculationOutcome RunCalculation(const QString &yearText, const CalendarOption 
     const double value = LeadingNumberValue(yearText);
     // The comparisons are false for a NaN, so only a value of the range gets through.
     const bool inRange = value >= FirstYear && value <= LastYear;
-    if (!inRange || !IsRegionalNumber(yearText, regional))
-        return RejectionFor(yearText);
+    const std::optional<double> number = RegionalNumber(yearText, regional);
+    if (!inRange || !number) {
+        // Outside the range only when the text reads as a real number that lies outside it;
+        // "nan", or a text refused for what comes before its digits, is not a year at all.
+        const bool outside =
+            number && std::isfinite(*number) && (*number < FirstYear || *number > LastYear);
+        return RejectionFor(yearText,
+                            outside ? RejectionReason::OutsideRange : RejectionReason::NotAYear);
+    }
 
     // In the default rounding mode, nearbyint takes a half to the even neighbour.
     const auto year = static_cast<qint16>(std::nearbyint(value));

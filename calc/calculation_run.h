@@ -9,11 +9,24 @@
 
 #include <variant>
 
-// A typed year that is not a number of the range: the warning to show.
+// Why a typed year is refused: its value lies outside FirstYear..LastYear although the text is a
+// number of the regional settings, or the text is not such a number at all.
+enum class RejectionReason { OutsideRange, NotAYear };
+
+// A typed year that is not a number of the range: the warning to show, and why.
 struct Rejection {
     QString message;
     QString title;
+    RejectionReason reason = RejectionReason::NotAYear;
 };
+
+// At most this many characters (code points) of a typed text are repeated in a message; a
+// longer text is cut there and followed by "…".
+inline constexpr qsizetype EchoedCharacters = 40;
+
+// The typed text as a message repeats it: whole when short, otherwise its first
+// EchoedCharacters code points and "…". A surrogate pair is never split.
+QString EchoedText(const QString &typed);
 
 // Either the warning for a bad year or every text of a computed year.
 using CalculationOutcome = std::variant<Rejection, FeastTexts>;

@@ -2,11 +2,11 @@
 
 #include <QRegularExpression>
 
-bool IsRegionalNumber(const QString &text, const QLocale &regional)
+std::optional<double> RegionalNumber(const QString &text, const QLocale &regional)
 {
     bool ok = false;
-    regional.toDouble(QStringView(text).trimmed(), &ok);
-    return ok;
+    const double value = regional.toDouble(QStringView(text).trimmed(), &ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
 }
 
 double LeadingNumberValue(const QString &text)

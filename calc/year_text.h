@@ -5,8 +5,11 @@
 
 // The two readings of a typed year.
 
-// True when the whole text, blanks around it allowed, is a number in the regional format.
-bool IsRegionalNumber(const QString &text, const QLocale &regional);
+#include <optional>
+
+// The value of the whole text, blanks around it allowed, read as a number in the regional
+// format; nothing when it is not one.
+std::optional<double> RegionalNumber(const QString &text, const QLocale &regional);
 
 // The number the text begins with, whatever the regional settings: blanks, tabs and line feeds
 // are skipped anywhere; an optional sign, digits, one period and an optional exponent are read

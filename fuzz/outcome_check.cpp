@@ -1,6 +1,7 @@
 #include "outcome_check.h"
 
 #include "calendar_option.h"
+#include "expected_texts.h"
 #include "reference_easter.h"
 #include "year_range.h"
 
@@ -12,10 +13,6 @@
 namespace
 {
 
-const QString RejectionStart = QStringLiteral("L'Année indiquée : ");
-const QString RejectionEnd = QStringLiteral(" ne semble pas être comprise entre 1950 et 2100\r\n"
-                                            "Ou bien la valeur n'est pas numérique. - Revoir");
-const QString RejectionTitle = QStringLiteral(" Saisie erronée de l'Année.");
 const QString JulianStatus =
     QStringLiteral(" Pour les calculs dans le Calendrier Julien, la correspondance avec le "
                    "Grégorien est indiquée entre parenthèses, soit %1 jours plus tard.");
@@ -61,9 +58,9 @@ int MonthNumber(const QString &name, const QLocale &regional)
 
 QString CheckRejection(const QString &typed, const Rejection &rejection)
 {
-    if (rejection.title != RejectionTitle)
+    if (rejection.title != Expected::RejectionTitle)
         return QStringLiteral("rejection title");
-    if (rejection.message != RejectionStart + typed + RejectionEnd)
+    if (rejection.message != Expected::RejectionMessage(typed))
         return QStringLiteral("rejection message does not echo the text");
     return {};
 }

@@ -1,4 +1,5 @@
 #include "calculation_run.h"
+#include "expected_texts.h"
 #include "easter_date.h"
 #include "regional_settings.h"
 #include "year_range.h"
@@ -23,15 +24,17 @@ CalculationOutcome RunOn(const QString &text, const CalendarOption &option = Gre
 
 QString ExpectedMessage(const QString &typed)
 {
-    return QStringLiteral("L'Année indiquée : ") + typed +
-           QStringLiteral(" ne semble pas être comprise entre 1950 et 2100\r\n"
-                          "Ou bien la valeur n'est pas numérique. - Revoir");
+    return Expected::RejectionMessage(typed);
 }
+
+constexpr auto Outside = RejectionReason::OutsideRange;
+constexpr auto NotAYear = RejectionReason::NotAYear;
 
 struct TypedYear {
     const char *name;
     const char16_t *text;
     int year; // 0 when the text is rejected
+    RejectionReason reason = NotAYear; // why, when it is
 };
 
 const TypedYear TypedYears[] = {
@@ -45,15 +48,15 @@ const TypedYear TypedYears[] = {
     // blanks, tabs and line feeds, so a year after another kind of space reads as 0.
     {"NoBreakSpaceAfter", u"2009\u00A0", 2009},
     {"NoBreakSpaceBefore", u"\u00A02009", 0},
-    {"YearBeforeRange", u"1949", 0},
+    {"YearBeforeRange", u"1949", 0, Outside},
     {"FirstYear", u"1950", 1950},
     {"LastYear", u"2100", 2100},
-    {"YearAfterRange", u"2101", 0},
+    {"YearAfterRange", u"2101", 0, Outside},
     {"FrenchDecimalCommaIsNotRounded", u"2009,7", 2009},
     {"PeriodIsNotFrenchDecimal", u"2099.5", 0},
-    {"JustBelowRange", u"1949,9", 0},
+    {"JustBelowRange", u"1949,9", 0, Outside},
     {"ExplicitPlus", u"+2009", 2009},
-    {"Negative", u"-2009", 0},
+    {"Negative", u"-2009", 0, Outside},
     {"Exponent", u"2009e0", 2009},
     {"NotANumber", u"nan", 0},
     {"Infinity", u"inf", 0},
@@ -79,6 +82,7 @@ TEST_P(TypedYearTest, AcceptedOrRejectedByTheRules)
         const Rejection &rejection = std::get<Rejection>(outcome);
         EXPECT_EQ(rejection.message, ExpectedMessage(text));
         EXPECT_EQ(rejection.title, QStringLiteral(" Saisie erronée de l'Année."));
+        EXPECT_EQ(rejection.reason, row.reason);
     } else {
         ASSERT_TRUE(std::holds_alternative<FeastTexts>(outcome));
         EXPECT_EQ(std::get<FeastTexts>(outcome).header,
@@ -126,7 +130,7 @@ TEST(CalculationRun, PeriodDecimalPointRoundsHalfToEven)
     EXPECT_EQ(header("1949.6"), QStringLiteral("rejected"));
 }
 
-// Texts no keyboard would normally give: each is echoed exactly in the rejection.
+// Texts no keyboard would normally give: each is echoed in the rejection, cut after 40 characters.
 TEST(CalculationRun, HostileTextsAreEchoedExactly)
 {
     const QString nul(1, QChar(u'\0'));
@@ -142,12 +146,28 @@ TEST(CalculationRun, HostileTextsAreEchoedExactly)
         QStringLiteral("\x01\x02\x1b[31m2009"),
         QStringLiteral("1e999999"),
         QStringLiteral("-1e999999"),
+        // Forty characters stay whole; the forty-first starts the cut, and a character outside
+        // the basic plane counts as one.
+        QString(40, u'x'),
+        QString(41, u'x'),
+        QString(39, u'x') + QStringLiteral("\U0001F600\U0001F600"),
+        QString(38, u'x') + QStringLiteral("\U0001F600\U0001F600"),
     };
     for (const QString &text : texts) {
         const CalculationOutcome outcome = RunOn(text);
         ASSERT_TRUE(std::holds_alternative<Rejection>(outcome)) << text.left(40).toStdString();
         EXPECT_EQ(std::get<Rejection>(outcome).message, ExpectedMessage(text));
     }
+}
+
+TEST(CalculationRun, EchoKeepsFortyCharactersThenAnEllipsis)
+{
+    EXPECT_EQ(EchoedText(QString(40, u'7')), QString(40, u'7'));
+    EXPECT_EQ(EchoedText(QString(41, u'7')), QString(40, u'7') + QStringLiteral("…"));
+    EXPECT_EQ(EchoedText(QString(1 << 20, u'9')), QString(40, u'9') + QStringLiteral("…"));
+    // A lone surrogate counts as one character, as it does in the text box.
+    EXPECT_EQ(EchoedText(QString(45, QChar(0xD800))),
+              QString(40, QChar(0xD800)) + QStringLiteral("…"));
 }
 
 // The same texts on every run; DORVIX_RANDOM_SEED=N replays seed N, any other value draws a

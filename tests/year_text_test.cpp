@@ -57,11 +57,11 @@ TEST(LeadingNumber, OverflowIsInfinite)
 TEST(RegionalNumber, FollowsTheRegionalFormat)
 {
     const QLocale french(QLocale::French, QLocale::France);
-    EXPECT_TRUE(IsRegionalNumber(QStringLiteral(" 2009,7 "), french));
-    EXPECT_FALSE(IsRegionalNumber(QStringLiteral("2009.7"), french));
-    EXPECT_FALSE(IsRegionalNumber(QString(), french));
-    EXPECT_FALSE(IsRegionalNumber(QStringLiteral("2009abc"), french));
-    EXPECT_TRUE(IsRegionalNumber(QStringLiteral("2009.7"), QLocale::c()));
+    EXPECT_EQ(RegionalNumber(QStringLiteral(" 2009,7 "), french), 2009.7);
+    EXPECT_EQ(RegionalNumber(QStringLiteral("2009.7"), french), std::nullopt);
+    EXPECT_EQ(RegionalNumber(QString(), french), std::nullopt);
+    EXPECT_EQ(RegionalNumber(QStringLiteral("2009abc"), french), std::nullopt);
+    EXPECT_EQ(RegionalNumber(QStringLiteral("2009.7"), QLocale::c()), 2009.7);
 }
 
 } // namespace

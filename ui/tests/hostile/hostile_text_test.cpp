@@ -1,9 +1,10 @@
 // Texts no keyboard would normally give, put into the real year box the way they can reach it
 // (typed, pasted, or committed by an input method), then "Calcul Grégorien". Each text is
-// accepted or rejected by the year rules, and a rejection echoes it exactly in a box that still
+// accepted or rejected by the year rules, and a rejection echoes its first 40 characters in a box that still
 // appears and fits on the screen; afterwards the window computes as before.
 
 #include "box_answerer.h"
+#include "expected_texts.h"
 #include "form1.h"
 #include "typing.h"
 
@@ -21,9 +22,6 @@ namespace
 
 enum class Entry { Typed, Pasted, Composed };
 
-const QString RejectionStart = QStringLiteral("L'Année indiquée : ");
-const QString RejectionEnd = QStringLiteral(" ne semble pas être comprise entre 1950 et 2100\r\n"
-                                            "Ou bien la valeur n'est pas numérique. - Revoir");
 const QString Header2009 = QStringLiteral("Calendrier Grégorien - Année :  2009");
 
 struct Space {
@@ -264,7 +262,7 @@ void HostileTextTest::typedText()
         QCOMPARE(boxes.size(), std::size_t(1));
         const AnsweredBox &box = boxes.front();
         QCOMPARE(box.title, QStringLiteral(" Saisie erronée de l'Année."));
-        QVERIFY2(box.text == RejectionStart + text + RejectionEnd, "the text is not echoed");
+        QVERIFY2(box.text == Expected::RejectionMessage(text), "the text is not echoed");
         QVERIFY2(box.frame.width() <= box.available.width() &&
                      box.frame.height() <= box.available.height(),
                  qPrintable(QStringLiteral("box %1 x %2 on a screen of %3 x %4")
