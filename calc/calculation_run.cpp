@@ -37,13 +37,13 @@ QString EchoedText(const QString &typed)
 }
 
 CalculationOutcome RunCalculation(const QString &yearText, const CalendarOption &option,
-                                  const QDateTime &now, const QLocale &regional)
+                                  const QDateTime &now, const RegionalSettings &regional)
 {
     const QDate today = now.date();
     const double value = LeadingNumberValue(yearText);
     // The comparisons are false for a NaN, so only a value of the range gets through.
     const bool inRange = value >= FirstYear && value <= LastYear;
-    const std::optional<double> number = RegionalNumber(yearText, regional);
+    const std::optional<double> number = RegionalNumber(yearText, regional.numbers);
     if (!inRange || !number) {
         // Outside the range only when the text reads as a real number that lies outside it;
         // "nan", or a text refused for what comes before its digits, is not a year at all.
@@ -55,5 +55,5 @@ CalculationOutcome RunCalculation(const QString &yearText, const CalendarOption 
 
     // In the default rounding mode, nearbyint takes a half to the even neighbour.
     const auto year = static_cast<qint16>(std::nearbyint(value));
-    return FeastLines(option, year, ComputeEasterDate(year, option), today, regional);
+    return FeastLines(option, year, ComputeEasterDate(year, option), today, regional.dates);
 }

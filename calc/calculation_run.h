@@ -2,6 +2,7 @@
 
 #include "calendar_option.h"
 #include "feast_lines.h"
+#include "regional_settings.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -33,4 +34,4 @@ using CalculationOutcome = std::variant<Rejection, FeastTexts>;
 
 // Checks the year as typed and computes it. `now` is the local current time; its date is today.
 CalculationOutcome RunCalculation(const QString &yearText, const CalendarOption &option,
-                                  const QDateTime &now, const QLocale &regional);
+                                  const QDateTime &now, const RegionalSettings &regional);

@@ -17,7 +17,7 @@ const QLocale French(QLocale::French, QLocale::France);
 const QDateTime Now(QDate(2009, 4, 15), QTime(10, 30));
 
 CalculationOutcome RunOn(const QString &text, const CalendarOption &option = GregorianOption(),
-                         const QLocale &regional = French)
+                         const RegionalSettings &regional = French)
 {
     return RunCalculation(text, option, Now, regional);
 }
@@ -220,6 +220,23 @@ TEST(CalculationRun, RunsWithTheChosenSettingsOfAnyUser)
         EXPECT_EQ(std::get<FeastTexts>(outcome).feastLines[2],
                   QStringLiteral("  Pâques était le dimanche 12 avril 2009"));
     }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(CalculationRun, DatesAndNumbersFollowTheirOwnLocale)
+{
+    const RegionalSettings mixed(QLocale(QLocale::French, QLocale::Canada), QLocale::c());
+    const auto outcome = RunOn(QStringLiteral("2009.4"), JulianOption(), mixed);
+    ASSERT_TRUE(std::holds_alternative<FeastTexts>(outcome));
+    EXPECT_EQ(std::get<FeastTexts>(outcome).feastLines[2],
+              QStringLiteral("  Pâques sera le dimanche 6 avril 2009  (2009-04-19)"));
+    // The decimal comma of the dates' locale does not make a number of the other one.
+    EXPECT_TRUE(std::holds_alternative<Rejection>(
+        RunOn(QStringLiteral("2009,4"), JulianOption(), mixed)));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "calendar_option.h"
 #include "document_opener.h"
+#include "regional_settings.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -22,7 +23,7 @@ class QPushButton;
 // What the window takes from the desktop; tests give their own.
 struct Form1Environment {
     // The regional settings the dates and the number test follow.
-    QLocale regional;
+    RegionalSettings regional;
     // The current local time.
     std::function<QDateTime()> clock;
     // The folder of the running executable, where the help document is looked up.
