@@ -13,9 +13,12 @@ namespace Expected
 
 inline const QString RejectionTitle = QStringLiteral(" Saisie erronée de l'Année.");
 inline const QString RejectionStart = QStringLiteral("L'Année indiquée : ");
-inline const QString RejectionEnd =
-    QStringLiteral(" ne semble pas être comprise entre 1950 et 2100\r\n"
-                   "Ou bien la valeur n'est pas numérique. - Revoir");
+// The end of the first line, after the typed text, and the second line.
+inline const QString RejectionRange =
+    QStringLiteral(" ne semble pas être comprise entre 1950 et 2100");
+inline const QString RejectionSecondLine =
+    QStringLiteral("Ou bien la valeur n'est pas numérique. - Revoir");
+inline const QString RejectionEnd = RejectionRange + QStringLiteral("\r\n") + RejectionSecondLine;
 
 // The typed text as a message repeats it: its first 40 code points, then "…" if it is longer.
 inline QString Echo(const QString &typed)
