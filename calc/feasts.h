@@ -72,6 +72,7 @@ constexpr const FeastFacts &FactsOf(Feast feast)
     return FeastTable[static_cast<std::size_t>(feast)];
 }
 
+// What the compiler checks of the table and its lists, below.
 namespace FeastOrder
 {
 
