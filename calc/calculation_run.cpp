@@ -12,13 +12,16 @@ namespace
 const QString RejectionStart = QStringLiteral("L'Année indiquée : ");
 const QString RejectionRange =
     QStringLiteral(" ne semble pas être comprise entre %1 et %2").arg(FirstYear).arg(LastYear);
-const QString RejectionEnd = QStringLiteral("\r\nOu bien la valeur n'est pas numérique. - Revoir");
+const QString RejectionSecondLine =
+    QStringLiteral("Ou bien la valeur n'est pas numérique. - Revoir");
+const QString RejectionLineBreak = QStringLiteral("\r\n");
 const QString RejectionTitle = QStringLiteral(" Saisie erronée de l'Année.");
 
 Rejection RejectionFor(const QString &yearText, RejectionReason reason)
 {
-    return {RejectionStart + EchoedText(yearText) + RejectionRange + RejectionEnd, RejectionTitle,
-            reason};
+    const QStringList lines{RejectionStart + EchoedText(yearText) + RejectionRange,
+                            RejectionSecondLine};
+    return {lines.join(RejectionLineBreak), RejectionTitle, reason, lines};
 }
 
 } // namespace

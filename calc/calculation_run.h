@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <variant>
 
@@ -16,9 +17,12 @@ enum class RejectionReason { OutsideRange, NotAYear };
 
 // A typed year that is not a number of the range: the warning to show, and why.
 struct Rejection {
+    // The message as the window's box shows it, its lines broken by "\r\n".
     QString message;
     QString title;
     RejectionReason reason = RejectionReason::NotAYear;
+    // The same lines without their breaks, for an output that ends lines its own way.
+    QStringList lines;
 };
 
 // At most this many characters (code points) of a typed text are repeated in a message; a

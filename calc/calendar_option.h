@@ -28,6 +28,11 @@ inline CalendarOption JulianOption()
     return {JulianName, 15, 6, Calendar::Julian};
 }
 
+inline CalendarOption OptionOf(Calendar calendar)
+{
+    return calendar == Calendar::Julian ? JulianOption() : GregorianOption();
+}
+
 inline bool IsJulian(const CalendarOption &option)
 {
     return option.calendar == Calendar::Julian;

@@ -5,20 +5,6 @@
 namespace
 {
 
-struct Feast {
-    QStringView prefix;
-    int daysFromEaster;
-};
-
-// The Ascension is five weeks and four days after Easter, Pentecost ten days after the Ascension.
-constexpr std::array<Feast, FeastTexts::FeastCount> Feasts{{
-    {u"  Le Mardi-Gras ", -47},
-    {u"  Le Jour des Cendres ", -46},
-    {u"  Pâques ", 0},
-    {u"  L'Ascension ", 5 * 7 + 4},
-    {u"  La Pentecôte ", 5 * 7 + 4 + 10},
-}};
-
 const QString HeaderStart = QStringLiteral("Calendrier ");
 const QString HeaderYear = QStringLiteral(" - Année :  ");
 const QString JulianStatusStart =
@@ -35,14 +21,6 @@ qint64 JulianLag(QDate day)
 
 } // namespace
 
-std::array<QDate, FeastTexts::FeastCount> FeastDays(QDate easterDay)
-{
-    std::array<QDate, FeastTexts::FeastCount> days;
-    for (std::size_t i = 0; i < Feasts.size(); ++i)
-        days[i] = easterDay.addDays(Feasts[i].daysFromEaster);
-    return days;
-}
-
 QString FeastVerb(QDate feastDay, QDate today)
 {
     if (feastDay == today)
@@ -57,13 +35,13 @@ FeastTexts FeastLines(const CalendarOption &option, qint16 year, const EasterRes
     const QCalendar numbering = julian ? JulianCalendar() : QCalendar();
 
     FeastTexts texts;
-    texts.year = year;
-    texts.feastDays = FeastDays(easter.EasterDay);
+    texts.days = {year, option.calendar, easter.EasterDay};
     texts.header = HeaderStart % option.CalendarName % HeaderYear % QString::number(year);
-    for (std::size_t i = 0; i < Feasts.size(); ++i) {
-        const QDate day = texts.feastDays[i];
+    for (std::size_t i = 0; i < MovableFeasts.size(); ++i) {
+        const Feast feast = MovableFeasts[i];
+        const QDate day = texts.days.day(feast);
         // A Julian line writes the day in Julian numbers, then the same day in Gregorian ones.
-        QString line = Feasts[i].prefix % FeastVerb(day, today) %
+        QString line = FactsOf(feast).linePrefix % FeastVerb(day, today) %
                        regional.toString(day, QLocale::LongFormat, numbering);
         if (julian)
             line += u"  (" % regional.toString(day, QLocale::ShortFormat) % u')';

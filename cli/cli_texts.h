@@ -43,14 +43,11 @@ inline const QString DisplayUnreachable =
 inline const QString WriteFailed =
     QStringLiteral("dorvix : impossible d'écrire sur la sortie standard.");
 
-// The table: the title line of each calendar and the column headings.
+// The table: the title line of each calendar and the heading of the years' column (the feasts'
+// headings are in their table, FeastTable).
 inline const QString TableTitleGregorian = QStringLiteral("Calendrier Grégorien");
 inline const QString TableTitleJulian =
     QStringLiteral("Calendrier Julien - dates civiles (grégoriennes) des fêtes juliennes");
 inline const QString TableYearHeading = QStringLiteral("Année");
-inline const QString TableFeastHeadings[] = {
-    QStringLiteral("Mardi-Gras"), QStringLiteral("Cendres"),   QStringLiteral("Pâques"),
-    QStringLiteral("Ascension"),  QStringLiteral("Pentecôte"),
-};
 
 } // namespace CliTexts

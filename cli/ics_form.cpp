@@ -1,31 +1,16 @@
 #include "ics_form.h"
 
+#include "feasts.h"
+
 #include <libical/ical.h>
 
 #include <QString>
 #include <QStringView>
 
-#include <array>
 #include <memory>
 
 namespace
 {
-
-// How a feast is named in a calendar program, and in its UIDs: plain ASCII there, so that no
-// program's handling of accents can make two exports of one feast look different.
-struct IcsFeast {
-    QStringView summary;
-    QStringView uidName;
-};
-
-// In the order of FeastTexts::feastDays.
-constexpr std::array<IcsFeast, FeastTexts::FeastCount> IcsFeasts{{
-    {u"Mardi-Gras", u"mardi-gras"},
-    {u"Jour des Cendres", u"jour-des-cendres"},
-    {u"Pâques", u"paques"},
-    {u"Ascension", u"ascension"},
-    {u"Pentecôte", u"pentecote"},
-}};
 
 const QString ProductId = QStringLiteral("-//Dorvix//Dorvix " DORVIX_VERSION "//FR");
 const QString CalendarNameProperty = QStringLiteral("X-WR-CALNAME");
@@ -79,21 +64,21 @@ icalproperty *CalendarName(const CalendarOption &option)
     return name;
 }
 
-QString Description(const IcsFeast &feast, QDate day, const CalendarOption &option,
-                    const QLocale &regional)
+QString Description(const FeastFacts &feast, QDate day, bool julian, const QLocale &regional)
 {
     const QString civil = regional.toString(day, QLocale::LongFormat);
-    if (!IsJulian(option))
+    if (!julian)
         return DescriptionGregorian.arg(feast.summary, civil);
     return DescriptionJulian.arg(feast.summary, civil,
                                  regional.toString(day, QLocale::LongFormat, JulianCalendar()));
 }
 
-icalcomponent *FeastEvent(const IcsFeast &feast, qint16 year, QDate day,
-                          const CalendarOption &option, const QLocale &regional, icaltimetype stamp)
+icalcomponent *FeastEvent(const FeastFacts &feast, const FeastDays &days, const QLocale &regional,
+                          icaltimetype stamp)
 {
-    const bool julian = IsJulian(option);
-    const QString uid = UidForm.arg(QString::number(year), feast.uidName,
+    const bool julian = days.calendar == Calendar::Julian;
+    const QDate day = days.day(feast.feast);
+    const QString uid = UidForm.arg(QString::number(days.year), feast.uidWord,
                                     julian ? UidCalendarJulian : UidCalendarGregorian);
     const QString summary = feast.summary.toString() + (julian ? JulianSummaryEnd : QString());
     // The event ends, exclusively, at the start of the next day: one whole day.
@@ -103,14 +88,14 @@ icalcomponent *FeastEvent(const IcsFeast &feast, qint16 year, QDate day,
         icalproperty_new_dtend(DateValue(day.addDays(1))),
         icalproperty_new_summary(summary.toUtf8().constData()),
         icalproperty_new_description(
-            Description(feast, day, option, regional).toUtf8().constData()),
+            Description(feast, day, julian, regional).toUtf8().constData()),
         // A feast does not make the user busy.
         icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr);
 }
 
 } // namespace
 
-QByteArray IcsForm(const QList<FeastTexts> &years, const CalendarOption &option,
+QByteArray IcsForm(const QList<FeastDays> &years, const CalendarOption &option,
                    const QLocale &regional, const QDateTime &writtenAt)
 {
     if (years.isEmpty())
@@ -120,11 +105,10 @@ QByteArray IcsForm(const QList<FeastTexts> &years, const CalendarOption &option,
                             icalproperty_new_prodid(ProductId.toUtf8().constData()),
                             icalproperty_new_calscale("GREGORIAN"), CalendarName(option), nullptr));
     const icaltimetype stamp = UtcValue(writtenAt);
-    for (const FeastTexts &texts : years) {
-        for (std::size_t i = 0; i < IcsFeasts.size(); ++i)
-            icalcomponent_add_component(
-                calendar.get(),
-                FeastEvent(IcsFeasts[i], texts.year, texts.feastDays[i], option, regional, stamp));
+    for (const FeastDays &days : years) {
+        for (const Feast feast : MovableFeasts)
+            icalcomponent_add_component(calendar.get(),
+                                        FeastEvent(FactsOf(feast), days, regional, stamp));
     }
     const Buffer text(icalcomponent_as_ical_string_r(calendar.get()));
     return QByteArray(text.get());

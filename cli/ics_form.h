@@ -1,11 +1,11 @@
 #pragma once
 
 // The movable feasts of computed years as an iCalendar file (RFC 5545), the form calendar
-// programs (Thunderbird, GNOME Agenda, KOrganizer, a phone) import: one all-day event per feast
-// and year, written by libical, which escapes the texts and folds the long lines.
+// programs (Thunderbird, GNOME Agenda, KOrganizer, a phone) import: one all-day event per movable
+// feast and year, written by libical, which escapes the texts and folds the long lines.
 
 #include "calendar_option.h"
-#include "feast_lines.h"
+#include "feasts.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -17,5 +17,5 @@
 // instead of doubling them; `writtenAt` is the moment of writing, stamped in UTC. The dates of
 // the descriptions follow `regional`. No year, no file: a calendar without any event is not a
 // valid one, so the result is then empty.
-QByteArray IcsForm(const QList<FeastTexts> &years, const CalendarOption &option,
+QByteArray IcsForm(const QList<FeastDays> &years, const CalendarOption &option,
                    const QLocale &regional, const QDateTime &writtenAt);

@@ -6,24 +6,10 @@
 namespace
 {
 
-// The window's message breaks its two lines with "\r\n"; a terminal wants "\n". Only that
-// break changes, never the typed text the message repeats.
+// A terminal ends each line of the window's message with "\n".
 QString TerminalMessage(const Rejection &rejection)
 {
-    QString message = rejection.message;
-    const qsizetype lineBreak = message.lastIndexOf(QStringLiteral("\r\n"));
-    if (lineBreak >= 0)
-        message.replace(lineBreak, 2, QStringLiteral("\n"));
-    return message;
-}
-
-// Keeps an accepted year, or the message of a refused one.
-void Add(const CalculationOutcome &outcome, Selection &selection)
-{
-    if (const auto *rejection = std::get_if<Rejection>(&outcome))
-        selection.rejections.append(TerminalMessage(*rejection));
-    else
-        selection.years.append(std::get<FeastTexts>(outcome));
+    return rejection.lines.join(u'\n');
 }
 
 } // namespace
@@ -37,8 +23,13 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
     };
 
     if (!request.range) {
-        for (const QString &yearText : request.yearTexts)
-            Add(run(yearText), selection);
+        for (const QString &yearText : request.yearTexts) {
+            const CalculationOutcome outcome = run(yearText);
+            if (const auto *rejection = std::get_if<Rejection>(&outcome))
+                selection.rejections.append(TerminalMessage(*rejection));
+            else
+                selection.years.append(std::get<FeastTexts>(outcome).days);
+        }
         return selection;
     }
 
@@ -53,15 +44,14 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
         }
         return selection;
     }
-    if (firstYear->year > lastYear->year)
-        return UsageError{CliTexts::RangeBackwards.arg(firstYear->year).arg(lastYear->year)};
+    const qint16 firstNumber = firstYear->days.year;
+    const qint16 lastNumber = lastYear->days.year;
+    if (firstNumber > lastNumber)
+        return UsageError{CliTexts::RangeBackwards.arg(firstNumber).arg(lastNumber)};
 
-    // The bounds are computed already; the years between them are run from their numbers.
-    selection.years.reserve(lastYear->year - firstYear->year + 1);
-    selection.years.append(*firstYear);
-    for (int year = firstYear->year + 1; year < lastYear->year; ++year)
-        Add(run(QString::number(year)), selection);
-    if (lastYear->year != firstYear->year)
-        selection.years.append(*lastYear);
+    // Both bounds lie in the range, and so does every year between them.
+    selection.years.reserve(lastNumber - firstNumber + 1);
+    for (int year = firstNumber; year <= lastNumber; ++year)
+        selection.years.append(YearFeastDays(qint16(year), request.option));
     return selection;
 }

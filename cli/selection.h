@@ -1,10 +1,11 @@
 #pragma once
 
-// The years a request names, each typed text run through the window's calculation.
+// The years a request names: each typed text read under the window's rules, a range's years
+// from their numbers once its bounds are read.
 
 #include "arguments.h"
 #include "calendar_option.h"
-#include "feast_lines.h"
+#include "feasts.h"
 
 #include <QDateTime>
 #include <QList>
@@ -13,19 +14,18 @@
 
 #include <variant>
 
-// What every output form is written from: the accepted years in order, with the run's
-// calendar, regional settings and current time, and the messages of the refused texts.
+// What every output form is written from: the days of the accepted years in order, with the
+// run's calendar, regional settings and current time, and the messages of the refused texts.
 struct Selection {
     CalendarOption option;
     QLocale regional;
     QDateTime now;
-    QList<FeastTexts> years;
-    // The window's rejection messages, with "\n" between their two lines.
+    QList<FeastDays> years;
+    // The window's rejection messages, with "\n" between their lines.
     QStringList rejections;
 };
 
-// Runs each typed year, or both bounds of the range and the years between, at `now`. A
-// refused bound leaves no year; a range whose first year comes after its last is a usage
-// error.
+// Reads each typed year, or both bounds of the range, at `now`. A refused bound leaves no
+// year; a range whose first year comes after its last is a usage error.
 std::variant<Selection, UsageError> SelectYears(const YearRequest &request, const QDateTime &now,
                                                 const QLocale &regional);

@@ -1,51 +1,52 @@
 #include "table_form.h"
 
 #include "cli_texts.h"
+#include "feasts.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <algorithm>
-#include <array>
+#include <span>
 
 namespace
 {
 
-constexpr int ColumnCount = 1 + FeastTexts::FeastCount;
 const QString ColumnGap = QStringLiteral("  ");
 
-using Row = std::array<QString, ColumnCount>;
+// The year, then one column per feast.
+using Row = QStringList;
 
-Row HeadingRow()
+Row HeadingRow(std::span<const Feast> feasts)
 {
-    Row row;
-    row[0] = CliTexts::TableYearHeading;
-    std::copy(std::begin(CliTexts::TableFeastHeadings), std::end(CliTexts::TableFeastHeadings),
-              row.begin() + 1);
+    Row row{CliTexts::TableYearHeading};
+    for (const Feast feast : feasts)
+        row.append(FactsOf(feast).heading.toString());
     return row;
 }
 
-Row YearRow(const FeastTexts &texts, const QLocale &regional)
+Row YearRow(const FeastDays &days, std::span<const Feast> feasts, const QLocale &regional)
 {
-    Row row;
-    row[0] = QString::number(texts.year);
-    for (int i = 0; i < FeastTexts::FeastCount; ++i)
-        row[i + 1] = regional.toString(texts.feastDays[i], QLocale::ShortFormat);
+    Row row{QString::number(days.year)};
+    for (const Feast feast : feasts)
+        row.append(regional.toString(days.day(feast), QLocale::ShortFormat));
     return row;
 }
 
 // Every column as wide as its widest cell; the last one is not padded.
 QString AlignedRows(const QList<Row> &rows)
 {
-    std::array<qsizetype, ColumnCount> widths{};
+    const qsizetype columns = rows.first().size();
+    QList<qsizetype> widths(columns, 0);
     for (const Row &row : rows) {
-        for (int column = 0; column < ColumnCount; ++column)
+        for (qsizetype column = 0; column < columns; ++column)
             widths[column] = std::max(widths[column], row[column].size());
     }
     QString out;
     for (const Row &row : rows) {
-        for (int column = 0; column < ColumnCount - 1; ++column)
+        for (qsizetype column = 0; column < columns - 1; ++column)
             out += row[column].leftJustified(widths[column]) + ColumnGap;
-        out += row[ColumnCount - 1] + u'\n';
+        out += row[columns - 1] + u'\n';
     }
     return out;
 }
@@ -58,9 +59,9 @@ QString TableForm(const Selection &selection)
         return {};
     QList<Row> rows;
     rows.reserve(selection.years.size() + 1);
-    rows.append(HeadingRow());
-    for (const FeastTexts &texts : selection.years)
-        rows.append(YearRow(texts, selection.regional));
+    rows.append(HeadingRow(MovableFeasts));
+    for (const FeastDays &days : selection.years)
+        rows.append(YearRow(days, MovableFeasts, selection.regional));
     const QString &title =
         IsJulian(selection.option) ? CliTexts::TableTitleJulian : CliTexts::TableTitleGregorian;
     return title + u'\n' + AlignedRows(rows);

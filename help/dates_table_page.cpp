@@ -1,13 +1,12 @@
 // Writes the help page "Tableau des dates": every year of the range with its Gregorian Easter
 // and feasts, and its Julian Easter with the civil date it falls on, from the same calculation
-// run as the window's, in French (France) forms.
+// as the window's, in French (France) forms.
 //   dates_table_page OUTPUT.html
 
-#include "calculation_run.h"
 #include "calendar_option.h"
+#include "feasts.h"
 #include "year_range.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QLocale>
 #include <QString>
@@ -35,38 +34,35 @@ const QString PageStart = QStringLiteral(
     "grégoriennes (voir <a href=\"ligne_de_commande.html\">la ligne de commande</a>).</p>\n"
     "\n"
     "<table>\n"
-    "<tr><th rowspan=\"2\">Année</th><th colspan=\"5\">Calendrier grégorien</th>"
+    "<tr><th rowspan=\"2\">Année</th><th colspan=\"%3\">Calendrier grégorien</th>"
     "<th colspan=\"2\">Pâques julienne</th></tr>\n"
-    "<tr><th>Mardi-Gras</th><th>Cendres</th><th>Pâques</th><th>Ascension</th>"
-    "<th>Pentecôte</th><th>date julienne</th><th>date civile</th></tr>\n");
+    "<tr>%4<th>date julienne</th><th>date civile</th></tr>\n");
 const QString PageEnd = QStringLiteral("</table>\n"
                                        "\n"
                                        "<p><a href=\"index.html\">Sommaire</a></p>\n"
                                        "</body>\n"
                                        "</html>\n");
 
-constexpr int EasterIndex = 2;
-
-FeastTexts Computed(int year, const CalendarOption &option, const QLocale &regional)
-{
-    // The page does not depend on the day it is built: the verbs it does not show are
-    // computed for a fixed moment.
-    const QDateTime moment(QDate(FirstYear, 1, 1), QTime(12, 0));
-    return std::get<FeastTexts>(RunCalculation(QString::number(year), option, moment, regional));
-}
-
 QString Cell(const QString &text)
 {
     return QStringLiteral("<td>%1</td>").arg(text);
 }
 
-QString Row(int year, const QLocale &regional)
+QString FeastHeadings()
 {
-    const FeastTexts gregorian = Computed(year, GregorianOption(), regional);
-    const QDate julianEaster = Computed(year, JulianOption(), regional).feastDays[EasterIndex];
+    QString headings;
+    for (const Feast feast : MovableFeasts)
+        headings += QStringLiteral("<th>%1</th>").arg(FactsOf(feast).heading);
+    return headings;
+}
+
+QString Row(qint16 year, const QLocale &regional)
+{
+    const FeastDays gregorian = YearFeastDays(year, GregorianOption());
+    const QDate julianEaster = YearFeastDays(year, JulianOption()).day(Feast::Paques);
     QString row = QStringLiteral("<tr>") + Cell(QString::number(year));
-    for (const QDate day : gregorian.feastDays)
-        row += Cell(regional.toString(day, QLocale::ShortFormat));
+    for (const Feast feast : MovableFeasts)
+        row += Cell(regional.toString(gregorian.day(feast), QLocale::ShortFormat));
     row += Cell(regional.toString(julianEaster, QLocale::ShortFormat, JulianCalendar()));
     row += Cell(regional.toString(julianEaster, QLocale::ShortFormat));
     return row + QStringLiteral("</tr>\n");
@@ -81,9 +77,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QLocale french(QLocale::French, QLocale::France);
-    QString page = PageStart.arg(FirstYear).arg(LastYear);
+    QString page =
+        PageStart.arg(FirstYear).arg(LastYear).arg(MovableFeasts.size()).arg(FeastHeadings());
     for (int year = FirstYear; year <= LastYear; ++year)
-        page += Row(year, french);
+        page += Row(qint16(year), french);
     page += PageEnd;
 
     QFile out(QString::fromLocal8Bit(argv[1]));

@@ -80,18 +80,23 @@ TEST(EasterSweep, JulianMatchesReferenceAndStaysInItsWindow)
     }
 }
 
-TEST(EasterSweep, TextNamesTheDayInItsOwnCalendar)
+// The text gives the reference's day and month in the calendar's own numbering: "12 AVRIL 2009".
+TEST(EasterSweep, TextNamesTheReferenceDayInItsOwnCalendar)
 {
     for (int year = FirstYear; year <= LastYear; ++year) {
-        for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
+        for (const bool julian : {false, true}) {
             SCOPED_TRACE(year);
-            const EasterResult result = ComputeEasterDate(qint16(year), option);
-            const QCalendar numbering = IsJulian(option) ? JulianCalendar() : QCalendar();
-            const QCalendar::YearMonthDay parts = numbering.partsFromDate(result.EasterDay);
-            const QString month =
-                parts.month == 3 ? QStringLiteral(" MARS ") : QStringLiteral(" AVRIL ");
-            EXPECT_EQ(result.EasterText,
-                      QString::number(parts.day) + month + QString::number(parts.year));
+            const MonthDay reference =
+                julian ? ReferenceJulianEaster(year) : ReferenceGregorianEaster(year);
+            ASSERT_TRUE(reference.month == 3 || reference.month == 4);
+            const char *const month = reference.month == 3 ? "MARS" : "AVRIL";
+            const QString expected = QStringLiteral("%1 %2 %3")
+                                         .arg(reference.day)
+                                         .arg(QLatin1StringView(month))
+                                         .arg(year);
+            const EasterResult result =
+                ComputeEasterDate(qint16(year), julian ? JulianOption() : GregorianOption());
+            EXPECT_EQ(result.EasterText, expected);
         }
     }
 }

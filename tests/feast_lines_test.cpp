@@ -1,6 +1,8 @@
 #include "calendar_option.h"
 #include "easter_date.h"
+#include "expected_texts.h"
 #include "feast_lines.h"
+#include "reference_easter.h"
 #include "year_range.h"
 
 #include <gtest/gtest.h>
@@ -52,34 +54,48 @@ TEST(FeastLines, Julian2009NamesTheRealDays)
 TEST(FeastLines, Julian2100IsFourteenDaysBehind)
 {
     const FeastTexts texts = LinesFor(2100, JulianOption(), QDate(2026, 12, 22));
-    EXPECT_EQ(texts.feastLines[0],
-              QStringLiteral("  Le Mardi-Gras sera le mardi 2 mars 2100  (16/03/2100)"));
-    EXPECT_EQ(texts.feastLines[2],
-              QStringLiteral("  Pâques sera le dimanche 18 avril 2100  (02/05/2100)"));
     ASSERT_TRUE(texts.status.has_value());
     EXPECT_TRUE(texts.status->endsWith(QStringLiteral("soit 14 jours plus tard.")));
 }
 
-TEST(FeastLines, Julian2010EarliestMardiGras)
+// One line of a year, written out, with today on 22 December 2026.
+struct KnownLine {
+    const char *name;
+    qint16 year;
+    bool julian;
+    Feast feast;
+    const char16_t *line;
+};
+
+const KnownLine KnownLines[] = {
+    {"Julian2100MardiGras", 2100, true, Feast::MardiGras,
+     u"  Le Mardi-Gras sera le mardi 2 mars 2100  (16/03/2100)"},
+    {"Julian2100EasterFourteenDaysLater", 2100, true, Feast::Paques,
+     u"  Pâques sera le dimanche 18 avril 2100  (02/05/2100)"},
+    {"Julian2010EarliestMardiGras", 2010, true, Feast::MardiGras,
+     u"  Le Mardi-Gras était le mardi 3 février 2010  (16/02/2010)"},
+    {"Gregorian2008MardiGrasCountsNoLeapDay", 2008, false, Feast::MardiGras,
+     u"  Le Mardi-Gras était le mardi 5 février 2008"},
+    {"Gregorian2028MardiGrasOnTheLeapDay", 2028, false, Feast::MardiGras,
+     u"  Le Mardi-Gras sera le mardi 29 février 2028"},
+    {"Gregorian1981PentecostFollowsTheExceptionalEaster", 1981, false, Feast::Pentecote,
+     u"  La Pentecôte était le dimanche 7 juin 1981"},
+};
+
+class KnownLineTest : public testing::TestWithParam<KnownLine>
 {
-    const FeastTexts texts = LinesFor(2010, JulianOption(), QDate(2026, 12, 22));
-    EXPECT_EQ(texts.feastLines[0],
-              QStringLiteral("  Le Mardi-Gras était le mardi 3 février 2010  (16/02/2010)"));
+};
+
+TEST_P(KnownLineTest, ReadsWordForWord)
+{
+    const KnownLine &row = GetParam();
+    const FeastTexts texts =
+        LinesFor(row.year, row.julian ? JulianOption() : GregorianOption(), QDate(2026, 12, 22));
+    EXPECT_EQ(texts.feastLines[LineOf(row.feast)], QString::fromUtf16(row.line));
 }
 
-TEST(FeastLines, MardiGrasCountsLeapDays)
-{
-    EXPECT_EQ(LinesFor(2008, GregorianOption(), QDate(2026, 12, 22)).feastLines[0],
-              QStringLiteral("  Le Mardi-Gras était le mardi 5 février 2008"));
-    EXPECT_EQ(LinesFor(2028, GregorianOption(), QDate(2026, 12, 22)).feastLines[0],
-              QStringLiteral("  Le Mardi-Gras sera le mardi 29 février 2028"));
-}
-
-TEST(FeastLines, Gregorian1981PentecostFollowsTheExceptionalEaster)
-{
-    EXPECT_EQ(LinesFor(1981, GregorianOption(), QDate(2026, 12, 22)).feastLines[4],
-              QStringLiteral("  La Pentecôte était le dimanche 7 juin 1981"));
-}
+INSTANTIATE_TEST_SUITE_P(Table, KnownLineTest, testing::ValuesIn(KnownLines),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FeastVerb, OnTheDayTheDayAfterAndTheDayBefore)
 {
@@ -93,40 +109,46 @@ TEST(FeastLines, EachFeastReadsEstLeOnItsOwnDay)
 {
     for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
         const EasterResult easter = ComputeEasterDate(2009, option);
-        for (const int offset : {-47, -46, 0, 39, 49}) {
-            const QDate today = easter.EasterDay.addDays(offset);
+        for (const Expected::Feast &feast : Expected::MovableFeasts()) {
+            const QDate today = easter.EasterDay.addDays(feast.daysFromEaster);
             const FeastTexts texts = FeastLines(option, 2009, easter, today, French);
             const auto onToday = std::count_if(
                 texts.feastLines.begin(), texts.feastLines.end(),
                 [](const QString &line) { return line.contains(QStringLiteral(" est le ")); });
-            EXPECT_EQ(onToday, 1) << option.CalendarName.toStdString() << " " << offset;
+            EXPECT_EQ(onToday, 1) << option.CalendarName.toStdString() << " " << feast.name;
         }
     }
 }
 
-// Every line of every year: the feasts sit at their offsets from Easter, Mardi-Gras is a
-// Tuesday, the Ascension a Thursday, Pentecost a Sunday, in both calendars.
+// Every line of every year, in both calendars: the day at its offset from the reference Easter,
+// on its weekday, worded against a today after all of them until 2026 and before all of them
+// from 2027.
 TEST(FeastSweep, FeastsSitAtTheirOffsets)
 {
     const QDate today(2026, 12, 22);
-    const char *const weekdays[] = {"mardi ", "mercredi ", "dimanche ", "jeudi ", "dimanche "};
-    const int offsets[] = {-47, -46, 0, 39, 49};
+    const std::vector<Expected::Feast> feasts = Expected::MovableFeasts();
     for (int year = FirstYear; year <= LastYear; ++year) {
         for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
+            const bool julian = IsJulian(option);
             const EasterResult easter = ComputeEasterDate(qint16(year), option);
             const FeastTexts texts = FeastLines(option, qint16(year), easter, today, French);
-            const QCalendar numbering = IsJulian(option) ? JulianCalendar() : QCalendar();
-            EXPECT_EQ(texts.year, year);
-            for (int i = 0; i < 5; ++i) {
-                const QDate day = easter.EasterDay.addDays(offsets[i]);
-                EXPECT_EQ(texts.feastDays[i], day) << year;
-                QString expected = FeastVerb(day, today) + QString::fromUtf8(weekdays[i]) +
+            const QCalendar numbering = julian ? JulianCalendar() : QCalendar();
+            const MonthDay reference =
+                julian ? ReferenceJulianEaster(year) : ReferenceGregorianEaster(year);
+            const QDate referenceEaster(year, reference.month, reference.day, numbering);
+            const QString verb =
+                year <= 2026 ? QStringLiteral("était le ") : QStringLiteral("sera le ");
+            EXPECT_EQ(texts.days.year, year);
+            EXPECT_EQ(texts.days.easter, referenceEaster) << year;
+            for (std::size_t i = 0; i < feasts.size(); ++i) {
+                const QDate day = referenceEaster.addDays(feasts[i].daysFromEaster);
+                QString expected = QString::fromUtf16(feasts[i].linePrefix) + verb +
+                                   French.dayName(feasts[i].weekday) + u' ' +
                                    French.toString(day, QStringLiteral("d MMMM yyyy"), numbering);
-                if (IsJulian(option))
+                if (julian)
                     expected +=
                         QStringLiteral("  (") + day.toString(QStringLiteral("dd/MM/yyyy")) + u')';
-                EXPECT_TRUE(texts.feastLines[i].endsWith(expected))
-                    << year << ": " << texts.feastLines[i].toStdString();
+                EXPECT_EQ(texts.feastLines[i], expected) << year;
             }
         }
     }

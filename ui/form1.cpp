@@ -297,10 +297,13 @@ void Form1::showResult(std::size_t index, const QString &text)
 
 void Form1::refresh()
 {
-    // Label3, Label4, Label5, Label6, then Label8 before Label7, as the window's design has it:
-    // each emptied line is announced, so a screen reader hears them in this order.
-    for (const std::size_t index : {0, 1, 2, 3, 5, 4})
-        showResult(index, QString());
+    // Label3 (the header), Label4, Label5, Label6, then Label8 (Pentecost) before Label7 (the
+    // Ascension), as the window's design has it: each emptied line is announced, so a screen
+    // reader hears them in this order.
+    showResult(0, QString());
+    for (const Feast feast : {Feast::MardiGras, Feast::JourDesCendres, Feast::Paques,
+                              Feast::Pentecote, Feast::Ascension})
+        showResult(1 + LineOf(feast), QString());
     SetTextAnnounced(status_, Texts::StatusAfterRefresh);
     yearBox_->clear();
     yearBox_->setFocus();

@@ -2,19 +2,17 @@
 // Evolution's calendars, every year of the range in both calendars against the independent
 // Easter references, and the command line's rules for refused years and usage errors.
 
+#include "expected_texts.h"
+#include "ical_reading.h"
 #include "program_run.h"
 #include "reference_easter.h"
 
 #include <gtest/gtest.h>
-#include <libical/ical.h>
 
 #include <QCalendar>
 #include <QDate>
-#include <QSet>
 #include <QString>
 
-#include <array>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,44 +24,8 @@ using Arguments = std::vector<QByteArray>;
 
 constexpr int First = 1950;
 constexpr int Last = 2100;
-// Days from Easter of Mardi-Gras, the Jour des Cendres, Easter, the Ascension and Pentecost.
-constexpr std::array<int, 5> Offsets{-47, -46, 0, 39, 49};
-
-struct ComponentFree {
-    void operator()(icalcomponent *component) const { icalcomponent_free(component); }
-};
-using Parsed = std::unique_ptr<icalcomponent, ComponentFree>;
-
-Parsed Parse(const QByteArray &file)
-{
-    return Parsed(icalparser_parse_string(file.constData()));
-}
-
-struct Event {
-    QString uid;
-    QString summary;
-    QDate start;
-    QDate end;
-    icaltimetype stamp;
-};
-
-QDate DateOf(icaltimetype value)
-{
-    return QDate(value.year, value.month, value.day);
-}
-
-std::vector<Event> Events(icalcomponent *calendar)
-{
-    std::vector<Event> events;
-    for (icalcomponent *e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e;
-         e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-        events.push_back({QString::fromUtf8(icalcomponent_get_uid(e)),
-                          QString::fromUtf8(icalcomponent_get_summary(e)),
-                          DateOf(icalcomponent_get_dtstart(e)), DateOf(icalcomponent_get_dtend(e)),
-                          icalcomponent_get_dtstamp(e)});
-    }
-    return events;
-}
+// The events of a year, one per movable feast.
+const std::vector<Expected::Feast> Feasts = Expected::MovableFeasts();
 
 // The whole range, as a calendar program would be given it.
 ProgramRun RangeFile(const QByteArray &calendar, const ProgramSetting &setting = {})
@@ -96,18 +58,18 @@ TEST_P(IcsRangeTest, EveryYearMatchesTheReference)
     const Parsed calendar = Parse(run.standardOutput);
     ASSERT_TRUE(calendar);
     const std::vector<Event> events = Events(calendar.get());
-    ASSERT_EQ(events.size(), std::size_t(Last - First + 1) * Offsets.size());
+    ASSERT_EQ(events.size(), std::size_t(Last - First + 1) * Feasts.size());
     const QCalendar julian(QCalendar::System::Julian);
     for (int year = First; year <= Last; ++year) {
         const MonthDay easter =
             row.julian ? ReferenceJulianEaster(year) : ReferenceGregorianEaster(year);
         const QDate easterDay = row.julian ? QDate(year, easter.month, easter.day, julian)
                                            : QDate(year, easter.month, easter.day);
-        for (std::size_t feast = 0; feast < Offsets.size(); ++feast) {
-            const Event &event = events[(year - First) * Offsets.size() + feast];
+        for (std::size_t feast = 0; feast < Feasts.size(); ++feast) {
+            const Event &event = events[(year - First) * Feasts.size() + feast];
             SCOPED_TRACE(event.uid.toStdString());
-            EXPECT_EQ(event.start, easterDay.addDays(Offsets[feast]));
-            EXPECT_EQ(event.end, event.start.addDays(1));
+            EXPECT_EQ(DateOf(event.start), easterDay.addDays(Feasts[feast].daysFromEaster));
+            EXPECT_EQ(DateOf(event.end), DateOf(event.start).addDays(1));
             EXPECT_EQ(event.summary.endsWith(QStringLiteral(" (calendrier julien)")), row.julian);
         }
     }
@@ -140,26 +102,6 @@ TEST_P(IcsRangeTest, LibicalReadsTheWholeRangeWithoutAWarning)
     }
 }
 
-TEST_P(IcsRangeTest, UidsAreUniqueAndTheSameInALaterRun)
-{
-    const CalendarCase &row = GetParam();
-    const ProgramRun first = RangeFile(row.option, {"2009-04-15 12:00:00", {}, {}});
-    const ProgramRun later = RangeFile(row.option, {"2031-11-02 08:30:00", {}, {}});
-    const Parsed firstCalendar = Parse(first.standardOutput);
-    const Parsed laterCalendar = Parse(later.standardOutput);
-    const std::vector<Event> firstEvents = Events(firstCalendar.get());
-    const std::vector<Event> laterEvents = Events(laterCalendar.get());
-    ASSERT_EQ(firstEvents.size(), laterEvents.size());
-    QSet<QString> uids;
-    for (std::size_t i = 0; i < firstEvents.size(); ++i) {
-        uids.insert(firstEvents[i].uid);
-        EXPECT_EQ(firstEvents[i].uid, laterEvents[i].uid);
-        EXPECT_EQ(firstEvents[i].stamp.year, 2009);
-        EXPECT_EQ(laterEvents[i].stamp.year, 2031);
-    }
-    EXPECT_EQ(std::size_t(uids.size()), firstEvents.size());
-}
-
 INSTANTIATE_TEST_SUITE_P(Calendars, IcsRangeTest,
                          testing::Values(CalendarCase{"Gregorian", "--gregorien", false},
                                          CalendarCase{"Julian", "--julien", true}),
@@ -175,6 +117,14 @@ TEST(CommandLineIcs, TheStampIsTheMomentOfWritingInUtc)
     ASSERT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.standardOutput.count("\r\nDTSTAMP:20090701T103456Z\r\n"), 5)
         << Text(run.standardOutput);
+    const Parsed calendar = Parse(run.standardOutput);
+    ASSERT_TRUE(calendar);
+    for (const Event &event : Events(calendar.get())) {
+        EXPECT_TRUE(icaltime_is_utc(event.stamp));
+        EXPECT_EQ(DateOf(event.stamp), QDate(2009, 7, 1));
+        EXPECT_EQ(QTime(event.stamp.hour, event.stamp.minute, event.stamp.second),
+                  QTime(10, 34, 56));
+    }
 }
 
 TEST(CommandLineIcs, EveryLineEndsInCrlf)
@@ -212,7 +162,7 @@ TEST(CommandLineIcs, ARefusedYearGoesToStandardErrorAndTheOthersAreWritten)
     const Parsed calendar = Parse(run.standardOutput);
     ASSERT_TRUE(calendar);
     const std::vector<Event> events = Events(calendar.get());
-    ASSERT_EQ(events.size(), 2 * Offsets.size());
+    ASSERT_EQ(events.size(), 2 * Feasts.size());
     EXPECT_EQ(events.front().uid, QStringLiteral("2009-mardi-gras-gregorien@dorvix.org"));
     EXPECT_EQ(events.back().uid, QStringLiteral("2010-pentecote-gregorien@dorvix.org"));
 }

@@ -1,17 +1,16 @@
-#include "calculation_run.h"
+#include "expected_texts.h"
+#include "feasts.h"
+#include "ical_reading.h"
 #include "ics_form.h"
 #include "reference_easter.h"
 #include "year_range.h"
 
 #include <gtest/gtest.h>
-#include <libical/ical.h>
 
 #include <QByteArrayList>
 #include <QSet>
 #include <QTimeZone>
 
-#include <array>
-#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -19,22 +18,18 @@ namespace
 {
 
 const QLocale French(QLocale::French, QLocale::France);
-// A stamp away from UTC, so that a stamp left in local time shows.
+// Two moments of writing: a file's events keep their UIDs from one to the other.
 const QDateTime WrittenAt(QDate(2026, 12, 22), QTime(17, 30, 5), QTimeZone(2 * 3600));
 const QDateTime WrittenLater(QDate(2027, 3, 1), QTime(8, 0), QTimeZone::utc());
 
-// Days from Easter of Mardi-Gras, the Jour des Cendres, Easter, the Ascension and Pentecost.
-constexpr std::array<int, 5> FeastOffsets{-47, -46, 0, 39, 49};
-const std::array<QString, 5> FeastNames{
-    QStringLiteral("Mardi-Gras"), QStringLiteral("Jour des Cendres"), QStringLiteral("Pâques"),
-    QStringLiteral("Ascension"), QStringLiteral("Pentecôte")};
+// The events of a year, one per movable feast.
+const std::vector<Expected::Feast> Feasts = Expected::MovableFeasts();
 
-QList<FeastTexts> Years(int first, int last, const CalendarOption &option)
+QList<FeastDays> Years(int first, int last, const CalendarOption &option)
 {
-    QList<FeastTexts> years;
+    QList<FeastDays> years;
     for (int year = first; year <= last; ++year)
-        years.append(std::get<FeastTexts>(RunCalculation(
-            QString::number(year), option, QDateTime(QDate(2009, 4, 15), QTime(10, 30)), French)));
+        years.append(YearFeastDays(qint16(year), option));
     return years;
 }
 
@@ -55,59 +50,9 @@ QDate ReferenceEaster(int year, const CalendarOption &option)
     return QDate(year, easter.month, easter.day);
 }
 
-struct ComponentFree {
-    void operator()(icalcomponent *component) const { icalcomponent_free(component); }
-};
-using Parsed = std::unique_ptr<icalcomponent, ComponentFree>;
-
-Parsed Parse(const QByteArray &file)
-{
-    return Parsed(icalparser_parse_string(file.constData()));
-}
-
 QString Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-QDate DateOf(icaltimetype value)
-{
-    return QDate(value.year, value.month, value.day);
-}
-
-QString XProperty(icalcomponent *component, const char *name)
-{
-    for (icalproperty *p = icalcomponent_get_first_property(component, ICAL_X_PROPERTY); p;
-         p = icalcomponent_get_next_property(component, ICAL_X_PROPERTY)) {
-        if (qstrcmp(icalproperty_get_x_name(p), name) == 0)
-            return Text(icalproperty_get_x(p));
-    }
-    return {};
-}
-
-// One event as read back by libical.
-struct Event {
-    QString uid;
-    QString summary;
-    QString description;
-    icaltimetype start;
-    icaltimetype end;
-    icaltimetype stamp;
-    icalproperty_transp transp;
-};
-
-std::vector<Event> Events(icalcomponent *calendar)
-{
-    std::vector<Event> events;
-    for (icalcomponent *e = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); e;
-         e = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-        icalproperty *transp = icalcomponent_get_first_property(e, ICAL_TRANSP_PROPERTY);
-        events.push_back({Text(icalcomponent_get_uid(e)), Text(icalcomponent_get_summary(e)),
-                          Text(icalcomponent_get_description(e)), icalcomponent_get_dtstart(e),
-                          icalcomponent_get_dtend(e), icalcomponent_get_dtstamp(e),
-                          transp ? icalproperty_get_transp(transp) : ICAL_TRANSP_NONE});
-    }
-    return events;
 }
 
 struct CalendarCase {
@@ -115,6 +60,7 @@ struct CalendarCase {
     CalendarOption option;
     const char16_t *calendarName;
     const char16_t *summaryEnd;
+    QString uidCalendar;
 };
 
 // Names the row in the test's name instead of its bytes.
@@ -134,22 +80,25 @@ TEST_P(IcsCalendarTest, EveryYearOfTheRangeMatchesTheReference)
     ASSERT_TRUE(calendar);
     ASSERT_EQ(icalcomponent_isa(calendar.get()), ICAL_VCALENDAR_COMPONENT);
     const std::vector<Event> events = Events(calendar.get());
-    ASSERT_EQ(events.size(), std::size_t(LastYear - FirstYear + 1) * FeastOffsets.size());
+    ASSERT_EQ(events.size(), std::size_t(LastYear - FirstYear + 1) * Feasts.size());
 
     std::size_t index = 0;
     for (int year = FirstYear; year <= LastYear; ++year) {
         const QDate easter = ReferenceEaster(year, row.option);
-        for (std::size_t feast = 0; feast < FeastOffsets.size(); ++feast, ++index) {
-            const Event &event = events[index];
-            const QDate day = easter.addDays(FeastOffsets[feast]);
+        for (const Expected::Feast &feast : Feasts) {
+            const Event &event = events[index++];
+            const QDate day = easter.addDays(feast.daysFromEaster);
             SCOPED_TRACE(event.uid.toStdString());
-            EXPECT_EQ(event.summary, FeastNames[feast] + QString::fromUtf16(row.summaryEnd));
+            EXPECT_EQ(event.summary,
+                      QString::fromUtf16(feast.summary) + QString::fromUtf16(row.summaryEnd));
             EXPECT_TRUE(event.start.is_date);
             EXPECT_TRUE(event.end.is_date);
             EXPECT_EQ(DateOf(event.start), day);
             EXPECT_EQ(DateOf(event.end), day.addDays(1));
             EXPECT_EQ(event.transp, ICAL_TRANSP_TRANSPARENT);
-            EXPECT_TRUE(event.uid.startsWith(QString::number(year) + u'-'));
+            EXPECT_EQ(event.uid, QStringLiteral("%1-%2-%3@dorvix.org")
+                                     .arg(year)
+                                     .arg(QLatin1StringView(feast.uidWord), row.uidCalendar));
         }
     }
 }
@@ -202,39 +151,56 @@ TEST_P(IcsCalendarTest, LibicalFindsNoError)
     EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
 }
 
+TEST(IcsUids, TheTwoCalendarsNeverShareOne)
+{
+    QSet<QString> uids;
+    qsizetype events = 0;
+    for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
+        const Parsed calendar = Parse(Write(FirstYear, LastYear, option));
+        for (const Event &event : Events(calendar.get())) {
+            uids.insert(event.uid);
+            ++events;
+        }
+    }
+    EXPECT_EQ(events, 2 * (LastYear - FirstYear + 1) * qsizetype(Feasts.size()));
+    EXPECT_EQ(uids.size(), events);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Calendars, IcsCalendarTest,
     testing::Values(CalendarCase{"Gregorian", GregorianOption(),
-                                 u"Fêtes mobiles (calendrier grégorien)", u""},
+                                 u"Fêtes mobiles (calendrier grégorien)", u"",
+                                 QStringLiteral("gregorien")},
                     CalendarCase{"Julian", JulianOption(), u"Fêtes mobiles (calendrier julien)",
-                                 u" (calendrier julien)"}),
+                                 u" (calendrier julien)", QStringLiteral("julien")}),
     [](const testing::TestParamInfo<CalendarCase> &info) { return info.param.name; });
 
 struct PinnedEvent {
     const char *name;
     CalendarOption option;
     int year;
-    int feast;
+    Feast feast;
     const char *uid;
     const char16_t *summary;
     const char16_t *description;
 };
 
 const PinnedEvent PinnedEvents[] = {
-    {"GregorianEaster2009", GregorianOption(), 2009, 2, "2009-paques-gregorien@dorvix.org",
-     u"Pâques", u"Pâques, fête mobile du calendrier grégorien : dimanche 12 avril 2009."},
-    {"JulianEaster2009", JulianOption(), 2009, 2, "2009-paques-julien@dorvix.org",
+    {"GregorianEaster2009", GregorianOption(), 2009, Feast::Paques,
+     "2009-paques-gregorien@dorvix.org", u"Pâques",
+     u"Pâques, fête mobile du calendrier grégorien : dimanche 12 avril 2009."},
+    {"JulianEaster2009", JulianOption(), 2009, Feast::Paques, "2009-paques-julien@dorvix.org",
      u"Pâques (calendrier julien)",
      u"Pâques, fête mobile du calendrier julien : dimanche 19 avril 2009 dans le calendrier "
      u"civil (grégorien), dimanche 6 avril 2009 en date julienne."},
-    {"JulianMardiGrasCrossesAMonth2025", JulianOption(), 2025, 0,
+    {"JulianMardiGrasCrossesAMonth2025", JulianOption(), 2025, Feast::MardiGras,
      "2025-mardi-gras-julien@dorvix.org", u"Mardi-Gras (calendrier julien)",
      u"Mardi-Gras, fête mobile du calendrier julien : mardi 4 mars 2025 dans le calendrier "
      u"civil (grégorien), mardi 19 février 2025 en date julienne."},
-    {"GregorianPentecostLastYear", GregorianOption(), 2100, 4,
+    {"GregorianPentecostLastYear", GregorianOption(), 2100, Feast::Pentecote,
      "2100-pentecote-gregorien@dorvix.org", u"Pentecôte",
      u"Pentecôte, fête mobile du calendrier grégorien : dimanche 16 mai 2100."},
-    {"JulianAshWednesdayFirstYear", JulianOption(), 1950, 1,
+    {"JulianAshWednesdayFirstYear", JulianOption(), 1950, Feast::JourDesCendres,
      "1950-jour-des-cendres-julien@dorvix.org", u"Jour des Cendres (calendrier julien)",
      u"Jour des Cendres, fête mobile du calendrier julien : mercredi 22 février 1950 dans le "
      u"calendrier civil (grégorien), mercredi 9 février 1950 en date julienne."},
@@ -254,8 +220,8 @@ TEST_P(IcsPinnedEventTest, TextsReadBackIntact)
     const PinnedEvent &row = GetParam();
     const Parsed calendar = Parse(Write(row.year, row.year, row.option));
     const std::vector<Event> events = Events(calendar.get());
-    ASSERT_EQ(events.size(), FeastOffsets.size());
-    const Event &event = events[row.feast];
+    ASSERT_EQ(events.size(), Feasts.size());
+    const Event &event = events[PositionOf(row.feast, MovableFeasts)];
     EXPECT_EQ(event.uid, QString::fromLatin1(row.uid));
     EXPECT_EQ(event.summary, QString::fromUtf16(row.summary));
     EXPECT_EQ(event.description, QString::fromUtf16(row.description));
@@ -265,20 +231,6 @@ INSTANTIATE_TEST_SUITE_P(Events, IcsPinnedEventTest, testing::ValuesIn(PinnedEve
                          [](const testing::TestParamInfo<PinnedEvent> &info) {
                              return info.param.name;
                          });
-
-TEST(IcsFile, StampIsTheMomentOfWritingInUtc)
-{
-    const QByteArray file = Write(2009, 2009, GregorianOption());
-    const Parsed calendar = Parse(file);
-    for (const Event &event : Events(calendar.get())) {
-        EXPECT_TRUE(icaltime_is_utc(event.stamp));
-        EXPECT_EQ(QDateTime(DateOf(event.stamp),
-                            QTime(event.stamp.hour, event.stamp.minute, event.stamp.second),
-                            QTimeZone::utc()),
-                  WrittenAt);
-    }
-    EXPECT_EQ(file.count("\r\nDTSTAMP:20261222T153005Z\r\n"), 5);
-}
 
 TEST(IcsFile, LinesEndInCrlfAndAreFoldedWithinTheLimit)
 {
@@ -306,11 +258,11 @@ TEST(IcsFile, NoYearNoFile)
 
 TEST(IcsFile, TypedYearsKeepTheirOrder)
 {
-    QList<FeastTexts> years = Years(2100, 2100, GregorianOption());
+    QList<FeastDays> years = Years(2100, 2100, GregorianOption());
     years += Years(1950, 1950, GregorianOption());
     const Parsed calendar = Parse(IcsForm(years, GregorianOption(), French, WrittenAt));
     const std::vector<Event> events = Events(calendar.get());
-    ASSERT_EQ(events.size(), 2 * FeastOffsets.size());
+    ASSERT_EQ(events.size(), 2 * Feasts.size());
     EXPECT_EQ(events.front().start.year, 2100);
     EXPECT_EQ(events.back().start.year, 1950);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """dorvix --ics read back by Python's icalendar (Debian's python3-icalendar), independently of
-libical: every year of the range in both calendars against the Easter references, the UIDs,
-the accents, and a strict reading of a 151-year file.
+libical: every year of the range in both calendars against the Easter references, the
+accents, and a strict reading of a 151-year file.
 
 Usage: ics_icalendar_check.py DORVIX LIBFAKETIME [unittest arguments]
 """
@@ -131,23 +131,6 @@ class EveryYear(unittest.TestCase):
                     self.assertEqual(str(event["TRANSP"]), "TRANSPARENT")
 
 
-class Uids(unittest.TestCase):
-    def test_unique_in_a_file_and_the_same_in_a_later_run(self):
-        for option, _ in CALENDARS:
-            with self.subTest(calendar=option):
-                first = events(strictly_parsed(range_file(option, "2009-04-15 12:00:00")))
-                later = events(strictly_parsed(range_file(option, "2031-11-02 08:30:00")))
-                first_uids = [str(event["UID"]) for event in first]
-                self.assertEqual(len(set(first_uids)), len(first_uids))
-                self.assertEqual(first_uids, [str(event["UID"]) for event in later])
-                self.assertNotEqual(first[0].decoded("DTSTAMP"), later[0].decoded("DTSTAMP"))
-
-    def test_the_two_calendars_never_share_a_uid(self):
-        gregorian = {str(e["UID"]) for e in events(strictly_parsed(range_file("--gregorien")))}
-        julian = {str(e["UID"]) for e in events(strictly_parsed(range_file("--julien")))}
-        self.assertFalse(gregorian & julian)
-
-
 class Texts(unittest.TestCase):
     def test_accents_are_intact_whatever_the_process_locale(self):
         for locale in ({"LANG": "fr_FR.UTF-8"}, {"LANG": "C"}, {"LC_ALL": "C"}):
@@ -163,15 +146,6 @@ class Texts(unittest.TestCase):
                     str(found[0]["DESCRIPTION"]),
                     "Mardi-Gras, fête mobile du calendrier julien : mardi 4 mars 2025 dans le "
                     "calendrier civil (grégorien), mardi 19 février 2025 en date julienne.")
-
-    def test_the_stamp_is_the_moment_of_writing_in_utc(self):
-        run = run_dorvix(["--ics", "2009"], "2009-07-01 12:34:56", {"TZ": "Europe/Paris"})
-        self.assertEqual(run.returncode, 0)
-        stamps = {event.decoded("DTSTAMP") for event in events(strictly_parsed(run.stdout))}
-        self.assertEqual(stamps, {datetime.datetime(2009, 7, 1, 10, 34, 56,
-                                                    tzinfo=datetime.timezone.utc)})
-        for stamp in stamps:
-            self.assertEqual(stamp.utcoffset(), datetime.timedelta(0))
 
 
 class StrictReading(unittest.TestCase):

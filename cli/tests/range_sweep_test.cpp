@@ -2,6 +2,7 @@
 // independent Easter references of the calculation's tests; dates are written here with
 // QLocale's own French forms.
 
+#include "expected_texts.h"
 #include "program_run.h"
 #include "reference_easter.h"
 
@@ -13,7 +14,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <vector>
 
 namespace
@@ -24,12 +24,8 @@ constexpr int Last = 2100;
 constexpr int Years = Last - First + 1;
 const QDate Today(2009, 4, 15);
 
-const std::array<int, 5> Offsets = {-47, -46, 0, 39, 49};
-const std::array<QString, 5> Prefixes = {
-    QStringLiteral("  Le Mardi-Gras "), QStringLiteral("  Le Jour des Cendres "),
-    QStringLiteral("  Pâques "),        QStringLiteral("  L'Ascension "),
-    QStringLiteral("  La Pentecôte "),
-};
+// The lines and columns of a year, one per movable feast.
+const std::vector<Expected::Feast> Feasts = Expected::MovableFeasts();
 
 // The real day of Easter in each calendar.
 QDate GregorianEaster(int year)
@@ -72,10 +68,10 @@ TEST(CommandLineRangeSweep, GregorianTextsOfEveryYear)
         SCOPED_TRACE(year);
         const qsizetype at = (year - First) * 7;
         EXPECT_EQ(lines[at], QStringLiteral("Calendrier Grégorien - Année :  %1").arg(year));
-        for (int feast = 0; feast < 5; ++feast) {
-            const QDate day = GregorianEaster(year).addDays(Offsets[feast]);
-            EXPECT_EQ(lines[at + 1 + feast],
-                      Prefixes[feast] + Verb(day) + French.toString(day, LongForm));
+        for (std::size_t feast = 0; feast < Feasts.size(); ++feast) {
+            const QDate day = GregorianEaster(year).addDays(Feasts[feast].daysFromEaster);
+            EXPECT_EQ(lines[at + 1 + feast], QString::fromUtf16(Feasts[feast].linePrefix) +
+                                                 Verb(day) + French.toString(day, LongForm));
         }
         EXPECT_EQ(lines[at + 6], QString());
     }
@@ -90,10 +86,11 @@ TEST(CommandLineRangeSweep, JulianTextsOfEveryYear)
         SCOPED_TRACE(year);
         const qsizetype at = (year - First) * 8;
         EXPECT_EQ(lines[at], QStringLiteral("Calendrier Julien - Année :  %1").arg(year));
-        for (int feast = 0; feast < 5; ++feast) {
-            const QDate day = JulianEaster(year).addDays(Offsets[feast]);
+        for (std::size_t feast = 0; feast < Feasts.size(); ++feast) {
+            const QDate day = JulianEaster(year).addDays(Feasts[feast].daysFromEaster);
             EXPECT_EQ(lines[at + 1 + feast],
-                      Prefixes[feast] + Verb(day) + French.toString(day, LongForm, julian) +
+                      QString::fromUtf16(Feasts[feast].linePrefix) + Verb(day) +
+                          French.toString(day, LongForm, julian) +
                           QStringLiteral("  (%1)").arg(day.toString(ShortForm)));
         }
         const int gap = year < 2100 ? 13 : 14;
@@ -110,8 +107,8 @@ void CheckTable(const char *calendar, QDate (*easter)(int))
     for (int year = First; year <= Last; ++year) {
         SCOPED_TRACE(year);
         QStringList cells{QString::number(year)};
-        for (const int offset : Offsets)
-            cells.append(easter(year).addDays(offset).toString(ShortForm));
+        for (const Expected::Feast &feast : Feasts)
+            cells.append(easter(year).addDays(feast.daysFromEaster).toString(ShortForm));
         EXPECT_EQ(lines[2 + year - First].split(u' ', Qt::SkipEmptyParts), cells);
     }
 }
