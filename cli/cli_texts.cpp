@@ -1,9 +1,21 @@
 #include "cli_texts.h"
 
+#include "terminal_text.h"
 #include "year_range.h"
 
 namespace CliTexts
 {
+
+namespace
+{
+
+// "%1" the typed text, quoted.
+const QString RefusedOutsideRange = QStringLiteral("dorvix : « %1 » est hors de ") +
+                                    QString::number(FirstYear) + u'–' + QString::number(LastYear);
+const QString RefusedNotAYear = QStringLiteral("dorvix : « %1 » n'est pas une année");
+const QString RefusedEmpty = QStringLiteral("dorvix : l'argument vide n'est pas une année");
+
+} // namespace
 
 QString Usage()
 {
@@ -46,7 +58,21 @@ QString Usage()
 
 QString Version()
 {
-    return QStringLiteral("dorvix " DORVIX_VERSION "\n");
+    return QStringLiteral(
+        "dorvix " DORVIX_VERSION "\n"
+        "Copyright © 2026 Équipe Dorvix <equipe@dorvix.org>\n"
+        "Licence GPLv3+ : GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n"
+        "Ce logiciel est libre : vous êtes libre de le modifier et de le redistribuer.\n"
+        "Il n'y a AUCUNE GARANTIE, dans les limites permises par la loi.\n");
+}
+
+QString RefusalLine(const QString &typed, RejectionReason reason)
+{
+    if (typed.isEmpty())
+        return RefusedEmpty;
+    const QString &line =
+        reason == RejectionReason::OutsideRange ? RefusedOutsideRange : RefusedNotAYear;
+    return line.arg(TerminalEcho(typed));
 }
 
 QString UsageErrorLine(const QString &problem)

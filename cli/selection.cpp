@@ -2,26 +2,16 @@
 
 #include "calculation_run.h"
 #include "cli_texts.h"
+#include "repeated_years.h"
 
 namespace
 {
 
-// The window's message breaks its two lines with "\r\n"; a terminal wants "\n". Only that
-// break changes, never the typed text the message repeats.
-QString TerminalMessage(const Rejection &rejection)
-{
-    QString message = rejection.message;
-    const qsizetype lineBreak = message.lastIndexOf(QStringLiteral("\r\n"));
-    if (lineBreak >= 0)
-        message.replace(lineBreak, 2, QStringLiteral("\n"));
-    return message;
-}
-
-// Keeps an accepted year, or the message of a refused one.
-void Add(const CalculationOutcome &outcome, Selection &selection)
+// Keeps an accepted year, or the line of a refused one.
+void Add(const QString &yearText, const CalculationOutcome &outcome, Selection &selection)
 {
     if (const auto *rejection = std::get_if<Rejection>(&outcome))
-        selection.rejections.append(TerminalMessage(*rejection));
+        selection.rejections.append(CliTexts::RefusalLine(yearText, rejection->reason));
     else
         selection.years.append(std::get<FeastTexts>(outcome));
 }
@@ -29,16 +19,22 @@ void Add(const CalculationOutcome &outcome, Selection &selection)
 } // namespace
 
 std::variant<Selection, UsageError> SelectYears(const YearRequest &request, const QDateTime &now,
-                                                const QLocale &regional)
+                                                const RegionalSettings &regional)
 {
-    Selection selection{request.option, regional, now, {}, {}};
+    Selection selection{request.option, regional.dates, now, {}, {}};
     const auto run = [&](const QString &yearText) {
         return RunCalculation(yearText, request.option, now, regional);
     };
 
     if (!request.range) {
-        for (const QString &yearText : request.yearTexts)
-            Add(run(yearText), selection);
+        RepeatedYears repeats;
+        for (const QString &yearText : request.yearTexts) {
+            if (repeats.isAcceptedAgain(yearText))
+                continue;
+            const CalculationOutcome outcome = run(yearText);
+            if (repeats.keep(yearText, outcome))
+                Add(yearText, outcome, selection);
+        }
         return selection;
     }
 
@@ -47,9 +43,10 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
     const auto *firstYear = std::get_if<FeastTexts>(&first);
     const auto *lastYear = std::get_if<FeastTexts>(&last);
     if (!firstYear || !lastYear) {
-        for (const CalculationOutcome *bound : {&first, &last}) {
-            if (const auto *rejection = std::get_if<Rejection>(bound))
-                selection.rejections.append(TerminalMessage(*rejection));
+        for (const auto &[text, bound] :
+             {std::pair{request.range->first, &first}, std::pair{request.range->last, &last}}) {
+            if (std::holds_alternative<Rejection>(*bound))
+                Add(text, *bound, selection);
         }
         return selection;
     }
@@ -59,8 +56,10 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
     // The bounds are computed already; the years between them are run from their numbers.
     selection.years.reserve(lastYear->year - firstYear->year + 1);
     selection.years.append(*firstYear);
-    for (int year = firstYear->year + 1; year < lastYear->year; ++year)
-        Add(run(QString::number(year)), selection);
+    for (int year = firstYear->year + 1; year < lastYear->year; ++year) {
+        const QString yearText = QString::number(year);
+        Add(yearText, run(yearText), selection);
+    }
     if (lastYear->year != firstYear->year)
         selection.years.append(*lastYear);
     return selection;

@@ -5,6 +5,7 @@
 #include "arguments.h"
 #include "calendar_option.h"
 #include "feast_lines.h"
+#include "regional_settings.h"
 
 #include <QDateTime>
 #include <QList>
@@ -14,13 +15,13 @@
 #include <variant>
 
 // What every output form is written from: the accepted years in order, with the run's
-// calendar, regional settings and current time, and the messages of the refused texts.
+// calendar, regional settings for dates and current time, and the messages of the refused texts.
 struct Selection {
     CalendarOption option;
     QLocale regional;
     QDateTime now;
     QList<FeastTexts> years;
-    // The window's rejection messages, with "\n" between their two lines.
+    // The lines of the refused texts, in their order, without line ends.
     QStringList rejections;
 };
 
@@ -28,4 +29,4 @@ struct Selection {
 // refused bound leaves no year; a range whose first year comes after its last is a usage
 // error.
 std::variant<Selection, UsageError> SelectYears(const YearRequest &request, const QDateTime &now,
-                                                const QLocale &regional);
+                                                const RegionalSettings &regional);

@@ -1,6 +1,7 @@
 #include "table_form.h"
 
 #include "cli_texts.h"
+#include "regional_settings.h"
 
 #include <QList>
 
@@ -29,7 +30,7 @@ Row YearRow(const FeastTexts &texts, const QLocale &regional)
     Row row;
     row[0] = QString::number(texts.year);
     for (int i = 0; i < FeastTexts::FeastCount; ++i)
-        row[i + 1] = regional.toString(texts.feastDays[i], QLocale::ShortFormat);
+        row[i + 1] = ShortDateText(texts.feastDays[i], regional);
     return row;
 }
 

@@ -5,6 +5,7 @@
 
 #include "calculation_run.h"
 #include "calendar_option.h"
+#include "regional_settings.h"
 #include "year_range.h"
 
 #include <QDateTime>
@@ -66,9 +67,9 @@ QString Row(int year, const QLocale &regional)
     const QDate julianEaster = Computed(year, JulianOption(), regional).feastDays[EasterIndex];
     QString row = QStringLiteral("<tr>") + Cell(QString::number(year));
     for (const QDate day : gregorian.feastDays)
-        row += Cell(regional.toString(day, QLocale::ShortFormat));
-    row += Cell(regional.toString(julianEaster, QLocale::ShortFormat, JulianCalendar()));
-    row += Cell(regional.toString(julianEaster, QLocale::ShortFormat));
+        row += Cell(ShortDateText(day, regional));
+    row += Cell(ShortDateText(julianEaster, regional, JulianCalendar()));
+    row += Cell(ShortDateText(julianEaster, regional));
     return row + QStringLiteral("</tr>\n");
 }
 
