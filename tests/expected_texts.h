@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <string>
+
 namespace Expected
 {
 
@@ -30,5 +32,29 @@ inline QString RejectionMessage(const QString &typed)
 {
     return RejectionStart + Echo(typed) + RejectionEnd;
 }
+
+// ---- The command line, as its streams give it (UTF-8, "\n" line ends) ----
+
+// The line of a refused argument; `quoted` is the text as the line repeats it, escaped and cut.
+inline std::string RefusedNotAYear(const std::string &quoted)
+{
+    return "dorvix : « " + quoted + " » n'est pas une année\n";
+}
+inline std::string RefusedOutsideRange(const std::string &quoted)
+{
+    return "dorvix : « " + quoted + " » est hors de 1950–2100\n";
+}
+inline const std::string RefusedEmpty = "dorvix : l'argument vide n'est pas une année\n";
+
+// dorvix --version after its first line.
+inline const std::string VersionAfterFirstLine =
+    "Copyright © 2026 Équipe Dorvix <equipe@dorvix.org>\n"
+    "Licence GPLv3+ : GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n"
+    "Ce logiciel est libre : vous êtes libre de le modifier et de le redistribuer.\n"
+    "Il n'y a AUCUNE GARANTIE, dans les limites permises par la loi.\n";
+
+inline const std::string ClockOutsideIcs =
+    "dorvix : l'horloge du système n'est pas entre 1970 et 9999, or un fichier iCalendar doit "
+    "porter la date et l'heure où il est écrit ; rien n'est écrit.\n";
 
 } // namespace Expected
