@@ -47,11 +47,15 @@ QString Usage()
                "\n"
                "Une ANNEE est lue comme dans la fenêtre : un nombre de %1 à %2, avec les\n"
                "réglages régionaux (« 2009,7 » donne 2009). Une année refusée est signalée sur\n"
-               "la sortie d'erreur ; les autres sont écrites. Les options de Qt pour la\n"
-               "fenêtre (-platform, -style...) ne valent que pour elle, sans année.\n"
+               "la sortie d'erreur ; les autres sont écrites, chacune une fois. Les options de\n"
+               "Qt pour la fenêtre (-platform, -style...) ne valent que pour elle, sans année.\n"
+               "\n"
+               "Les dates suivent LC_ALL, sinon LC_TIME, sinon LANG ; les années tapées LC_ALL,\n"
+               "sinon LC_NUMERIC, sinon LANG ; en français, sinon comme en France.\n"
                "\n"
                "Codes de retour : 0 tout est écrit ; 1 une année refusée, pas d'affichage pour\n"
-               "la fenêtre ou sortie impossible à écrire ; 2 ligne de commande incorrecte.\n")
+               "la fenêtre, sortie impossible à écrire ou, pour --ics, horloge hors de\n"
+               "1970–9999 ; 2 ligne de commande incorrecte.\n")
         .arg(FirstYear)
         .arg(LastYear);
 }
