@@ -18,13 +18,19 @@ inline const QString RejectionEnd =
                    "Ou bien la valeur n'est pas numérique. - Revoir");
 
 // The typed text as a message repeats it: its first 40 code points, then "…" if it is longer.
+// The text itself is cut, not a decoded copy, so that a lone surrogate (one code point, as
+// toUcs4 counts it) stays as typed.
 inline QString Echo(const QString &typed)
 {
-    const QList<uint> codePoints = typed.toUcs4();
-    if (codePoints.size() <= 40)
+    if (typed.toUcs4().size() <= 40)
         return typed;
-    return QString::fromUcs4(reinterpret_cast<const char32_t *>(codePoints.constData()), 40) +
-           QStringLiteral("…");
+    qsizetype end = 0;
+    while (QStringView(typed).first(end).toUcs4().size() < 40)
+        ++end;
+    // The 40th code point may be a pair: never keep only its first half.
+    if (typed[end - 1].isHighSurrogate() && typed[end].isLowSurrogate())
+        ++end;
+    return typed.first(end) + QStringLiteral("…");
 }
 
 // The window's rejection message for a typed text, with its "\r\n" between the two lines.
