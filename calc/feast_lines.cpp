@@ -1,5 +1,7 @@
 #include "feast_lines.h"
 
+#include "regional_settings.h"
+
 #include <QStringBuilder>
 
 namespace
@@ -44,7 +46,7 @@ FeastTexts FeastLines(const CalendarOption &option, qint16 year, const EasterRes
         QString line = FactsOf(feast).linePrefix % FeastVerb(day, today) %
                        regional.toString(day, QLocale::LongFormat, numbering);
         if (julian)
-            line += u"  (" % regional.toString(day, QLocale::ShortFormat) % u')';
+            line += u"  (" % ShortDateText(day, regional) % u')';
         texts.feastLines[i] = line;
     }
     if (julian)

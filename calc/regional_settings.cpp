@@ -1,8 +1,72 @@
 #include "regional_settings.h"
 
+#include <QtGlobal>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace
+{
+
+const QLocale French(QLocale::French, QLocale::France);
+
+// The first variable that is set and not empty names the locale.
+QLocale NamedLocale(std::initializer_list<const QString *> variables)
+{
+    for (const QString *value : variables) {
+        if (!value->isEmpty())
+            return ChooseRegionalSettings(QLocale(*value));
+    }
+    return French;
+}
+
+// The short form with every year field of fewer than four letters ("yy") made four ("yyyy").
+// Quoted literal text is left alone.
+QString WithFourDigitYear(const QString &format)
+{
+    QString widened;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u'y') {
+            widened += c;
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < format.size() && format[end] == u'y')
+            ++end;
+        widened += QString(std::max<qsizetype>(end - i, 4), u'y');
+        i = end;
+    }
+    return widened;
+}
+
+} // namespace
+
 QLocale ChooseRegionalSettings(const QLocale &userSettings)
 {
     if (userSettings.language() == QLocale::French)
         return userSettings;
-    return QLocale(QLocale::French, QLocale::France);
+    return French;
+}
+
+RegionalSettings RegionalSettingsFor(const LocaleVariables &variables)
+{
+    return {NamedLocale({&variables.all, &variables.time, &variables.lang}),
+            NamedLocale({&variables.all, &variables.numeric, &variables.lang})};
+}
+
+RegionalSettings RegionalSettingsFromEnvironment()
+{
+    return RegionalSettingsFor({qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_TIME"),
+                                qEnvironmentVariable("LC_NUMERIC"), qEnvironmentVariable("LANG")});
+}
+
+QString ShortDateText(QDate day, const QLocale &regional, QCalendar numbering)
+{
+    return regional.toString(day, WithFourDigitYear(regional.dateFormat(QLocale::ShortFormat)),
+                             numbering);
 }

@@ -1,6 +1,7 @@
 #include "arguments.h"
 
 #include "cli_texts.h"
+#include "terminal_text.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -28,6 +29,18 @@ struct Options {
         {OutputForm::Table, QCommandLineOption(QStringLiteral("tableau"))},
         {OutputForm::Ics, QCommandLineOption(QStringLiteral("ics"))},
     }};
+
+    // Every name of every option, without dashes.
+    QStringList names() const
+    {
+        QStringList all;
+        for (const QCommandLineOption *option :
+             {&julian, &gregorian, &first, &last, &usage, &version})
+            all += option->names();
+        for (const FormChoice &choice : forms)
+            all += choice.option.names();
+        return all;
+    }
 
     void addTo(QCommandLineParser &parser) const
     {
@@ -67,12 +80,39 @@ QString OptionName(const QString &argument)
     return equals < 0 ? argument : argument.left(equals);
 }
 
+// The name the parser looks up: without the first two dashes of a long option or the one of a
+// single-dash word, so that "---x" is the unknown option "-x", never one of ours.
 QString WithoutDashes(const QString &name)
 {
-    qsizetype dashes = 0;
-    while (dashes < name.size() && name[dashes] == u'-')
-        ++dashes;
-    return name.mid(dashes);
+    return name.mid(name.startsWith(QStringLiteral("--")) ? 2 : 1);
+}
+
+bool IsBound(const QString &argument, const Options &options)
+{
+    const QString name = WithoutDashes(argument);
+    return argument.startsWith(u'-') &&
+           (options.first.names().contains(name) || options.last.names().contains(name));
+}
+
+// One of the program's own options, "=value" or not; "-1949" or "--" are not.
+bool IsOwnOption(const QString &argument, const Options &options)
+{
+    return argument.startsWith(u'-') && argument != u"--" &&
+           options.names().contains(WithoutDashes(OptionName(argument)));
+}
+
+// The parser takes whatever follows "--de" or "--a" as its year, even another option of ours
+// ("--de --a 2000"): that is a missing year, named after the bound that lacks it.
+std::optional<UsageError> OptionForYear(const QStringList &arguments, const Options &options)
+{
+    for (qsizetype i = 0; i < arguments.size() && arguments[i] != u"--"; ++i) {
+        if (!IsBound(arguments[i], options))
+            continue;
+        if (i + 1 < arguments.size() && IsOwnOption(arguments[i + 1], options))
+            return UsageError{CliTexts::MissingYearAfter.arg(TerminalEcho(arguments[i]))};
+        ++i; // the bound's year, whatever it is
+    }
+    return std::nullopt;
 }
 
 // The arguments that stand where options may be: everything before "--".
@@ -93,7 +133,7 @@ UsageError ParseProblem(const QCommandLineParser &parser, const QStringList &arg
             continue;
         const QString name = OptionName(argument);
         if (unknown.contains(WithoutDashes(name)))
-            return {CliTexts::UnknownOption.arg(name)};
+            return {CliTexts::UnknownOption.arg(TerminalEcho(name))};
     }
     // The parser refuses an option only when it is unknown, lacks its value or has one it
     // does not take.
@@ -102,9 +142,9 @@ UsageError ParseProblem(const QCommandLineParser &parser, const QStringList &arg
         const bool flag =
             !options.first.names().contains(name) && !options.last.names().contains(name);
         if (argument.startsWith(u'-') && argument.contains(u'=') && flag)
-            return {CliTexts::OptionTakesNoValue.arg(OptionName(argument))};
+            return {CliTexts::OptionTakesNoValue.arg(TerminalEcho(OptionName(argument)))};
     }
-    return {CliTexts::MissingYearAfter.arg(area.isEmpty() ? QString() : area.last())};
+    return {CliTexts::MissingYearAfter.arg(area.isEmpty() ? QString() : TerminalEcho(area.last()))};
 }
 
 } // namespace
@@ -116,6 +156,8 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const Options options;
     options.addTo(parser);
+    if (const std::optional<UsageError> error = OptionForYear(arguments, options))
+        return *error;
     if (!parser.parse(QStringList{QStringLiteral("dorvix")} + arguments))
         return ParseProblem(parser, arguments, options);
 

@@ -1,9 +1,21 @@
 #include "cli_texts.h"
 
+#include "terminal_text.h"
 #include "year_range.h"
 
 namespace CliTexts
 {
+
+namespace
+{
+
+// "%1" the typed text, quoted.
+const QString RefusedOutsideRange = QStringLiteral("dorvix : « %1 » est hors de ") +
+                                    QString::number(FirstYear) + u'–' + QString::number(LastYear);
+const QString RefusedNotAYear = QStringLiteral("dorvix : « %1 » n'est pas une année");
+const QString RefusedEmpty = QStringLiteral("dorvix : l'argument vide n'est pas une année");
+
+} // namespace
 
 QString Usage()
 {
@@ -35,18 +47,36 @@ QString Usage()
                "\n"
                "Une ANNEE est lue comme dans la fenêtre : un nombre de %1 à %2, avec les\n"
                "réglages régionaux (« 2009,7 » donne 2009). Une année refusée est signalée sur\n"
-               "la sortie d'erreur ; les autres sont écrites. Les options de Qt pour la\n"
-               "fenêtre (-platform, -style...) ne valent que pour elle, sans année.\n"
+               "la sortie d'erreur ; les autres sont écrites, chacune une fois. Les options de\n"
+               "Qt pour la fenêtre (-platform, -style...) ne valent que pour elle, sans année.\n"
+               "\n"
+               "Les dates suivent LC_ALL, sinon LC_TIME, sinon LANG ; les années tapées LC_ALL,\n"
+               "sinon LC_NUMERIC, sinon LANG ; en français, sinon comme en France.\n"
                "\n"
                "Codes de retour : 0 tout est écrit ; 1 une année refusée, pas d'affichage pour\n"
-               "la fenêtre ou sortie impossible à écrire ; 2 ligne de commande incorrecte.\n")
+               "la fenêtre, sortie impossible à écrire ou, pour --ics, horloge hors de\n"
+               "1970–9999 ; 2 ligne de commande incorrecte.\n")
         .arg(FirstYear)
         .arg(LastYear);
 }
 
 QString Version()
 {
-    return QStringLiteral("dorvix " DORVIX_VERSION "\n");
+    return QStringLiteral(
+        "dorvix " DORVIX_VERSION "\n"
+        "Copyright © 2026 Équipe Dorvix <equipe@dorvix.org>\n"
+        "Licence GPLv3+ : GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n"
+        "Ce logiciel est libre : vous êtes libre de le modifier et de le redistribuer.\n"
+        "Il n'y a AUCUNE GARANTIE, dans les limites permises par la loi.\n");
+}
+
+QString RefusalLine(const QString &typed, RejectionReason reason)
+{
+    if (typed.isEmpty())
+        return RefusedEmpty;
+    const QString &line =
+        reason == RejectionReason::OutsideRange ? RefusedOutsideRange : RefusedNotAYear;
+    return line.arg(TerminalEcho(typed));
 }
 
 QString UsageErrorLine(const QString &problem)

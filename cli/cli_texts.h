@@ -2,6 +2,8 @@
 
 // Every French text of the command line that is not one of the window's, each written once.
 
+#include "calculation_run.h"
+
 #include <QString>
 
 namespace CliTexts
@@ -9,13 +11,19 @@ namespace CliTexts
 
 // The usage (dorvix --help), whole.
 QString Usage();
-// "dorvix " and the version (dorvix --version).
+// dorvix --version, in the form of GNU programs: "dorvix " and the version, the copyright, the
+// licence and the absence of warranty.
 QString Version();
+
+// The line of a refused year, without its line end: "dorvix : ", the typed text quoted (cut and
+// escaped as every echo) or named when it is empty, and why it is refused.
+QString RefusalLine(const QString &typed, RejectionReason reason);
 
 // A usage error: "dorvix : " + the problem + the pointer to the usage.
 QString UsageErrorLine(const QString &problem);
 
-// The problems of a usage error; "%1" is the option or the year as typed.
+// The problems of a usage error; "%1" is the option or the year as typed, escaped for the
+// terminal.
 inline const QString UnknownOption = QStringLiteral("option inconnue « %1 »");
 inline const QString OptionTakesNoValue = QStringLiteral("l'option « %1 » ne prend pas de valeur");
 inline const QString MissingYearAfter = QStringLiteral("il manque l'année après « %1 »");
@@ -42,6 +50,11 @@ inline const QString DisplayUnreachable =
                    "commande, voir « dorvix --help ».");
 inline const QString WriteFailed =
     QStringLiteral("dorvix : impossible d'écrire sur la sortie standard.");
+// An iCalendar file is stamped with the moment it is written, which its format and libical can
+// only give from 1970 to 9999.
+inline const QString ClockOutsideIcs =
+    QStringLiteral("dorvix : l'horloge du système n'est pas entre 1970 et 9999, or un fichier "
+                   "iCalendar doit porter la date et l'heure où il est écrit ; rien n'est écrit.");
 
 // The table: the title line of each calendar and the heading of the years' column (the feasts'
 // headings are in their table, FeastTable).

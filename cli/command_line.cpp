@@ -35,6 +35,13 @@ int ReportUsageError(const UsageError &error)
     return ExitStatus::UsageError;
 }
 
+// The moments an iCalendar file can be stamped with (its DTSTAMP, in UTC).
+bool IcsCanStamp(const QDateTime &now)
+{
+    const int year = now.toUTC().date().year();
+    return year >= 1970 && year <= 9999;
+}
+
 template <typename Text> int WriteOrReport(const Text &text)
 {
     if (WriteStandardOutput(text))
@@ -46,15 +53,20 @@ template <typename Text> int WriteOrReport(const Text &text)
 int WriteYears(const YearRequest &request)
 {
     // One moment for every year, as one click would take it.
-    const auto selected = SelectYears(request, QDateTime::currentDateTime(),
-                                      ChooseRegionalSettings(QLocale::system()));
+    const auto selected =
+        SelectYears(request, QDateTime::currentDateTime(), RegionalSettingsFromEnvironment());
     if (const auto *error = std::get_if<UsageError>(&selected))
         return ReportUsageError(*error);
     const auto &selection = std::get<Selection>(selected);
 
-    const int written = WriteOrReport(WrittenForm(request.form, selection));
-    for (const QString &message : selection.rejections)
-        WriteStandardError(message + u'\n');
+    int written = ExitStatus::Failure;
+    if (request.form == OutputForm::Ics && !IcsCanStamp(selection.now))
+        WriteStandardError(CliTexts::ClockOutsideIcs + u'\n');
+    else
+        written = WriteOrReport(WrittenForm(request.form, selection));
+    // The refused texts after what is written, one line each, in their order.
+    if (!selection.rejections.isEmpty())
+        WriteStandardError(selection.rejections.join(u'\n') + u'\n');
     return selection.rejections.isEmpty() ? written : ExitStatus::Failure;
 }
 

@@ -52,8 +52,25 @@ icaltimetype DateValue(QDate day)
 
 icaltimetype UtcValue(const QDateTime &moment)
 {
-    return icaltime_from_timet_with_zone(static_cast<time_t>(moment.toSecsSinceEpoch()), 0,
-                                         icaltimezone_get_utc_timezone());
+    const QDateTime utc = moment.toUTC();
+    icaltimetype value = icaltime_null_time();
+    value.year = utc.date().year();
+    value.month = utc.date().month();
+    value.day = utc.date().day();
+    value.hour = utc.time().hour();
+    value.minute = utc.time().minute();
+    value.second = utc.time().second();
+    value.zone = icaltimezone_get_utc_timezone();
+    return value;
+}
+
+// libical writes a date-time value it is given as a time only up to the year 3000 (after it,
+// "00000000T000000"), but any four-digit year it reads from text: the stamp goes through its
+// text.
+icalproperty *StampProperty(icaltimetype stamp)
+{
+    return icalproperty_new_from_string(
+        (QByteArrayLiteral("DTSTAMP:") + icaltime_as_ical_string(stamp)).constData());
 }
 
 icalproperty *CalendarName(const CalendarOption &option)
@@ -83,9 +100,8 @@ icalcomponent *FeastEvent(const FeastFacts &feast, const FeastDays &days, const 
     const QString summary = feast.summary.toString() + (julian ? JulianSummaryEnd : QString());
     // The event ends, exclusively, at the start of the next day: one whole day.
     return icalcomponent_vanew(
-        ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.toUtf8().constData()),
-        icalproperty_new_dtstamp(stamp), icalproperty_new_dtstart(DateValue(day)),
-        icalproperty_new_dtend(DateValue(day.addDays(1))),
+        ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.toUtf8().constData()), StampProperty(stamp),
+        icalproperty_new_dtstart(DateValue(day)), icalproperty_new_dtend(DateValue(day.addDays(1))),
         icalproperty_new_summary(summary.toUtf8().constData()),
         icalproperty_new_description(
             Description(feast, day, julian, regional).toUtf8().constData()),

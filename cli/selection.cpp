@@ -2,33 +2,38 @@
 
 #include "calculation_run.h"
 #include "cli_texts.h"
+#include "repeated_years.h"
 
 namespace
 {
 
-// A terminal ends each line of the window's message with "\n".
-QString TerminalMessage(const Rejection &rejection)
+// Keeps an accepted year, or the line of a refused one.
+void Add(const QString &yearText, const CalculationOutcome &outcome, Selection &selection)
 {
-    return rejection.lines.join(u'\n');
+    if (const auto *rejection = std::get_if<Rejection>(&outcome))
+        selection.rejections.append(CliTexts::RefusalLine(yearText, rejection->reason));
+    else
+        selection.years.append(std::get<FeastTexts>(outcome).days);
 }
 
 } // namespace
 
 std::variant<Selection, UsageError> SelectYears(const YearRequest &request, const QDateTime &now,
-                                                const QLocale &regional)
+                                                const RegionalSettings &regional)
 {
-    Selection selection{request.option, regional, now, {}, {}};
+    Selection selection{request.option, regional.dates, now, {}, {}};
     const auto run = [&](const QString &yearText) {
         return RunCalculation(yearText, request.option, now, regional);
     };
 
     if (!request.range) {
+        RepeatedYears repeats;
         for (const QString &yearText : request.yearTexts) {
+            if (repeats.isAcceptedAgain(yearText))
+                continue;
             const CalculationOutcome outcome = run(yearText);
-            if (const auto *rejection = std::get_if<Rejection>(&outcome))
-                selection.rejections.append(TerminalMessage(*rejection));
-            else
-                selection.years.append(std::get<FeastTexts>(outcome).days);
+            if (repeats.keep(yearText, outcome))
+                Add(yearText, outcome, selection);
         }
         return selection;
     }
@@ -38,9 +43,10 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
     const auto *firstYear = std::get_if<FeastTexts>(&first);
     const auto *lastYear = std::get_if<FeastTexts>(&last);
     if (!firstYear || !lastYear) {
-        for (const CalculationOutcome *bound : {&first, &last}) {
-            if (const auto *rejection = std::get_if<Rejection>(bound))
-                selection.rejections.append(TerminalMessage(*rejection));
+        for (const auto &[text, bound] :
+             {std::pair{request.range->first, &first}, std::pair{request.range->last, &last}}) {
+            if (std::holds_alternative<Rejection>(*bound))
+                Add(text, *bound, selection);
         }
         return selection;
     }

@@ -2,6 +2,7 @@
 
 #include "cli_texts.h"
 #include "feasts.h"
+#include "regional_settings.h"
 
 #include <QList>
 #include <QStringList>
@@ -29,7 +30,7 @@ Row YearRow(const FeastDays &days, std::span<const Feast> feasts, const QLocale 
 {
     Row row{QString::number(days.year)};
     for (const Feast feast : feasts)
-        row.append(regional.toString(days.day(feast), QLocale::ShortFormat));
+        row.append(ShortDateText(days.day(feast), regional));
     return row;
 }
 

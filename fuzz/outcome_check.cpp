@@ -56,6 +56,17 @@ int MonthNumber(const QString &name, const QLocale &regional)
     return 0;
 }
 
+// The regional short form of the (Gregorian) day, its year always in four digits: Qt's own short
+// form where that has four, or the same with the year cut back to two where Qt's has two.
+bool IsFourDigitShortDate(const QString &text, QDate day, const QLocale &regional)
+{
+    const QString year = QString::number(day.year());
+    if (year.size() != 4 || text.count(year) != 1)
+        return false;
+    const QString own = regional.toString(day, QLocale::ShortFormat);
+    return text == own || QString(text).replace(year, year.right(2)) == own;
+}
+
 QString CheckRejection(const QString &typed, const Rejection &rejection)
 {
     if (rejection.title != Expected::RejectionTitle)
@@ -109,7 +120,7 @@ QDate CheckLine(const QString &line, const FeastShape &feast, bool julian, QDate
         problem = QStringLiteral("verb");
         return {};
     }
-    if (julian && parenthesis != regional.toString(day, QLocale::ShortFormat)) {
+    if (julian && !IsFourDigitShortDate(parenthesis, day, regional)) {
         problem = QStringLiteral("Gregorian date in parentheses");
         return {};
     }

@@ -5,6 +5,7 @@
 
 #include "calendar_option.h"
 #include "feasts.h"
+#include "regional_settings.h"
 #include "year_range.h"
 
 #include <QFile>
@@ -62,9 +63,9 @@ QString Row(qint16 year, const QLocale &regional)
     const QDate julianEaster = YearFeastDays(year, JulianOption()).day(Feast::Paques);
     QString row = QStringLiteral("<tr>") + Cell(QString::number(year));
     for (const Feast feast : MovableFeasts)
-        row += Cell(regional.toString(gregorian.day(feast), QLocale::ShortFormat));
-    row += Cell(regional.toString(julianEaster, QLocale::ShortFormat, JulianCalendar()));
-    row += Cell(regional.toString(julianEaster, QLocale::ShortFormat));
+        row += Cell(ShortDateText(gregorian.day(feast), regional));
+    row += Cell(ShortDateText(julianEaster, regional, JulianCalendar()));
+    row += Cell(ShortDateText(julianEaster, regional));
     return row + QStringLiteral("</tr>\n");
 }
 

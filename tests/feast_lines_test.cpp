@@ -175,9 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RegionalCase{"Canada", QLocale(QLocale::French, QLocale::Canada),
                                  "  Pâques sera le dimanche 6 avril 2009  (2009-04-19)"},
                     RegionalCase{"Belgium", QLocale(QLocale::French, QLocale::Belgium),
-                                 "  Pâques sera le dimanche 6 avril 2009  (19/04/09)"},
+                                 "  Pâques sera le dimanche 6 avril 2009  (19/04/2009)"},
                     RegionalCase{"Switzerland", QLocale(QLocale::French, QLocale::Switzerland),
-                                 "  Pâques sera le dimanche, 6 avril 2009  (19.04.09)"}),
+                                 "  Pâques sera le dimanche, 6 avril 2009  (19.04.2009)"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

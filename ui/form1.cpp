@@ -108,7 +108,7 @@ QLabel *PlaceLabel(QWidget *client, const Layout::Control &control, Qt::Alignmen
 Form1Environment DesktopEnvironment()
 {
     return {
-        ChooseRegionalSettings(QLocale::system()),
+        RegionalSettingsFromEnvironment(),
         [] { return QDateTime::currentDateTime(); },
         RunningProgramFolder(),
         OpenWithDesktopViewer,

@@ -1,3 +1,4 @@
+#include "expected_texts.h"
 #include "program_run.h"
 
 #include <gtest/gtest.h>
@@ -55,32 +56,47 @@ struct TypedYear {
     const char *meaning;
     QByteArray argument;
     int year; // 0 when refused
-    // What the refusal repeats, when it is not the argument itself.
-    std::string echoed;
+    // The line standard error gives for a refused text.
+    std::string refusal;
 };
 
 const TypedYear TypedYears[] = {
-    {"an empty text is refused", "", 0, {}},
-    {"letters are refused", "abc", 0, {}},
-    {"digits then letters are refused though their value starts 2009", "2009abc", 0, {}},
+    {"an empty text is refused and named as such", "", 0, Expected::RefusedEmpty},
+    {"letters are not a year", "abc", 0, Expected::RefusedNotAYear("abc")},
+    {"digits then letters are not a year though their value starts 2009", "2009abc", 0,
+     Expected::RefusedNotAYear("2009abc")},
     {"blanks around the year are allowed", " 2009 ", 2009, {}},
     {"a tab before the year is a blank", "\t2009", 2009, {}},
-    {"the year before the range is refused", "1949", 0, {}},
+    {"the year before the range is outside it", "1949", 0, Expected::RefusedOutsideRange("1949")},
     {"the first year of the range is accepted", "1950", 1950, {}},
     {"the last year of the range is accepted", "2100", 2100, {}},
-    {"the year after the range is refused", "2101", 0, {}},
+    {"the year after the range is outside it", "2101", 0, Expected::RefusedOutsideRange("2101")},
+    {"a number with decimals outside the range is outside it", "1949,5", 0,
+     Expected::RefusedOutsideRange("1949,5")},
+    {"blanks around a year outside the range are repeated", " 1949 ", 0,
+     Expected::RefusedOutsideRange(" 1949 ")},
+    {"a negative number is outside the range", "-1949", 0, Expected::RefusedOutsideRange("-1949")},
     {"a decimal comma keeps the whole number before it", "2009,7", 2009, {}},
-    {"a decimal point is not French and is refused", "2009.5", 0, {}},
-    {"a huge number is refused", "1e400", 0, {}},
-    {"markup is repeated as text", "<b>2009</b>", 0, {}},
-    {"control characters are repeated as typed", "20\x01\x1b[31m09", 0, {}},
-    {"a typed CR LF stays, only the message's own break is LF", "2009\r\nx", 0, {}},
+    {"a decimal point is not French: not a year", "2009.5", 0, Expected::RefusedNotAYear("2009.5")},
+    {"a number too large for a double is not a year", "1e400", 0,
+     Expected::RefusedNotAYear("1e400")},
+    {"markup is repeated as text", "<b>2009</b>", 0, Expected::RefusedNotAYear("<b>2009</b>")},
+    {"control characters are repeated escaped", "20\x01\x1b[31m09", 0,
+     Expected::RefusedNotAYear("20\\x01\\e[31m09")},
+    {"a typed CR LF is repeated escaped on the one line", "2009\r\nx", 0,
+     Expected::RefusedNotAYear("2009\\r\\nx")},
     {"broken UTF-8 bytes are repeated as replacement characters",
      "\xff\xfe"
      "2009",
      0,
-     "\xef\xbf\xbd\xef\xbf\xbd"
-     "2009"},
+     Expected::RefusedNotAYear("\xef\xbf\xbd\xef\xbf\xbd"
+                               "2009")},
+    {"a long text is cut after 40 characters", "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH", 0,
+     Expected::RefusedNotAYear("abcdefghijklmnopqrstuvwxyz0123456789ABCD…")},
+    {"a text of 40 characters is repeated whole", "abcdefghijklmnopqrstuvwxyz0123456789ABCD", 0,
+     Expected::RefusedNotAYear("abcdefghijklmnopqrstuvwxyz0123456789ABCD")},
+    {"a long year outside the range is cut too", "1949,000000000000000000000000000000000000001", 0,
+     Expected::RefusedOutsideRange("1949,00000000000000000000000000000000000…")},
 };
 
 TEST(CommandLineTypedYearTexts, EachTextIsAcceptedOrRefusedAsInTheWindow)
@@ -100,8 +116,7 @@ TEST(CommandLineTypedYearTexts, EachTextIsAcceptedOrRefusedAsInTheWindow)
         } else {
             EXPECT_EQ(run.exitStatus, 1);
             EXPECT_EQ(Text(run.standardOutput), "");
-            const std::string typed = row.echoed.empty() ? Text(row.argument) : row.echoed;
-            EXPECT_EQ(Text(run.standardError), RejectionOf(typed));
+            EXPECT_EQ(Text(run.standardError), row.refusal);
         }
     }
 }
@@ -152,7 +167,8 @@ TEST(CommandLineTexts, ARefusedYearGoesToStandardErrorAndTheOthersAreWritten)
     const ProgramRun run = RunDorvix({"2009", "abc", "2010", "1949"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(Text(run.standardOutput), Gregorian2009 + "\n" + Gregorian2010);
-    EXPECT_EQ(Text(run.standardError), RejectionOf("abc") + RejectionOf("1949"));
+    EXPECT_EQ(Text(run.standardError),
+              Expected::RefusedNotAYear("abc") + Expected::RefusedOutsideRange("1949"));
 }
 
 TEST(CommandLineTexts, DoubleDashEndsTheOptions)
@@ -160,10 +176,10 @@ TEST(CommandLineTexts, DoubleDashEndsTheOptions)
     ExpectSuccess(RunDorvix({"--julien", "--", "2009"}), Julian2009);
     const ProgramRun negative = RunDorvix({"--", "-5"});
     EXPECT_EQ(negative.exitStatus, 1);
-    EXPECT_EQ(Text(negative.standardError), RejectionOf("-5"));
+    EXPECT_EQ(Text(negative.standardError), Expected::RefusedOutsideRange("-5"));
     const ProgramRun option = RunDorvix({"--", "--julien"});
     EXPECT_EQ(option.exitStatus, 1);
-    EXPECT_EQ(Text(option.standardError), RejectionOf("--julien"));
+    EXPECT_EQ(Text(option.standardError), Expected::RefusedNotAYear("--julien"));
 }
 
 // ---- Ranges ----
@@ -190,12 +206,19 @@ TEST(CommandLineRange, ARefusedBoundWritesNoYear)
     const ProgramRun first = RunDorvix({"--de", "1949", "--a", "2000"});
     EXPECT_EQ(first.exitStatus, 1);
     EXPECT_EQ(Text(first.standardOutput), "");
-    EXPECT_EQ(Text(first.standardError), RejectionOf("1949"));
+    EXPECT_EQ(Text(first.standardError), Expected::RefusedOutsideRange("1949"));
 
     const ProgramRun both = RunDorvix({"--tableau", "--de", "", "--a", "2009abc"});
     EXPECT_EQ(both.exitStatus, 1);
     EXPECT_EQ(Text(both.standardOutput), "");
-    EXPECT_EQ(Text(both.standardError), RejectionOf("") + RejectionOf("2009abc"));
+    EXPECT_EQ(Text(both.standardError),
+              Expected::RefusedEmpty + Expected::RefusedNotAYear("2009abc"));
+
+    // A text beginning with "-" where a bound's year is due is that year, refused as one.
+    const ProgramRun negative = RunDorvix({"--de", "-1949", "--a", "2000"});
+    EXPECT_EQ(negative.exitStatus, 1);
+    EXPECT_EQ(Text(negative.standardOutput), "");
+    EXPECT_EQ(Text(negative.standardError), Expected::RefusedOutsideRange("-1949"));
 }
 
 // ---- Usage errors: one French line, exit status 2, nothing on standard output ----
@@ -224,6 +247,32 @@ const UsageCase UsageCases[] = {
     {"both calendars", {"--julien", "--gregorien", "2009"}, "« --julien » et « --gregorien »"},
     {"a bound given twice", {"--de", "2000", "--de", "2001", "--a", "2002"}, "« --de »"},
     {"a usage error before refused years", {"abc", "--x"}, "« --x »"},
+    {"three dashes are an unknown option",
+     {"---tableau", "2009"},
+     "option inconnue « ---tableau »"},
+    {"three dashes alone are an unknown option", {"---", "2009"}, "option inconnue « --- »"},
+    {"four dashes before an option of ours", {"----de", "2009"}, "option inconnue « ----de »"},
+    {"an option of ours where the first year is due",
+     {"--de", "--a", "2000"},
+     "il manque l'année après « --de »"},
+    {"an option of ours where the last year is due",
+     {"--de", "2000", "--a", "--tableau"},
+     "il manque l'année après « --a »"},
+    {"an option of ours with a value where a year is due",
+     {"--a", "--de=2000"},
+     "il manque l'année après « --a »"},
+    {"a single-dash bound before a single-dash option",
+     {"-de", "-h", "-a", "2000"},
+     "il manque l'année après « -de »"},
+    {"an unknown option is repeated escaped",
+     {"--x\x1b]2;titre\x07", "2009"},
+     "option inconnue « --x\\e]2;titre\\x07 »"},
+    {"a line feed in an unknown option stays on the one line",
+     {"--x\ny", "2009"},
+     "option inconnue « --x\\ny »"},
+    {"a long unknown option is cut after 40 characters",
+     {"--abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH"},
+     "option inconnue « --abcdefghijklmnopqrstuvwxyz0123456789AB… »"},
 };
 
 TEST(CommandLineUsageErrors, OneFrenchLineNamingTheProblemAndExitStatus2)
@@ -261,10 +310,14 @@ TEST(CommandLineInformation, HelpIsTheFrenchUsageOnStandardOutput)
     }
 }
 
-TEST(CommandLineInformation, VersionIsTheProgramNameAndItsVersion)
+TEST(CommandLineInformation, VersionIsInTheGnuFormInFrench)
 {
-    ExpectSuccess(RunDorvix({"--version"}), "dorvix " DORVIX_VERSION "\n");
-    ExpectSuccess(RunDorvix({"-v"}), "dorvix " DORVIX_VERSION "\n");
+    const std::string version = "dorvix " DORVIX_VERSION "\n" + Expected::VersionAfterFirstLine;
+    ExpectSuccess(RunDorvix({"--version"}), version);
+    ExpectSuccess(RunDorvix({"-v"}), version);
+    ExpectSuccess(RunDorvix({"2009", "--version"}), version);
+    ExpectSuccess(RunDorvix({"--version"}, {"2009-04-15 12:00:00", {{"LANG", "en_US.UTF-8"}}, {}}),
+                  version);
 }
 
 // ---- The table ----
@@ -295,7 +348,7 @@ TEST(CommandLineTable, ARefusedYearLeavesTheOthersAndNoRefusedYearLeavesNoTable)
               "Calendrier Grégorien\n"
               "Année  Mardi-Gras  Cendres     Pâques      Ascension   Pentecôte\n"
               "2009   24/02/2009  25/02/2009  12/04/2009  21/05/2009  31/05/2009\n");
-    EXPECT_EQ(Text(some.standardError), RejectionOf("abc"));
+    EXPECT_EQ(Text(some.standardError), Expected::RefusedNotAYear("abc"));
 
     const ProgramRun none = RunDorvix({"--tableau", "abc"});
     EXPECT_EQ(none.exitStatus, 1);
@@ -429,6 +482,283 @@ TEST(CommandLineOutput, AFullDeviceGivesAFrenchMessageAndStatus1)
         EXPECT_EQ(Text(run.standardError),
                   "dorvix : impossible d'écrire sur la sortie standard.\n");
     }
+}
+
+// ---- One locale per use: dates from LC_ALL, LC_TIME, LANG; numbers from LC_ALL, LC_NUMERIC,
+// LANG; each French or else French (France); LC_MESSAGES plays no part ----
+
+using Variables = QList<QPair<QByteArray, QByteArray>>;
+
+// The forms of one French country, written out for Julian 2009: the Mardi-Gras and Easter lines
+// of the texts, and the cells of the Julian table row (civil dates).
+struct DateForms {
+    const char *country;
+    std::string mardiGras;
+    std::string easter;
+    std::vector<std::string> tableRow;
+};
+
+const DateForms France{
+    "France",
+    "  Le Mardi-Gras était le mardi 18 février 2009  (03/03/2009)",
+    "  Pâques sera le dimanche 6 avril 2009  (19/04/2009)",
+    {"2009", "03/03/2009", "04/03/2009", "19/04/2009", "28/05/2009", "07/06/2009"}};
+const DateForms Canada{
+    "Canada",
+    "  Le Mardi-Gras était le mardi 18 février 2009  (2009-03-03)",
+    "  Pâques sera le dimanche 6 avril 2009  (2009-04-19)",
+    {"2009", "2009-03-03", "2009-03-04", "2009-04-19", "2009-05-28", "2009-06-07"}};
+const DateForms Switzerland{
+    "Switzerland",
+    "  Le Mardi-Gras était le mardi, 18 février 2009  (03.03.2009)",
+    "  Pâques sera le dimanche, 6 avril 2009  (19.04.2009)",
+    {"2009", "03.03.2009", "04.03.2009", "19.04.2009", "28.05.2009", "07.06.2009"}};
+const DateForms Belgium{
+    "Belgium",
+    "  Le Mardi-Gras était le mardi 18 février 2009  (3/03/2009)",
+    "  Pâques sera le dimanche 6 avril 2009  (19/04/2009)",
+    {"2009", "3/03/2009", "4/03/2009", "19/04/2009", "28/05/2009", "7/06/2009"}};
+
+struct LocaleCombination {
+    const char *meaning;
+    Variables variables;
+    const DateForms *forms;
+};
+
+const LocaleCombination LocaleCombinations[] = {
+    {"nothing set", {}, &France},
+    {"LANG alone, France", {{"LANG", "fr_FR.UTF-8"}}, &France},
+    {"LANG alone, Canada", {{"LANG", "fr_CA.UTF-8"}}, &Canada},
+    {"LANG alone, Switzerland", {{"LANG", "fr_CH.UTF-8"}}, &Switzerland},
+    {"LANG alone, Belgium", {{"LANG", "fr_BE.UTF-8"}}, &Belgium},
+    {"LANG without a codeset", {{"LANG", "fr_CH"}}, &Switzerland},
+    {"LANG alone, English", {{"LANG", "en_US.UTF-8"}}, &France},
+    {"LANG alone, German", {{"LANG", "de_DE.UTF-8"}}, &France},
+    {"LANG alone, C", {{"LANG", "C"}}, &France},
+    {"English LANG, French messages: no English day with French months",
+     {{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}},
+     &France},
+    {"English LANG, Canadian time: the forms of Canada",
+     {{"LANG", "en_US.UTF-8"}, {"LC_TIME", "fr_CA.UTF-8"}},
+     &Canada},
+    {"Swiss LANG, C time", {{"LANG", "fr_CH.UTF-8"}, {"LC_TIME", "C"}}, &France},
+    {"Belgian LANG, English messages",
+     {{"LANG", "fr_BE.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}},
+     &Belgium},
+    {"C LANG, German time, Swiss messages",
+     {{"LANG", "C"}, {"LC_TIME", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_CH.UTF-8"}},
+     &France},
+    {"German LC_ALL over Canadian LANG and time",
+     {{"LANG", "fr_CA.UTF-8"}, {"LC_TIME", "fr_CA.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}},
+     &France},
+    {"Swiss LC_ALL over English LANG and time",
+     {{"LANG", "en_US.UTF-8"}, {"LC_TIME", "en_US.UTF-8"}, {"LC_ALL", "fr_CH.UTF-8"}},
+     &Switzerland},
+    {"C LC_ALL over Belgian time", {{"LC_TIME", "fr_BE.UTF-8"}, {"LC_ALL", "C"}}, &France},
+    {"English numbers leave the Canadian dates",
+     {{"LANG", "fr_CA.UTF-8"}, {"LC_NUMERIC", "en_US.UTF-8"}},
+     &Canada},
+    {"French numbers, English LANG",
+     {{"LANG", "en_US.UTF-8"}, {"LC_NUMERIC", "fr_FR.UTF-8"}},
+     &France},
+    {"German numbers, French LANG",
+     {{"LANG", "fr_FR.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}},
+     &France},
+    {"every category different",
+     {{"LANG", "en_US.UTF-8"},
+      {"LC_TIME", "fr_BE.UTF-8"},
+      {"LC_NUMERIC", "fr_CA.UTF-8"},
+      {"LC_MESSAGES", "de_DE.UTF-8"}},
+     &Belgium},
+    {"an empty LC_ALL counts as unset",
+     {{"LANG", "en_US.UTF-8"}, {"LC_ALL", ""}, {"LC_TIME", "fr_CH.UTF-8"}},
+     &Switzerland},
+    {"an empty LC_TIME counts as unset", {{"LANG", "fr_CA.UTF-8"}, {"LC_TIME", ""}}, &Canada},
+    {"LANGUAGE plays no part",
+     {{"LANG", "fr_CH.UTF-8"}, {"LANGUAGE", "en_US:de_DE"}},
+     &Switzerland},
+};
+
+// The whitespace-separated cells of a line.
+std::vector<std::string> Cells(const QByteArray &line)
+{
+    std::vector<std::string> cells;
+    for (const QByteArray &cell : line.simplified().split(' '))
+        cells.push_back(Text(cell));
+    return cells;
+}
+
+TEST(CommandLineLocales, EachLineInOneLanguageAndTheFormsOfTheDateLocale)
+{
+    for (const LocaleCombination &row : LocaleCombinations) {
+        SCOPED_TRACE(row.meaning);
+        const ProgramSetting setting{"2009-04-15 12:00:00", row.variables, {}};
+
+        const ProgramRun texts = RunDorvix({"--julien", "2009"}, setting);
+        EXPECT_EQ(texts.exitStatus, 0);
+        EXPECT_EQ(Text(texts.standardError), "");
+        const QList<QByteArray> lines = texts.standardOutput.split('\n');
+        ASSERT_EQ(lines.size(), 8) << Text(texts.standardOutput);
+        EXPECT_EQ(Text(lines[1]), row.forms->mardiGras) << row.forms->country;
+        EXPECT_EQ(Text(lines[3]), row.forms->easter) << row.forms->country;
+
+        const ProgramRun table = RunDorvix({"--tableau", "--julien", "2009"}, setting);
+        EXPECT_EQ(table.exitStatus, 0);
+        const QList<QByteArray> rows = table.standardOutput.split('\n');
+        ASSERT_EQ(rows.size(), 4) << Text(table.standardOutput);
+        EXPECT_EQ(Cells(rows[2]), row.forms->tableRow) << row.forms->country;
+
+        for (const char *foreign :
+             {"Tuesday", "Sunday", "February", "April", "Dienstag", "Sonntag", "Februar", "März"}) {
+            EXPECT_EQ(texts.standardOutput.indexOf(foreign), -1) << foreign;
+            EXPECT_EQ(table.standardOutput.indexOf(foreign), -1) << foreign;
+        }
+
+        // Typed numbers are read as French whatever the numeric category names: the decimal
+        // comma, never the point of English or C settings.
+        const ProgramRun numbers = RunDorvix({"--tableau", "--", "2009,7", "2009.7"}, setting);
+        EXPECT_EQ(numbers.exitStatus, 1);
+        const QList<QByteArray> numberRows = numbers.standardOutput.split('\n');
+        ASSERT_EQ(numberRows.size(), 4) << Text(numbers.standardOutput);
+        EXPECT_EQ(Cells(numberRows[2]).front(), "2009");
+        EXPECT_EQ(Text(numbers.standardError), Expected::RefusedNotAYear("2009.7"));
+    }
+}
+
+TEST(CommandLineLocales, EveryShortDateHasAFourDigitYear)
+{
+    // Switzerland and Belgium write two digits in their own short form, as English and German
+    // do (those fall back to France, which writes four).
+    const struct {
+        QByteArray locale;
+        std::string easter1950;
+        std::string easter2050;
+    } cases[] = {
+        {"fr_CH.UTF-8", "09.04.1950", "10.04.2050"}, {"fr_BE.UTF-8", "9/04/1950", "10/04/2050"},
+        {"en_US.UTF-8", "09/04/1950", "10/04/2050"}, {"de_DE.UTF-8", "09/04/1950", "10/04/2050"},
+        {"fr_CA.UTF-8", "1950-04-09", "2050-04-10"},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.locale.constData());
+        const ProgramRun run = RunDorvix({"--tableau", "--de", "1950", "--a", "2100"},
+                                         {"2009-04-15 12:00:00", {{"LANG", row.locale}}, {}});
+        EXPECT_EQ(run.exitStatus, 0);
+        const QList<QByteArray> lines = run.standardOutput.split('\n');
+        ASSERT_EQ(lines.size(), 2 + 151 + 1);
+        for (int year = 1950; year <= 2100; ++year) {
+            const std::vector<std::string> cells = Cells(lines[2 + year - 1950]);
+            ASSERT_EQ(cells.size(), 6u);
+            EXPECT_EQ(cells[0], std::to_string(year));
+            // Every Gregorian feast falls in its own year: each date names it in four digits.
+            for (std::size_t i = 1; i < cells.size(); ++i)
+                EXPECT_NE(cells[i].find(std::to_string(year)), std::string::npos) << cells[i];
+        }
+        EXPECT_EQ(Cells(lines[2])[3], row.easter1950);
+        EXPECT_EQ(Cells(lines[2 + 100])[3], row.easter2050);
+    }
+    const ProgramRun swiss =
+        RunDorvix({"--julien", "2009"}, {"2009-04-15 12:00:00", {{"LANG", "fr_CH.UTF-8"}}, {}});
+    EXPECT_EQ(Text(swiss.standardOutput.split('\n')[1]), Switzerland.mardiGras);
+}
+
+// ---- Echoed text never reaches the terminal raw ----
+
+struct HostileEcho {
+    const char *meaning;
+    QByteArray raw;    // the character as typed, UTF-8
+    std::string shown; // how a message shows it
+};
+
+const HostileEcho HostileEchoes[] = {
+    {"escape", "\x1b", "\\e"},
+    {"bell", "\x07", "\\x07"},
+    {"carriage return", "\r", "\\r"},
+    {"line feed", "\n", "\\n"},
+    {"tab", "\t", "\\t"},
+    {"another C0 control", "\x01", "\\x01"},
+    {"delete", "\x7f", "\\x7F"},
+    {"C1 next line U+0085", "\xc2\x85", "\\x85"},
+    {"C1 control sequence introducer U+009B", "\xc2\x9b", "\\x9B"},
+    {"line separator U+2028", "\xe2\x80\xa8", "\\u{2028}"},
+    {"paragraph separator U+2029", "\xe2\x80\xa9", "\\u{2029}"},
+    {"right-to-left override U+202E", "\xe2\x80\xae", "\\u{202E}"},
+    {"right-to-left isolate U+2067", "\xe2\x81\xa7", "\\u{2067}"},
+    {"Arabic letter mark U+061C", "\xd8\x9c", "\\u{061C}"},
+    {"left-to-right mark U+200E", "\xe2\x80\x8e", "\\u{200E}"},
+    {"byte order mark U+FEFF", "\xef\xbb\xbf", "\\u{FEFF}"},
+    {"backslash", "\\", "\\\\"},
+};
+
+TEST(CommandLineEchoes, NoControlOrFormatCharacterReachesStandardErrorRaw)
+{
+    for (const HostileEcho &row : HostileEchoes) {
+        SCOPED_TRACE(row.meaning);
+        const QByteArray year = "20" + row.raw + "09";
+        const std::string shown = "20" + row.shown + "09";
+        const ProgramRun refused = RunDorvix({"2009", "--", year});
+        EXPECT_EQ(refused.exitStatus, 1);
+        EXPECT_EQ(Text(refused.standardOutput), Gregorian2009);
+        EXPECT_EQ(Text(refused.standardError), Expected::RefusedNotAYear(shown));
+
+        const ProgramRun bound = RunDorvix({"--de", year, "--a", "2000"});
+        EXPECT_EQ(bound.exitStatus, 1);
+        EXPECT_EQ(Text(bound.standardError), Expected::RefusedNotAYear(shown));
+
+        const ProgramRun option = RunDorvix({"--x" + row.raw, "2009"});
+        EXPECT_EQ(option.exitStatus, 2);
+        EXPECT_EQ(Text(option.standardError),
+                  "dorvix : option inconnue « --x" + row.shown + " »" + UsageEnd);
+
+        for (const ProgramRun *run : {&refused, &bound, &option}) {
+            // One line each, ending in its own line feed.
+            QByteArray error = run->standardError;
+            ASSERT_TRUE(error.endsWith('\n'));
+            error.chop(1);
+            if (row.raw != "\\") {
+                EXPECT_EQ(error.indexOf(row.raw), -1) << Text(error);
+            }
+        }
+    }
+}
+
+TEST(CommandLineEchoes, ALongHostileTextIsCutBeforeItIsEscaped)
+{
+    const ProgramRun run = RunDorvix({"--", QByteArray(100, '\x1b')});
+    std::string shown;
+    for (int i = 0; i < 40; ++i)
+        shown += "\\e";
+    EXPECT_EQ(Text(run.standardError), Expected::RefusedNotAYear(shown + "…"));
+}
+
+// ---- Each year once ----
+
+TEST(CommandLineRepeatedYears, EachYearOnceInThePlaceOfItsFirstAppearance)
+{
+    ExpectSuccess(RunDorvix({"2009", "2009", "2009,4", "2010", " 2009 ", "2010,9"}),
+                  Gregorian2009 + "\n" + Gregorian2010);
+    ExpectSuccess(RunDorvix({"2010", "2009", "2010"}), Gregorian2010 + "\n" + Gregorian2009);
+    ExpectSuccess(RunDorvix({"--tableau", "2009", "2008", "2009,4", "2008"}),
+                  "Calendrier Grégorien\n"
+                  "Année  Mardi-Gras  Cendres     Pâques      Ascension   Pentecôte\n"
+                  "2009   24/02/2009  25/02/2009  12/04/2009  21/05/2009  31/05/2009\n"
+                  "2008   05/02/2008  06/02/2008  23/03/2008  01/05/2008  11/05/2008\n");
+    ExpectSuccess(RunDorvix({"--julien", "2009", "2009"}), Julian2009);
+}
+
+TEST(CommandLineRepeatedYears, EveryRefusedArgumentKeepsItsLine)
+{
+    const ProgramRun run = RunDorvix({"abc", "2009", "abc", "1949", "2009", "1949"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(Text(run.standardOutput), Gregorian2009);
+    EXPECT_EQ(Text(run.standardError),
+              Expected::RefusedNotAYear("abc") + Expected::RefusedNotAYear("abc") +
+                  Expected::RefusedOutsideRange("1949") + Expected::RefusedOutsideRange("1949"));
+}
+
+TEST(CommandLineRepeatedYears, AHundredThousandCopiesOfAYearAreOneYear)
+{
+    const Arguments copies(100000, "2009");
+    ExpectSuccess(RunDorvix(copies), Gregorian2009);
 }
 
 } // namespace

@@ -158,7 +158,8 @@ TEST(CommandLineIcs, ARefusedYearGoesToStandardErrorAndTheOthersAreWritten)
 {
     const ProgramRun run = RunDorvix({"--ics", "2009", "abc", "2010,5", "1949"});
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(Text(run.standardError), RejectionOf("abc") + RejectionOf("1949"));
+    EXPECT_EQ(Text(run.standardError),
+              Expected::RefusedNotAYear("abc") + Expected::RefusedOutsideRange("1949"));
     const Parsed calendar = Parse(run.standardOutput);
     ASSERT_TRUE(calendar);
     const std::vector<Event> events = Events(calendar.get());
@@ -169,13 +170,18 @@ TEST(CommandLineIcs, ARefusedYearGoesToStandardErrorAndTheOthersAreWritten)
 
 TEST(CommandLineIcs, NoAcceptedYearWritesNoFile)
 {
-    for (const Arguments &arguments :
-         {Arguments{"--ics", "abc"}, Arguments{"--ics", "--de", "1949", "--a", "2000"}}) {
-        const ProgramRun run = RunDorvix(arguments);
+    const struct {
+        Arguments arguments;
+        std::string refusal;
+    } cases[] = {
+        {{"--ics", "abc"}, Expected::RefusedNotAYear("abc")},
+        {{"--ics", "--de", "1949", "--a", "2000"}, Expected::RefusedOutsideRange("1949")},
+    };
+    for (const auto &row : cases) {
+        const ProgramRun run = RunDorvix(row.arguments);
         EXPECT_EQ(run.exitStatus, 1);
         EXPECT_EQ(Text(run.standardOutput), "");
-        EXPECT_EQ(Text(run.standardError),
-                  RejectionOf(Text(arguments[arguments.size() > 2 ? 2 : 1])));
+        EXPECT_EQ(Text(run.standardError), row.refusal);
     }
 }
 
@@ -218,6 +224,94 @@ TEST(CommandLineIcs, TheUsageNamesTheOption)
     EXPECT_NE(Text(run.standardOutput).find("\n  dorvix --ics [--julien] ANNEE..."),
               std::string::npos);
     EXPECT_NE(Text(run.standardOutput).find("\n  --ics  "), std::string::npos);
+}
+
+TEST(CommandLineIcs, ARepeatedYearIsOneSetOfEventsWithUniqueUids)
+{
+    const ProgramRun run = RunDorvix({"--ics", "2009", "2010", "2009", "2009,4", "abc", "2010"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(Text(run.standardError), Expected::RefusedNotAYear("abc"));
+    const Parsed calendar = Parse(run.standardOutput);
+    ASSERT_TRUE(calendar);
+    const std::vector<Event> events = Events(calendar.get());
+    ASSERT_EQ(events.size(), 2 * Feasts.size());
+    QSet<QString> uids;
+    for (const Event &event : events)
+        uids.insert(event.uid);
+    EXPECT_EQ(std::size_t(uids.size()), events.size());
+    EXPECT_EQ(events.front().uid, QStringLiteral("2009-mardi-gras-gregorien@dorvix.org"));
+    EXPECT_EQ(events.back().uid, QStringLiteral("2010-pentecote-gregorien@dorvix.org"));
+}
+
+TEST(CommandLineIcs, TheDescriptionsFollowTheDateLocaleInOneLanguage)
+{
+    const struct {
+        const char *meaning;
+        QList<QPair<QByteArray, QByteArray>> variables;
+        const char *easter;
+    } cases[] = {
+        {"English LANG, French messages",
+         {{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}},
+         "Pâques, fête mobile du calendrier grégorien : dimanche 12 avril 2009."},
+        {"English LANG, Swiss time",
+         {{"LANG", "en_US.UTF-8"}, {"LC_TIME", "fr_CH.UTF-8"}},
+         "Pâques, fête mobile du calendrier grégorien : dimanche, 12 avril 2009."},
+        {"Swiss LANG, German LC_ALL",
+         {{"LANG", "fr_CH.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}},
+         "Pâques, fête mobile du calendrier grégorien : dimanche 12 avril 2009."},
+    };
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.meaning);
+        const ProgramRun run =
+            RunDorvix({"--ics", "2009"}, {"2009-04-15 12:00:00", row.variables, {}});
+        ASSERT_EQ(run.exitStatus, 0);
+        const Parsed calendar = Parse(run.standardOutput);
+        ASSERT_TRUE(calendar);
+        icalcomponent *event =
+            icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+        for (int i = 0; i < 2 && event; ++i)
+            event = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT);
+        ASSERT_TRUE(event);
+        EXPECT_EQ(QString::fromUtf8(icalcomponent_get_description(event)),
+                  QString::fromUtf8(row.easter));
+        for (const char *foreign : {"Sunday", "April", "Sonntag"})
+            EXPECT_FALSE(run.standardOutput.contains(foreign)) << foreign;
+    }
+}
+
+TEST(CommandLineIcs, AClockTheFileCannotStampWritesNothing)
+{
+    // libfaketime takes an absolute moment, or an offset from the real clock: three million days
+    // on is after 9999 from any real today.
+    for (const QByteArray now : {"1969-12-31 23:59:59", "1950-06-01 12:00:00", "+3000000d"}) {
+        SCOPED_TRACE(now.constData());
+        const ProgramRun run = RunDorvix({"--ics", "2009"}, {now, {{"TZ", "UTC"}}, {}});
+        EXPECT_EQ(run.signal, 0);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(Text(run.standardOutput), "");
+        EXPECT_EQ(Text(run.standardError), Expected::ClockOutsideIcs);
+
+        const ProgramRun refused = RunDorvix({"--ics", "2009", "abc"}, {now, {{"TZ", "UTC"}}, {}});
+        EXPECT_EQ(refused.exitStatus, 1);
+        EXPECT_EQ(Text(refused.standardOutput), "");
+        EXPECT_EQ(Text(refused.standardError),
+                  Expected::ClockOutsideIcs + Expected::RefusedNotAYear("abc"));
+
+        // The other forms need no stamp.
+        const ProgramRun texts = RunDorvix({"--tableau", "2009"}, {now, {{"TZ", "UTC"}}, {}});
+        EXPECT_EQ(texts.exitStatus, 0);
+        EXPECT_EQ(Text(texts.standardError), "");
+    }
+    for (const auto &[now, stamp] :
+         {std::pair<QByteArray, QByteArray>{"1970-01-01 00:00:00", "19700101T000000Z"},
+          std::pair<QByteArray, QByteArray>{"9999-12-31 23:59:59", "99991231T235959Z"}}) {
+        SCOPED_TRACE(now.constData());
+        const ProgramRun run = RunDorvix({"--ics", "2009"}, {now, {{"TZ", "UTC"}}, {}});
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(Text(run.standardError), "");
+        EXPECT_EQ(run.standardOutput.count("\r\nDTSTAMP:" + stamp + "\r\n"), 5)
+            << Text(run.standardOutput.left(400));
+    }
 }
 
 } // namespace

@@ -114,10 +114,3 @@ std::string Text(const QByteArray &bytes)
 {
     return bytes.toStdString();
 }
-
-std::string RejectionOf(const std::string &typed)
-{
-    return "L'Année indiquée : " + typed +
-           " ne semble pas être comprise entre 1950 et 2100\n"
-           "Ou bien la valeur n'est pas numérique. - Revoir\n";
-}

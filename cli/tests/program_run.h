@@ -36,6 +36,3 @@ ProgramRun RunDorvix(const std::vector<QByteArray> &arguments, const ProgramSett
 
 // The bytes of a stream as text, for comparisons with what a user reads.
 std::string Text(const QByteArray &bytes);
-
-// The rejection of a typed year as the command line writes it on standard error.
-std::string RejectionOf(const std::string &typed);

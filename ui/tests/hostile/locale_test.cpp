@@ -1,8 +1,10 @@
 // Run once per regional setting: ctest starts it with LANG and LC_ALL set (C, POSIX, French of
-// four countries, English, German, Arabic...), whether or not the machine has generated them.
-// The window is built as the program builds it, from the user's own settings, and must compute
-// and show French texts: in the French forms of those settings when they are French, else in
-// those of France.
+// four countries, English, German, Arabic...), whether or not the machine has generated them,
+// and with mixed categories (LANG, LC_TIME, LC_NUMERIC, LC_MESSAGES each naming another locale),
+// the French forms it expects then named by DORVIX_TEST_DATE_FORMS ("CH"). The window is built
+// as the program builds it, from the user's own settings, and must compute and show French
+// texts: in the French forms of the dates' settings when they are French, else in those of
+// France; typed years are read as French whatever the numbers' settings.
 
 #include "box_answerer.h"
 #include "form1.h"
@@ -19,29 +21,36 @@ namespace
 
 // The long and short date forms of each French country, written out: Easter 2009 is Sunday
 // 12 April (Gregorian) and Sunday 6 April Julian, which is 19 April Gregorian.
+// Julian Mardi-Gras 2009 is Tuesday 18 February, which is 3 March Gregorian: a one-digit day
+// shows Belgium's short form. Every short date has a four-digit year.
 struct FrenchForms {
     const char *country;
     const char16_t *gregorianEaster;
     const char16_t *julianEaster;
     const char16_t *julianEasterGregorianDay;
+    const char16_t *julianMardiGras;
+    const char16_t *julianMardiGrasGregorianDay;
 };
 
-const FrenchForms France{"FR", u"dimanche 12 avril 2009", u"dimanche 6 avril 2009", u"19/04/2009"};
+const FrenchForms France{"FR",          u"dimanche 12 avril 2009", u"dimanche 6 avril 2009",
+                         u"19/04/2009", u"mardi 18 février 2009",  u"03/03/2009"};
 const FrenchForms Forms[] = {
     France,
-    {"BE", u"dimanche 12 avril 2009", u"dimanche 6 avril 2009", u"19/04/09"},
-    {"CA", u"dimanche 12 avril 2009", u"dimanche 6 avril 2009", u"2009-04-19"},
-    {"CH", u"dimanche, 12 avril 2009", u"dimanche, 6 avril 2009", u"19.04.09"},
+    {"BE", u"dimanche 12 avril 2009", u"dimanche 6 avril 2009", u"19/04/2009",
+     u"mardi 18 février 2009", u"3/03/2009"},
+    {"CA", u"dimanche 12 avril 2009", u"dimanche 6 avril 2009", u"2009-04-19",
+     u"mardi 18 février 2009", u"2009-03-03"},
+    {"CH", u"dimanche, 12 avril 2009", u"dimanche, 6 avril 2009", u"19.04.2009",
+     u"mardi, 18 février 2009", u"03.03.2009"},
 };
 
-// "fr_CA.UTF-8" gives the forms of Canada; anything not French gives those of France.
+// "fr_CA.UTF-8" or "CA" gives the forms of Canada; anything not French gives those of France.
 const FrenchForms &FormsFor(const QString &setting)
 {
-    if (setting.startsWith(QStringLiteral("fr_"))) {
-        for (const FrenchForms &forms : Forms) {
-            if (setting.mid(3, 2) == QLatin1StringView(forms.country))
-                return forms;
-        }
+    const QString country = setting.startsWith(QStringLiteral("fr_")) ? setting.mid(3, 2) : setting;
+    for (const FrenchForms &forms : Forms) {
+        if (country == QLatin1StringView(forms.country))
+            return forms;
     }
     return France;
 }
@@ -68,11 +77,14 @@ private:
 
 void LocaleTest::initTestCase()
 {
-    setting_ = qEnvironmentVariable("LC_ALL");
+    setting_ = qEnvironmentVariable("DORVIX_TEST_DATE_FORMS", qEnvironmentVariable("LC_ALL"));
     if (setting_.isEmpty())
-        QSKIP("started by ctest with LANG and LC_ALL set");
-    qInfo("LC_ALL=%s, the system's settings read as %s", qPrintable(setting_),
-          qPrintable(QLocale::system().name()));
+        QSKIP("started by ctest with LANG and LC_ALL set, or DORVIX_TEST_DATE_FORMS");
+    qInfo(
+        "expected forms %s; LC_ALL=%s LC_TIME=%s LC_NUMERIC=%s LC_MESSAGES=%s LANG=%s",
+        qPrintable(setting_), qPrintable(qEnvironmentVariable("LC_ALL")),
+        qPrintable(qEnvironmentVariable("LC_TIME")), qPrintable(qEnvironmentVariable("LC_NUMERIC")),
+        qPrintable(qEnvironmentVariable("LC_MESSAGES")), qPrintable(qEnvironmentVariable("LANG")));
 
     window_ = std::make_unique<Form1>(); // as main() does: the desktop's own environment
     window_->show();
@@ -116,6 +128,9 @@ void LocaleTest::julianEaster()
     QCOMPARE(answerer.takeAnswered().size(), std::size_t(0));
     const FrenchForms &forms = FormsFor(setting_);
     QCOMPARE(label(3), QStringLiteral("Calendrier Julien - Année :  2009"));
+    QCOMPARE(label(4), QStringLiteral("  Le Mardi-Gras était le ") +
+                           QString::fromUtf16(forms.julianMardiGras) + QStringLiteral("  (") +
+                           QString::fromUtf16(forms.julianMardiGrasGregorianDay) + u')');
     QCOMPARE(label(6), QStringLiteral("  Pâques était le ") +
                            QString::fromUtf16(forms.julianEaster) + QStringLiteral("  (") +
                            QString::fromUtf16(forms.julianEasterGregorianDay) + u')');
