@@ -20,16 +20,17 @@ constexpr std::size_t DatesPerLine = 5;
 // The year (or nothing, on a year's next lines), then one column per feast.
 using Row = QStringList;
 
-// The feasts in lines of at most DatesPerLine, in date order.
-QList<std::span<const Feast>> FeastLinesOf(std::span<const Feast> feasts)
+// The feasts of each line of a year, in date order.
+using FeastLineList = QList<std::span<const Feast>>;
+
+// The feasts in lines of at most DatesPerLine.
+FeastLineList FeastLinesOf(std::span<const Feast> feasts)
 {
-    QList<std::span<const Feast>> lines;
+    FeastLineList lines;
     for (std::size_t at = 0; at < feasts.size(); at += DatesPerLine)
         lines.append(feasts.subspan(at, std::min(DatesPerLine, feasts.size() - at)));
     return lines;
 }
-
-using FeastLineList = QList<std::span<const Feast>>;
 
 void AddHeadingRows(const FeastLineList &lines, QList<Row> &rows)
 {
