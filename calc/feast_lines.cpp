@@ -30,26 +30,28 @@ QString FeastVerb(QDate feastDay, QDate today)
     return feastDay < today ? QStringLiteral("était le ") : QStringLiteral("sera le ");
 }
 
+QString FeastLine(Feast feast, const FeastDays &days, QDate today, const QLocale &regional)
+{
+    const bool julian = days.calendar == Calendar::Julian;
+    const QDate day = days.day(feast);
+    // A Julian line writes the day in Julian numbers, then the same day in Gregorian ones.
+    QString line =
+        FactsOf(feast).linePrefix % FeastVerb(day, today) %
+        regional.toString(day, QLocale::LongFormat, julian ? JulianCalendar() : QCalendar());
+    if (julian)
+        line += u"  (" % ShortDateText(day, regional) % u')';
+    return line;
+}
+
 FeastTexts FeastLines(const CalendarOption &option, qint16 year, const EasterResult &easter,
                       QDate today, const QLocale &regional)
 {
-    const bool julian = IsJulian(option);
-    const QCalendar numbering = julian ? JulianCalendar() : QCalendar();
-
     FeastTexts texts;
     texts.days = {year, option.calendar, easter.EasterDay};
     texts.header = HeaderStart % option.CalendarName % HeaderYear % QString::number(year);
-    for (std::size_t i = 0; i < MovableFeasts.size(); ++i) {
-        const Feast feast = MovableFeasts[i];
-        const QDate day = texts.days.day(feast);
-        // A Julian line writes the day in Julian numbers, then the same day in Gregorian ones.
-        QString line = FactsOf(feast).linePrefix % FeastVerb(day, today) %
-                       regional.toString(day, QLocale::LongFormat, numbering);
-        if (julian)
-            line += u"  (" % ShortDateText(day, regional) % u')';
-        texts.feastLines[i] = line;
-    }
-    if (julian)
+    for (std::size_t i = 0; i < MovableFeasts.size(); ++i)
+        texts.feastLines[i] = FeastLine(MovableFeasts[i], texts.days, today, regional);
+    if (IsJulian(option))
         texts.status =
             JulianStatusStart % QString::number(JulianLag(easter.EasterDay)) % JulianStatusEnd;
     return texts;

@@ -31,5 +31,10 @@ constexpr std::size_t LineOf(Feast feast)
 // "était le ", "est le " or "sera le ": the feast day compared with today, by day only.
 QString FeastVerb(QDate feastDay, QDate today);
 
+// One day's line as the window writes it: the feast's prefix, the verb and the long date; for the
+// Julian calendar the long date in Julian numbers, then the same day's Gregorian short date in
+// parentheses. The window's five lines and the command line's other days are all written here.
+QString FeastLine(Feast feast, const FeastDays &days, QDate today, const QLocale &regional);
+
 FeastTexts FeastLines(const CalendarOption &option, qint16 year, const EasterResult &easter,
                       QDate today, const QLocale &regional);

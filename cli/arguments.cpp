@@ -25,8 +25,10 @@ struct Options {
     QCommandLineOption last{QStringLiteral("a"), QString(), QStringLiteral("ANNEE")};
     QCommandLineOption usage{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
-    const std::array<FormChoice, 2> forms{{
+    QCommandLineOption allFeasts{QStringLiteral("toutes")};
+    const std::array<FormChoice, 3> forms{{
         {OutputForm::Table, QCommandLineOption(QStringLiteral("tableau"))},
+        {OutputForm::Csv, QCommandLineOption(QStringLiteral("csv"))},
         {OutputForm::Ics, QCommandLineOption(QStringLiteral("ics"))},
     }};
 
@@ -35,7 +37,7 @@ struct Options {
     {
         QStringList all;
         for (const QCommandLineOption *option :
-             {&julian, &gregorian, &first, &last, &usage, &version})
+             {&julian, &gregorian, &first, &last, &usage, &version, &allFeasts})
             all += option->names();
         for (const FormChoice &choice : forms)
             all += choice.option.names();
@@ -45,7 +47,7 @@ struct Options {
     void addTo(QCommandLineParser &parser) const
     {
         for (const QCommandLineOption *option :
-             {&julian, &gregorian, &first, &last, &usage, &version})
+             {&julian, &gregorian, &first, &last, &usage, &version, &allFeasts})
             parser.addOption(*option);
         for (const FormChoice &choice : forms)
             parser.addOption(choice.option);
@@ -166,9 +168,6 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     if (parser.isSet(options.version))
         return InformationRequest::Version;
 
-    if (parser.isSet(options.julian) && parser.isSet(options.gregorian))
-        return UsageError{
-            CliTexts::OptionsConflict.arg(Dashed(options.julian), Dashed(options.gregorian))};
     for (const QCommandLineOption *bound : {&options.first, &options.last}) {
         if (parser.values(*bound).size() > 1)
             return UsageError{CliTexts::BoundGivenTwice.arg(Dashed(*bound))};
@@ -179,7 +178,13 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
 
     YearRequest request;
     request.form = std::get<OutputForm>(form);
-    request.option = parser.isSet(options.julian) ? JulianOption() : GregorianOption();
+    // The Gregorian calendar unless only the Julian one is asked for; both when both are.
+    if (parser.isSet(options.julian))
+        request.calendars = parser.isSet(options.gregorian)
+                                ? QList<Calendar>{Calendar::Gregorian, Calendar::Julian}
+                                : QList<Calendar>{Calendar::Julian};
+    if (parser.isSet(options.allFeasts))
+        request.feasts = AllFeasts;
     request.yearTexts = parser.positionalArguments();
 
     const bool first = parser.isSet(options.first);
@@ -190,8 +195,6 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
         if (!request.yearTexts.isEmpty())
             return UsageError{CliTexts::YearsAndRange};
         request.range = YearRangeTexts{parser.value(options.first), parser.value(options.last)};
-    } else if (request.yearTexts.isEmpty()) {
-        return UsageError{CliTexts::NoYear};
     }
     return request;
 }

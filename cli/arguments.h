@@ -5,17 +5,21 @@
 // computed here: the typed years stay texts, checked later under the window's rules.
 
 #include "calendar_option.h"
+#include "feasts.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <variant>
 
 // How the chosen years are written on standard output.
 enum class OutputForm {
     Texts, // the window's texts, year after year
-    Table, // one row per year, the five feasts as short dates
+    Table, // one row per year, the feasts as short dates
+    Csv,   // comma-separated values for scripts and spreadsheets, the same in every locale
     Ics,   // an iCalendar file of the feasts, for a calendar program
 };
 
@@ -25,10 +29,14 @@ struct YearRangeTexts {
     QString last;
 };
 
-// Years to write: either the typed years, in their order, or a range.
+// Years to write: the typed years, in their order, or a range; neither means this year.
 struct YearRequest {
     OutputForm form = OutputForm::Texts;
-    CalendarOption option = GregorianOption();
+    // One calendar or both, the Gregorian first.
+    QList<Calendar> calendars{Calendar::Gregorian};
+    // The days written for each year: the five movable feasts, or with --toutes every day of
+    // the table of feasts.
+    std::span<const Feast> feasts = MovableFeasts;
     QStringList yearTexts;
     std::optional<YearRangeTexts> range;
 };

@@ -27,7 +27,7 @@ QString UsageErrorLine(const QString &problem);
 inline const QString UnknownOption = QStringLiteral("option inconnue « %1 »");
 inline const QString OptionTakesNoValue = QStringLiteral("l'option « %1 » ne prend pas de valeur");
 inline const QString MissingYearAfter = QStringLiteral("il manque l'année après « %1 »");
-// Two options that exclude each other: two calendars, two output forms.
+// Two options that exclude each other: two output forms.
 inline const QString OptionsConflict = QStringLiteral("« %1 » et « %2 » ne vont pas ensemble");
 inline const QString BoundGivenTwice = QStringLiteral("« %1 » est donné plus d'une fois");
 inline const QString RangeWithoutLast =
@@ -36,7 +36,6 @@ inline const QString RangeWithoutFirst =
     QStringLiteral("l'intervalle n'a pas de première année (« --de ANNEE »)");
 inline const QString YearsAndRange =
     QStringLiteral("des années et un intervalle ne vont pas ensemble");
-inline const QString NoYear = QStringLiteral("aucune année n'est indiquée");
 // "%1" and "%2": the first and the last year of the range, as computed.
 inline const QString RangeBackwards =
     QStringLiteral("la première année de l'intervalle (%1) vient après la dernière (%2)");
@@ -62,5 +61,14 @@ inline const QString TableTitleGregorian = QStringLiteral("Calendrier Grégorien
 inline const QString TableTitleJulian =
     QStringLiteral("Calendrier Julien - dates civiles (grégoriennes) des fêtes juliennes");
 inline const QString TableYearHeading = QStringLiteral("Année");
+
+// Each calendar's word where programs read it, in the UIDs of a calendar file and in the CSV:
+// plain lower-case ASCII, never to change.
+inline const QString CalendarWordGregorian = QStringLiteral("gregorien");
+inline const QString CalendarWordJulian = QStringLiteral("julien");
+inline const QString &CalendarWord(Calendar calendar)
+{
+    return calendar == Calendar::Julian ? CalendarWordJulian : CalendarWordGregorian;
+}
 
 } // namespace CliTexts

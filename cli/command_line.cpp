@@ -2,6 +2,7 @@
 
 #include "arguments.h"
 #include "cli_texts.h"
+#include "csv_form.h"
 #include "ics_form.h"
 #include "output.h"
 #include "regional_settings.h"
@@ -23,8 +24,10 @@ QByteArray WrittenForm(OutputForm form, const Selection &selection)
         return TextsForm(selection).toUtf8();
     case OutputForm::Table:
         return TableForm(selection).toUtf8();
+    case OutputForm::Csv:
+        return CsvForm(selection).toUtf8();
     case OutputForm::Ics:
-        return IcsForm(selection.years, selection.option, selection.regional, selection.now);
+        return IcsForm(selection.years, selection.feasts, selection.regional, selection.now);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "ics_form.h"
 
+#include "cli_texts.h"
 #include "feasts.h"
 
 #include <libical/ical.h>
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <memory>
 
 namespace
@@ -16,6 +18,10 @@ const QString ProductId = QStringLiteral("-//Dorvix//Dorvix " DORVIX_VERSION "//
 const QString CalendarNameProperty = QStringLiteral("X-WR-CALNAME");
 const QString CalendarNameGregorian = QStringLiteral("Fêtes mobiles (calendrier grégorien)");
 const QString CalendarNameJulian = QStringLiteral("Fêtes mobiles (calendrier julien)");
+const QString CalendarNameBoth = QStringLiteral("Fêtes mobiles (calendriers grégorien et julien)");
+// The category of the public holidays of France, given to the Gregorian events only: the
+// French days off follow the Gregorian calendar.
+const QString PublicHolidayCategory = QStringLiteral("Jour férié");
 const QString JulianSummaryEnd = QStringLiteral(" (calendrier julien)");
 // "%1" the feast, "%2" its long date.
 const QString DescriptionGregorian =
@@ -24,10 +30,8 @@ const QString DescriptionGregorian =
 const QString DescriptionJulian =
     QStringLiteral("%1, fête mobile du calendrier julien : %2 dans le calendrier civil "
                    "(grégorien), %3 en date julienne.");
-const QString UidCalendarGregorian = QStringLiteral("gregorien");
-const QString UidCalendarJulian = QStringLiteral("julien");
-// "%1" the year, "%2" the feast, "%3" the calendar.
-const QString UidForm = QStringLiteral("%1-%2-%3@dorvix.org");
+// After "YEAR-feast-calendar".
+const QByteArray UidDomain = QByteArrayLiteral("@dorvix.org");
 
 // A component owns the properties and components added to it, and libical copies every text
 // it is given, so only the calendar and the written file are ours to free.
@@ -35,6 +39,11 @@ struct ComponentFree {
     void operator()(icalcomponent *component) const { icalcomponent_free(component); }
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+struct PropertyFree {
+    void operator()(icalproperty *property) const { icalproperty_free(property); }
+};
+using Property = std::unique_ptr<icalproperty, PropertyFree>;
 
 struct BufferFree {
     void operator()(char *buffer) const { icalmemory_free_buffer(buffer); }
@@ -73,10 +82,17 @@ icalproperty *StampProperty(icaltimetype stamp)
         (QByteArrayLiteral("DTSTAMP:") + icaltime_as_ical_string(stamp)).constData());
 }
 
-icalproperty *CalendarName(const CalendarOption &option)
+// The calendar's name says which calendars its events come from.
+icalproperty *CalendarName(const QList<FeastDays> &years)
 {
-    icalproperty *name = icalproperty_new_x(
-        (IsJulian(option) ? CalendarNameJulian : CalendarNameGregorian).toUtf8().constData());
+    bool gregorian = false;
+    bool julian = false;
+    for (const FeastDays &days : years)
+        (days.calendar == Calendar::Julian ? julian : gregorian) = true;
+    const QString &text = gregorian && julian ? CalendarNameBoth
+                          : julian            ? CalendarNameJulian
+                                              : CalendarNameGregorian;
+    icalproperty *name = icalproperty_new_x(text.toUtf8().constData());
     icalproperty_set_x_name(name, CalendarNameProperty.toUtf8().constData());
     return name;
 }
@@ -90,28 +106,47 @@ QString Description(const FeastFacts &feast, QDate day, bool julian, const QLoca
                                  regional.toString(day, QLocale::LongFormat, JulianCalendar()));
 }
 
-icalcomponent *FeastEvent(const FeastFacts &feast, const FeastDays &days, const QLocale &regional,
-                          icaltimetype stamp)
+// What every event of one feast in one calendar shares, in the bytes libical is given.
+struct FeastWords {
+    QByteArray summary;
+    // "-feast-calendar", between the year and the domain of the UID.
+    QByteArray uidMiddle;
+    bool publicHoliday = false;
+};
+
+FeastWords WordsOf(const FeastFacts &feast, Calendar calendar)
+{
+    const bool julian = calendar == Calendar::Julian;
+    return {(feast.summary.toString() + (julian ? JulianSummaryEnd : QString())).toUtf8(),
+            '-' + feast.uidWord.toUtf8() + '-' + CliTexts::CalendarWord(calendar).toUtf8(),
+            // The holidays of France are days of its civil, Gregorian calendar.
+            feast.publicHoliday && !julian};
+}
+
+icalcomponent *FeastEvent(const FeastFacts &feast, const FeastWords &words, const FeastDays &days,
+                          const QLocale &regional, icalproperty *stamp)
 {
     const bool julian = days.calendar == Calendar::Julian;
     const QDate day = days.day(feast.feast);
-    const QString uid = UidForm.arg(QString::number(days.year), feast.uidWord,
-                                    julian ? UidCalendarJulian : UidCalendarGregorian);
-    const QString summary = feast.summary.toString() + (julian ? JulianSummaryEnd : QString());
+    const QByteArray uid = QByteArray::number(days.year) + words.uidMiddle + UidDomain;
     // The event ends, exclusively, at the start of the next day: one whole day.
-    return icalcomponent_vanew(
-        ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.toUtf8().constData()), StampProperty(stamp),
+    icalcomponent *event = icalcomponent_vanew(
+        ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.constData()), icalproperty_new_clone(stamp),
         icalproperty_new_dtstart(DateValue(day)), icalproperty_new_dtend(DateValue(day.addDays(1))),
-        icalproperty_new_summary(summary.toUtf8().constData()),
+        icalproperty_new_summary(words.summary.constData()),
         icalproperty_new_description(
             Description(feast, day, julian, regional).toUtf8().constData()),
         // A feast does not make the user busy.
         icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr);
+    if (words.publicHoliday)
+        icalcomponent_add_property(
+            event, icalproperty_new_categories(PublicHolidayCategory.toUtf8().constData()));
+    return event;
 }
 
 } // namespace
 
-QByteArray IcsForm(const QList<FeastDays> &years, const CalendarOption &option,
+QByteArray IcsForm(const QList<FeastDays> &years, std::span<const Feast> feasts,
                    const QLocale &regional, const QDateTime &writtenAt)
 {
     if (years.isEmpty())
@@ -119,12 +154,19 @@ QByteArray IcsForm(const QList<FeastDays> &years, const CalendarOption &option,
     const Component calendar(
         icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
                             icalproperty_new_prodid(ProductId.toUtf8().constData()),
-                            icalproperty_new_calscale("GREGORIAN"), CalendarName(option), nullptr));
-    const icaltimetype stamp = UtcValue(writtenAt);
+                            icalproperty_new_calscale("GREGORIAN"), CalendarName(years), nullptr));
+    // Read from its text once, then copied into every event.
+    const Property stamp(StampProperty(UtcValue(writtenAt)));
+    std::array<QList<FeastWords>, 2> words;
+    for (const Calendar each : {Calendar::Gregorian, Calendar::Julian}) {
+        for (const Feast feast : feasts)
+            words[int(each)].append(WordsOf(FactsOf(feast), each));
+    }
     for (const FeastDays &days : years) {
-        for (const Feast feast : MovableFeasts)
+        for (std::size_t i = 0; i < feasts.size(); ++i)
             icalcomponent_add_component(calendar.get(),
-                                        FeastEvent(FactsOf(feast), days, regional, stamp));
+                                        FeastEvent(FactsOf(feasts[i]), words[int(days.calendar)][i],
+                                                   days, regional, stamp.get()));
     }
     const Buffer text(icalcomponent_as_ical_string_r(calendar.get()));
     return QByteArray(text.get());

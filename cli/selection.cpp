@@ -3,9 +3,17 @@
 #include "calculation_run.h"
 #include "cli_texts.h"
 #include "repeated_years.h"
+#include "year_range.h"
 
 namespace
 {
+
+// Keeps an accepted year in every calendar of the selection.
+void AddYear(qint16 year, Selection &selection)
+{
+    for (const Calendar calendar : selection.calendars)
+        selection.years.append(YearFeastDays(year, OptionOf(calendar)));
+}
 
 // Keeps an accepted year, or the line of a refused one.
 void Add(const QString &yearText, const CalculationOutcome &outcome, Selection &selection)
@@ -13,7 +21,7 @@ void Add(const QString &yearText, const CalculationOutcome &outcome, Selection &
     if (const auto *rejection = std::get_if<Rejection>(&outcome))
         selection.rejections.append(CliTexts::RefusalLine(yearText, rejection->reason));
     else
-        selection.years.append(std::get<FeastTexts>(outcome).days);
+        AddYear(std::get<FeastTexts>(outcome).days.year, selection);
 }
 
 } // namespace
@@ -21,10 +29,22 @@ void Add(const QString &yearText, const CalculationOutcome &outcome, Selection &
 std::variant<Selection, UsageError> SelectYears(const YearRequest &request, const QDateTime &now,
                                                 const RegionalSettings &regional)
 {
-    Selection selection{request.option, regional.dates, now, {}, {}};
+    Selection selection{request.calendars, request.feasts, regional.dates, now, {}, {}};
+    // A typed text reads the same in either calendar.
+    const CalendarOption reading = OptionOf(request.calendars.first());
     const auto run = [&](const QString &yearText) {
-        return RunCalculation(yearText, request.option, now, regional);
+        return RunCalculation(yearText, reading, now, regional);
     };
+
+    if (!request.range && request.yearTexts.isEmpty()) {
+        const int year = now.date().year();
+        if (year < FirstYear || year > LastYear)
+            selection.rejections.append(
+                CliTexts::RefusalLine(QString::number(year), RejectionReason::OutsideRange));
+        else
+            AddYear(qint16(year), selection);
+        return selection;
+    }
 
     if (!request.range) {
         RepeatedYears repeats;
@@ -56,8 +76,8 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
         return UsageError{CliTexts::RangeBackwards.arg(firstNumber).arg(lastNumber)};
 
     // Both bounds lie in the range, and so does every year between them.
-    selection.years.reserve(lastNumber - firstNumber + 1);
+    selection.years.reserve((lastNumber - firstNumber + 1) * selection.calendars.size());
     for (int year = firstNumber; year <= lastNumber; ++year)
-        selection.years.append(YearFeastDays(qint16(year), request.option));
+        AddYear(qint16(year), selection);
     return selection;
 }

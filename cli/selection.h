@@ -1,7 +1,7 @@
 #pragma once
 
 // The years a request names: each typed text read under the window's rules, a range's years
-// from their numbers once its bounds are read.
+// from their numbers once its bounds are read, or this year when it names none.
 
 #include "arguments.h"
 #include "calendar_option.h"
@@ -13,21 +13,29 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <span>
 #include <variant>
 
 // What every output form is written from: the days of the accepted years in order, with the
-// run's calendar, regional settings for dates and current time, and the lines of the refused
-// texts.
+// run's calendars, days to write, regional settings for dates and current time, and the lines
+// of the refused texts.
 struct Selection {
-    CalendarOption option;
+    // One calendar or both, the Gregorian first.
+    QList<Calendar> calendars;
+    // The days written for each year, in date order.
+    std::span<const Feast> feasts;
     QLocale regional;
     QDateTime now;
+    // Year after year, each in every calendar of `calendars`, in their order.
     QList<FeastDays> years;
     // The lines of the refused texts, in their order, without line ends.
     QStringList rejections;
 };
 
-// Reads each typed year, or both bounds of the range, at `now`. A refused bound leaves no
-// year; a range whose first year comes after its last is a usage error.
+// Reads each typed year, or both bounds of the range, at `now`; without either, takes the year
+// of `now`, today's local date, refused as a typed year would be when it lies outside the
+// range. A refused bound leaves no year; a range whose first year comes after its last is a
+// usage error. Each text is read once whatever the number of calendars: its refusal line is
+// given once, a repeated year dropped once.
 std::variant<Selection, UsageError> SelectYears(const YearRequest &request, const QDateTime &now,
                                                 const RegionalSettings &regional);

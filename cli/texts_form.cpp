@@ -14,8 +14,14 @@ QString TextsForm(const Selection &selection)
         if (!out.isEmpty())
             out += u'\n';
         out += texts.header + u'\n';
-        for (const QString &line : texts.feastLines)
-            out += line + u'\n';
+        // The window's own lines for its five feasts; the others written the same way.
+        for (const Feast feast : selection.feasts) {
+            const std::size_t line = LineOf(feast);
+            out += (line < texts.feastLines.size()
+                        ? texts.feastLines[line]
+                        : FeastLine(feast, texts.days, today, selection.regional)) +
+                   u'\n';
+        }
         if (texts.status)
             out += *texts.status + u'\n';
     }

@@ -107,6 +107,94 @@ inline const std::string VersionAfterFirstLine =
     "Ce logiciel est libre : vous êtes libre de le modifier et de le redistribuer.\n"
     "Il n'y a AUCUNE GARANTIE, dans les limites permises par la loi.\n";
 
+// The window's texts of 2009 at 15 April 2009, Gregorian and Julian, and with every day of the
+// table of feasts (--toutes).
+inline const std::string Gregorian2009 = "Calendrier Grégorien - Année :  2009\n"
+                                         "  Le Mardi-Gras était le mardi 24 février 2009\n"
+                                         "  Le Jour des Cendres était le mercredi 25 février 2009\n"
+                                         "  Pâques était le dimanche 12 avril 2009\n"
+                                         "  L'Ascension sera le jeudi 21 mai 2009\n"
+                                         "  La Pentecôte sera le dimanche 31 mai 2009\n";
+inline const std::string Julian2009 =
+    "Calendrier Julien - Année :  2009\n"
+    "  Le Mardi-Gras était le mardi 18 février 2009  (03/03/2009)\n"
+    "  Le Jour des Cendres était le mercredi 19 février 2009  (04/03/2009)\n"
+    "  Pâques sera le dimanche 6 avril 2009  (19/04/2009)\n"
+    "  L'Ascension sera le jeudi 15 mai 2009  (28/05/2009)\n"
+    "  La Pentecôte sera le dimanche 25 mai 2009  (07/06/2009)\n"
+    " Pour les calculs dans le Calendrier Julien, la correspondance avec le Grégorien est "
+    "indiquée entre parenthèses, soit 13 jours plus tard.\n";
+inline const std::string Gregorian2009AllDays =
+    "Calendrier Grégorien - Année :  2009\n"
+    "  Le Mardi-Gras était le mardi 24 février 2009\n"
+    "  Le Jour des Cendres était le mercredi 25 février 2009\n"
+    "  Le Dimanche des Rameaux était le dimanche 5 avril 2009\n"
+    "  Le Vendredi saint était le vendredi 10 avril 2009\n"
+    "  Pâques était le dimanche 12 avril 2009\n"
+    "  Le Lundi de Pâques était le lundi 13 avril 2009\n"
+    "  L'Ascension sera le jeudi 21 mai 2009\n"
+    "  La Pentecôte sera le dimanche 31 mai 2009\n"
+    "  Le Lundi de Pentecôte sera le lundi 1 juin 2009\n";
+inline const std::string Julian2009AllDays =
+    "Calendrier Julien - Année :  2009\n"
+    "  Le Mardi-Gras était le mardi 18 février 2009  (03/03/2009)\n"
+    "  Le Jour des Cendres était le mercredi 19 février 2009  (04/03/2009)\n"
+    "  Le Dimanche des Rameaux était le dimanche 30 mars 2009  (12/04/2009)\n"
+    "  Le Vendredi saint sera le vendredi 4 avril 2009  (17/04/2009)\n"
+    "  Pâques sera le dimanche 6 avril 2009  (19/04/2009)\n"
+    "  Le Lundi de Pâques sera le lundi 7 avril 2009  (20/04/2009)\n"
+    "  L'Ascension sera le jeudi 15 mai 2009  (28/05/2009)\n"
+    "  La Pentecôte sera le dimanche 25 mai 2009  (07/06/2009)\n"
+    "  Le Lundi de Pentecôte sera le lundi 26 mai 2009  (08/06/2009)\n"
+    " Pour les calculs dans le Calendrier Julien, la correspondance avec le Grégorien est "
+    "indiquée entre parenthèses, soit 13 jours plus tard.\n";
+
+// The table's titles and its sections of 2009.
+inline const std::string TableGregorian2009 =
+    "Calendrier Grégorien\n"
+    "Année  Mardi-Gras  Cendres     Pâques      Ascension   Pentecôte\n"
+    "2009   24/02/2009  25/02/2009  12/04/2009  21/05/2009  31/05/2009\n";
+inline const std::string TableJulian2009 =
+    "Calendrier Julien - dates civiles (grégoriennes) des fêtes juliennes\n"
+    "Année  Mardi-Gras  Cendres     Pâques      Ascension   Pentecôte\n"
+    "2009   03/03/2009  04/03/2009  19/04/2009  28/05/2009  07/06/2009\n";
+// Every day: five dates on a line, the year's other days on its second line.
+inline const std::string TableGregorian2009AllDays =
+    "Calendrier Grégorien\n"
+    "Année  Mardi-Gras   Cendres     Rameaux     Ven. saint  Pâques\n"
+    "       Lun. Pâques  Ascension   Pentecôte   Lun. Pent.\n"
+    "2009   24/02/2009   25/02/2009  05/04/2009  10/04/2009  12/04/2009\n"
+    "       13/04/2009   21/05/2009  31/05/2009  01/06/2009\n";
+inline const std::string TableJulian2009AllDays =
+    "Calendrier Julien - dates civiles (grégoriennes) des fêtes juliennes\n"
+    "Année  Mardi-Gras   Cendres     Rameaux     Ven. saint  Pâques\n"
+    "       Lun. Pâques  Ascension   Pentecôte   Lun. Pent.\n"
+    "2009   03/03/2009   04/03/2009  12/04/2009  17/04/2009  19/04/2009\n"
+    "       20/04/2009   28/05/2009  07/06/2009  08/06/2009\n";
+
+// The comma-separated values: the header, then rows of 2009.
+inline const std::string CsvHeader =
+    "annee,calendrier,mardi-gras,jour-des-cendres,paques,ascension,pentecote,paques-julien\n";
+inline const std::string CsvHeaderAllDays =
+    "annee,calendrier,mardi-gras,jour-des-cendres,paques,ascension,pentecote,paques-julien,"
+    "rameaux,vendredi-saint,lundi-de-paques,lundi-de-pentecote\n";
+inline const std::string CsvGregorian2009 =
+    "2009,gregorien,2009-02-24,2009-02-25,2009-04-12,2009-05-21,2009-05-31,\n";
+inline const std::string CsvJulian2009 =
+    "2009,julien,2009-03-03,2009-03-04,2009-04-19,2009-05-28,2009-06-07,2009-04-06\n";
+inline const std::string CsvGregorian2009AllDays =
+    "2009,gregorien,2009-02-24,2009-02-25,2009-04-12,2009-05-21,2009-05-31,,"
+    "2009-04-05,2009-04-10,2009-04-13,2009-06-01\n";
+inline const std::string CsvJulian2009AllDays =
+    "2009,julien,2009-03-03,2009-03-04,2009-04-19,2009-05-28,2009-06-07,2009-04-06,"
+    "2009-04-12,2009-04-17,2009-04-20,2009-06-08\n";
+
+// The calendar file: the name of one with both calendars, the category of a French public
+// holiday.
+inline const QString IcsCalendarNameBoth =
+    QStringLiteral("Fêtes mobiles (calendriers grégorien et julien)");
+inline const QString PublicHolidayCategory = QStringLiteral("Jour férié");
+
 inline const std::string ClockOutsideIcs =
     "dorvix : l'horloge du système n'est pas entre 1970 et 9999, or un fichier iCalendar doit "
     "porter la date et l'heure où il est écrit ; rien n'est écrit.\n";

@@ -180,4 +180,24 @@ INSTANTIATE_TEST_SUITE_P(
                                  "  Pâques sera le dimanche, 6 avril 2009  (19.04.2009)"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(FeastLine, TheOtherDaysAreWordedAsTheWindowsLines)
+{
+    const QDate today(2009, 4, 15);
+    const FeastDays gregorian = YearFeastDays(2009, GregorianOption());
+    const FeastDays julian = YearFeastDays(2009, JulianOption());
+    EXPECT_EQ(FeastLine(Feast::LundiDePaques, gregorian, today, French),
+              QStringLiteral("  Le Lundi de Pâques était le lundi 13 avril 2009"));
+    EXPECT_EQ(FeastLine(Feast::LundiDePentecote, gregorian, today, French),
+              QStringLiteral("  Le Lundi de Pentecôte sera le lundi 1 juin 2009"));
+    EXPECT_EQ(FeastLine(Feast::VendrediSaint, julian, today, French),
+              QStringLiteral("  Le Vendredi saint sera le vendredi 4 avril 2009  (17/04/2009)"));
+    EXPECT_EQ(
+        FeastLine(Feast::DimancheDesRameaux, julian, QDate(2009, 4, 12), French),
+        QStringLiteral("  Le Dimanche des Rameaux est le dimanche 30 mars 2009  (12/04/2009)"));
+    // The window's own lines are the same function's.
+    const FeastTexts texts = LinesFor(2009, JulianOption(), today);
+    EXPECT_EQ(FeastLine(Feast::Paques, julian, today, French),
+              texts.feastLines[LineOf(Feast::Paques)]);
+}
+
 } // namespace

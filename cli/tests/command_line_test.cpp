@@ -19,28 +19,15 @@ namespace
 
 using Arguments = std::vector<QByteArray>;
 
-const std::string Gregorian2009 = "Calendrier Grégorien - Année :  2009\n"
-                                  "  Le Mardi-Gras était le mardi 24 février 2009\n"
-                                  "  Le Jour des Cendres était le mercredi 25 février 2009\n"
-                                  "  Pâques était le dimanche 12 avril 2009\n"
-                                  "  L'Ascension sera le jeudi 21 mai 2009\n"
-                                  "  La Pentecôte sera le dimanche 31 mai 2009\n";
+using Expected::Gregorian2009;
+using Expected::Julian2009;
+
 const std::string Gregorian2010 = "Calendrier Grégorien - Année :  2010\n"
                                   "  Le Mardi-Gras sera le mardi 16 février 2010\n"
                                   "  Le Jour des Cendres sera le mercredi 17 février 2010\n"
                                   "  Pâques sera le dimanche 4 avril 2010\n"
                                   "  L'Ascension sera le jeudi 13 mai 2010\n"
                                   "  La Pentecôte sera le dimanche 23 mai 2010\n";
-const std::string Julian2009 =
-    "Calendrier Julien - Année :  2009\n"
-    "  Le Mardi-Gras était le mardi 18 février 2009  (03/03/2009)\n"
-    "  Le Jour des Cendres était le mercredi 19 février 2009  (04/03/2009)\n"
-    "  Pâques sera le dimanche 6 avril 2009  (19/04/2009)\n"
-    "  L'Ascension sera le jeudi 15 mai 2009  (28/05/2009)\n"
-    "  La Pentecôte sera le dimanche 25 mai 2009  (07/06/2009)\n"
-    " Pour les calculs dans le Calendrier Julien, la correspondance avec le Grégorien est "
-    "indiquée entre parenthèses, soit 13 jours plus tard.\n";
-
 const std::string UsageEnd = " ; voir « dorvix --help ».\n";
 
 void ExpectSuccess(const ProgramRun &run, const std::string &output)
@@ -241,10 +228,10 @@ const UsageCase UsageCases[] = {
     {"a bound without its year", {"--de", "2000", "--a"}, "il manque l'année après « --a »"},
     {"a first year after the last", {"--de", "2010", "--a", "2009"}, "(2010)"},
     {"years and a range together", {"2009", "--de", "2000", "--a", "2001"}, "intervalle"},
-    {"a table without a year", {"--tableau"}, "aucune année"},
-    {"a calendar without a year", {"--julien"}, "aucune année"},
-    {"nothing after the end of options", {"--"}, "aucune année"},
-    {"both calendars", {"--julien", "--gregorien", "2009"}, "« --julien » et « --gregorien »"},
+    {"a table and comma-separated values", {"--tableau", "--csv"}, "« --tableau » et « --csv »"},
+    {"comma-separated values and a calendar file", {"--csv", "--ics"}, "« --csv » et « --ics »"},
+    {"a value for --toutes", {"--toutes=oui"}, "l'option « --toutes » ne prend pas de valeur"},
+    {"a value for --csv", {"--csv=;"}, "l'option « --csv » ne prend pas de valeur"},
     {"a bound given twice", {"--de", "2000", "--de", "2001", "--a", "2002"}, "« --de »"},
     {"a usage error before refused years", {"abc", "--x"}, "« --x »"},
     {"three dashes are an unknown option",

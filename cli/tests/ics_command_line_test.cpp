@@ -192,7 +192,6 @@ TEST(CommandLineIcs, UsageErrorsAreOneLineAndExitStatus2)
         Arguments arguments;
         std::string named;
     } cases[] = {
-        {"no year", {"--ics"}, "aucune année"},
         {"a table and a file at once",
          {"--ics", "--tableau", "2009"},
          "« --tableau » et « --ics »"},
@@ -221,8 +220,6 @@ TEST(CommandLineIcs, AFullDeviceGivesAFrenchMessageAndStatus1)
 TEST(CommandLineIcs, TheUsageNamesTheOption)
 {
     const ProgramRun run = RunDorvix({"--help"});
-    EXPECT_NE(Text(run.standardOutput).find("\n  dorvix --ics [--julien] ANNEE..."),
-              std::string::npos);
     EXPECT_NE(Text(run.standardOutput).find("\n  --ics  "), std::string::npos);
 }
 

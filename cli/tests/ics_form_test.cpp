@@ -36,7 +36,7 @@ QList<FeastDays> Years(int first, int last, const CalendarOption &option)
 QByteArray Write(int first, int last, const CalendarOption &option,
                  const QDateTime &stamp = WrittenAt)
 {
-    return IcsForm(Years(first, last, option), option, French, stamp);
+    return IcsForm(Years(first, last, option), MovableFeasts, French, stamp);
 }
 
 // The real day of Easter by the independent reference.
@@ -253,14 +253,14 @@ TEST(IcsFile, LinesEndInCrlfAndAreFoldedWithinTheLimit)
 
 TEST(IcsFile, NoYearNoFile)
 {
-    EXPECT_TRUE(IcsForm({}, GregorianOption(), French, WrittenAt).isEmpty());
+    EXPECT_TRUE(IcsForm({}, MovableFeasts, French, WrittenAt).isEmpty());
 }
 
 TEST(IcsFile, TypedYearsKeepTheirOrder)
 {
     QList<FeastDays> years = Years(2100, 2100, GregorianOption());
     years += Years(1950, 1950, GregorianOption());
-    const Parsed calendar = Parse(IcsForm(years, GregorianOption(), French, WrittenAt));
+    const Parsed calendar = Parse(IcsForm(years, MovableFeasts, French, WrittenAt));
     const std::vector<Event> events = Events(calendar.get());
     ASSERT_EQ(events.size(), 2 * Feasts.size());
     EXPECT_EQ(events.front().start.year, 2100);

@@ -148,6 +148,58 @@ class Texts(unittest.TestCase):
                     "calendrier civil (grégorien), mardi 19 février 2025 en date julienne.")
 
 
+# Every day of the table of feasts (--toutes), in date order: days from Easter, summary, and
+# whether it is a public holiday in France.
+EVERY_DAY = ((-47, "Mardi-Gras", False), (-46, "Jour des Cendres", False),
+             (-7, "Dimanche des Rameaux", False), (-2, "Vendredi saint", False),
+             (0, "Pâques", False), (1, "Lundi de Pâques", True), (39, "Ascension", True),
+             (49, "Pentecôte", False), (50, "Lundi de Pentecôte", True))
+HOLIDAY = "Jour férié"
+
+
+def categories(event):
+    """The event's categories as texts, none when it has no CATEGORIES property."""
+    if "CATEGORIES" not in event:
+        return []
+    found = event["CATEGORIES"]
+    return [str(c) for value in (found if isinstance(found, list) else [found])
+            for c in value.cats]
+
+
+class EveryDay(unittest.TestCase):
+    """--toutes with both calendars: one file, each year's Gregorian days then its Julian ones,
+    the French public holidays marked on the Gregorian events only."""
+
+    def test_every_day_of_both_calendars_in_one_file(self):
+        run = run_dorvix(["--ics", "--toutes", "--gregorien", "--julien", "--de", str(FIRST),
+                          "--a", str(LAST)])
+        self.assertEqual((run.returncode, run.stderr), (0, b""))
+        for line in run.stdout.split(b"\r\n")[:-1]:
+            self.assertLessEqual(len(line), 75)
+        calendar = strictly_parsed(run.stdout)
+        self.assertEqual(str(calendar["X-WR-CALNAME"]),
+                         "Fêtes mobiles (calendriers grégorien et julien)")
+        found = events(calendar)
+        self.assertEqual(len(found), (LAST - FIRST + 1) * 2 * len(EVERY_DAY))
+        self.assertEqual(len({str(event["UID"]) for event in found}), len(found))
+        for index, event in enumerate(found):
+            year = FIRST + index // (2 * len(EVERY_DAY))
+            julian = index // len(EVERY_DAY) % 2 == 1
+            offset, summary, holiday = EVERY_DAY[index % len(EVERY_DAY)]
+            with self.subTest(uid=str(event["UID"])):
+                day = easter(year, julian) + datetime.timedelta(days=offset)
+                self.assertEqual(event.decoded("DTSTART"), day)
+                self.assertEqual(event.decoded("DTEND"), day + datetime.timedelta(days=1))
+                self.assertEqual(str(event["SUMMARY"]), summary + (JULIAN_END if julian else ""))
+                self.assertEqual(categories(event), [HOLIDAY] if holiday and not julian else [])
+
+    def test_the_gregorian_ascension_is_a_holiday_without_it(self):
+        run = run_dorvix(["--ics", "2009"])
+        found = events(strictly_parsed(run.stdout))
+        self.assertEqual([categories(event) for event in found],
+                         [[], [], [], [HOLIDAY], []])
+
+
 class StrictReading(unittest.TestCase):
     """A 151-year file as a calendar program imports it: read without a single complaint, and
     with the properties RFC 5545 requires, each once."""

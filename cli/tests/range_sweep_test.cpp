@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <iterator>
 #include <vector>
 
 namespace
@@ -121,6 +122,65 @@ TEST(CommandLineRangeSweep, GregorianTableOfEveryYear)
 TEST(CommandLineRangeSweep, JulianTableGivesTheCivilDateOfEveryYear)
 {
     CheckTable("--julien", JulianEaster);
+}
+
+// With every day of the table of feasts and both calendars: for each year the Gregorian block,
+// then the Julian one, one line per day in date order.
+TEST(CommandLineRangeSweep, EveryDayOfEveryYearInBothCalendars)
+{
+    const QStringList lines = Lines({"--toutes", "--gregorien", "--julien"});
+    const std::vector<Expected::Feast> days(std::begin(Expected::Feasts),
+                                            std::end(Expected::Feasts));
+    const qsizetype gregorianBlock = 1 + qsizetype(days.size()) + 1;
+    const qsizetype julianBlock = gregorianBlock + 1;
+    ASSERT_EQ(lines.size(), Years * (gregorianBlock + julianBlock));
+    const QCalendar julian(QCalendar::System::Julian);
+    for (int year = First; year <= Last; ++year) {
+        SCOPED_TRACE(year);
+        const qsizetype at = (year - First) * (gregorianBlock + julianBlock);
+        EXPECT_EQ(lines[at], QStringLiteral("Calendrier Grégorien - Année :  %1").arg(year));
+        EXPECT_EQ(lines[at + gregorianBlock],
+                  QStringLiteral("Calendrier Julien - Année :  %1").arg(year));
+        for (std::size_t feast = 0; feast < days.size(); ++feast) {
+            const QString prefix = QString::fromUtf16(days[feast].linePrefix);
+            const QDate gregorian = GregorianEaster(year).addDays(days[feast].daysFromEaster);
+            EXPECT_EQ(lines[at + 1 + feast],
+                      prefix + Verb(gregorian) + French.toString(gregorian, LongForm));
+            const QDate day = JulianEaster(year).addDays(days[feast].daysFromEaster);
+            EXPECT_EQ(lines[at + gregorianBlock + 1 + feast],
+                      prefix + Verb(day) + French.toString(day, LongForm, julian) +
+                          QStringLiteral("  (%1)").arg(day.toString(ShortForm)));
+        }
+    }
+}
+
+// Each year's two lines: the year and the first five days, then the other four.
+void CheckEveryDayTable(const char *calendar, QDate (*easter)(int))
+{
+    const QStringList lines = Lines({"--tableau", "--toutes", calendar});
+    ASSERT_EQ(lines.size(), 3 + 2 * Years + 1);
+    for (int year = First; year <= Last; ++year) {
+        SCOPED_TRACE(year);
+        QStringList first{QString::number(year)};
+        QStringList second;
+        for (const Expected::Feast &feast : Expected::Feasts) {
+            QStringList &line = first.size() < 6 ? first : second;
+            line.append(easter(year).addDays(feast.daysFromEaster).toString(ShortForm));
+        }
+        const qsizetype at = 3 + 2 * (year - First);
+        EXPECT_EQ(lines[at].split(u' ', Qt::SkipEmptyParts), first);
+        EXPECT_EQ(lines[at + 1].split(u' ', Qt::SkipEmptyParts), second);
+    }
+}
+
+TEST(CommandLineRangeSweep, GregorianTableOfEveryDay)
+{
+    CheckEveryDayTable("--gregorien", GregorianEaster);
+}
+
+TEST(CommandLineRangeSweep, JulianTableOfEveryDayGivesTheCivilDates)
+{
+    CheckEveryDayTable("--julien", JulianEaster);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 # Installs the build tree into PREFIX and checks what lands there:
 #   lib/dorvix/dorvix and lib/dorvix/dorvix.chm side by side,
 #   bin/dorvix a relative symbolic link that resolves to lib/dorvix/dorvix,
-#   the desktop entry, the metainfo and the hicolor icons, pointing at each other.
+#   the desktop entry, the metainfo and the hicolor icons, pointing at each other,
+#   the bash completion where bash-completion looks for it.
 
 function(fail what)
     message(FATAL_ERROR "${PREFIX}: ${what}")
@@ -46,6 +47,16 @@ file(REAL_PATH "${link}" resolved)
 file(REAL_PATH "${program}" program_real)
 if(NOT resolved STREQUAL program_real)
     fail("bin/dorvix resolves to ${resolved}")
+endif()
+
+# bash-completion loads share/bash-completion/completions/NAME when NAME is first completed.
+set(completion "${PREFIX}/share/bash-completion/completions/dorvix")
+if(NOT EXISTS "${completion}" OR IS_DIRECTORY "${completion}")
+    fail("share/bash-completion/completions/dorvix is missing")
+endif()
+file(STRINGS "${completion}" registration REGEX "^complete ")
+if(NOT registration STREQUAL "complete -F _dorvix dorvix")
+    fail("the bash completion registers '${registration}'")
 endif()
 
 set(desktop "${PREFIX}/share/applications/${APP_ID}.desktop")

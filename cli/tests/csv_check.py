@@ -1,0 +1,109 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+"""dorvix --csv read back by Python's csv module: every year of the range in both calendars
+against the Easter references, with and without --toutes, the same bytes under several locales.
+
+Usage: csv_check.py DORVIX LIBFAKETIME [unittest arguments]
+"""
+
+import csv
+import datetime
+import io
+import sys
+import unittest
+
+# The module beside this one is imported from the source tree, which stays as it is.
+sys.dont_write_bytecode = True
+import ics_icalendar_check as reference  # noqa: E402
+
+FIRST, LAST = 1950, 2100
+# The columns, each day's with its days from Easter; the Julian Easter in Julian numbers comes
+# after the five movable feasts, the other days after it.
+MOVABLE = (("mardi-gras", -47), ("jour-des-cendres", -46), ("paques", 0), ("ascension", 39),
+           ("pentecote", 49))
+OTHERS = (("rameaux", -7), ("vendredi-saint", -2), ("lundi-de-paques", 1),
+          ("lundi-de-pentecote", 50))
+HEADER = ["annee", "calendrier"] + [name for name, _ in MOVABLE] + ["paques-julien"]
+HEADER_ALL = HEADER + [name for name, _ in OTHERS]
+CALENDARS = (("gregorien", False), ("julien", True))
+# Each names the dates differently in the texts and the table; the CSV is the same.
+LOCALES = ({"LANG": "fr_FR.UTF-8"}, {"LANG": "fr_CA.UTF-8"},
+           {"LANG": "en_US.UTF-8", "LC_TIME": "fr_CH.UTF-8"}, {"LC_ALL": "C"},
+           {"LANG": "fr_BE.UTF-8", "LC_NUMERIC": "de_DE.UTF-8"})
+
+
+def range_csv(extra_arguments, locale):
+    run = reference.run_dorvix(["--csv", "--gregorien", "--julien", "--de", str(FIRST),
+                                "--a", str(LAST)] + extra_arguments, extra=locale)
+    if run.returncode != 0 or run.stderr:
+        raise AssertionError("dorvix failed: %d %r" % (run.returncode, run.stderr))
+    return run.stdout
+
+
+def rows_of(data):
+    # RFC 4180: newline="" keeps the line ends for the reader, strict refuses a bad quote.
+    return list(csv.reader(io.StringIO(data.decode("ascii"), newline=""), strict=True))
+
+
+def julian_numbers(year):
+    """The Julian Easter in the Julian calendar's own numbers, as ISO 8601 writes a date."""
+    month, day = reference.reference_julian_easter(year)
+    return "%04d-%02d-%02d" % (year, month, day)
+
+
+class EveryYear(unittest.TestCase):
+    def check(self, rows, header, days):
+        self.assertEqual(rows[0], header)
+        self.assertEqual(len(rows), 1 + 2 * (LAST - FIRST + 1))
+        for index, row in enumerate(rows[1:]):
+            year = FIRST + index // 2
+            calendar, julian = CALENDARS[index % 2]
+            with self.subTest(year=year, calendar=calendar):
+                self.assertEqual(len(row), len(header))
+                self.assertEqual(row[0], str(year))
+                self.assertEqual(row[1], calendar)
+                easter = reference.easter(year, julian)
+                for name, offset in days:
+                    day = easter + datetime.timedelta(days=offset)
+                    self.assertEqual(row[header.index(name)], day.isoformat(), name)
+                self.assertEqual(row[header.index("paques-julien")],
+                                 julian_numbers(year) if julian else "")
+
+    def test_five_feasts_of_every_year_in_both_calendars(self):
+        self.check(rows_of(range_csv([], LOCALES[0])), HEADER, MOVABLE)
+
+    def test_every_day_adds_its_columns_after_the_others(self):
+        every_day = rows_of(range_csv(["--toutes"], LOCALES[0]))
+        self.check(every_day, HEADER_ALL, MOVABLE + OTHERS)
+        # The first columns keep their names and places.
+        five = rows_of(range_csv([], LOCALES[0]))
+        self.assertEqual([row[:len(HEADER)] for row in every_day], five)
+
+
+class Bytes(unittest.TestCase):
+    def test_the_same_bytes_in_every_locale(self):
+        for arguments in ([], ["--toutes"]):
+            first = range_csv(arguments, LOCALES[0])
+            for locale in LOCALES[1:]:
+                with self.subTest(arguments=arguments, locale=locale):
+                    self.assertEqual(range_csv(arguments, locale), first)
+
+    def test_line_feeds_one_header_and_nothing_quoted(self):
+        data = range_csv(["--toutes"], LOCALES[0])
+        self.assertTrue(data.endswith(b"\n"))
+        self.assertNotIn(b"\r", data)
+        self.assertNotIn(b'"', data)
+        self.assertEqual(data.count(b"annee"), 1)
+        self.assertEqual(data.count(b"\n"), 1 + 2 * (LAST - FIRST + 1))
+        for row in csv.DictReader(io.StringIO(data.decode("ascii"), newline="")):
+            # A row with a field too many or too few has None as a key or a value.
+            self.assertNotIn(None, row.keys())
+            self.assertNotIn(None, row.values())
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    reference.PROGRAM, reference.FAKETIME_LIBRARY = sys.argv[1], sys.argv[2]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
