@@ -31,4 +31,23 @@ inline QString RejectionMessage(const QString &typed)
     return RejectionStart + Echo(typed) + RejectionEnd;
 }
 
+// Why the window could not start: each a whole line on standard error.
+inline const QString NoDisplayLine =
+    QStringLiteral("dorvix : aucun affichage graphique n'a été trouvé (DISPLAY et WAYLAND_DISPLAY "
+                   "sont vides) ; pour la ligne de commande, voir « dorvix --help ».");
+inline const QString DisplayUnreachableLine =
+    QStringLiteral("dorvix : l'affichage graphique indiqué ne répond pas ; pour la ligne de "
+                   "commande, voir « dorvix --help ».");
+// "%1": the platform's name.
+inline const QString NoScreenLine =
+    QStringLiteral("dorvix : la plateforme graphique « %1 » n'offre aucun écran à la fenêtre ; "
+                   "pour la ligne de commande, voir « dorvix --help ».");
+// Followed by the loader's reason, then the same end as the others.
+inline const QString WindowNotLoadedStart =
+    QStringLiteral("dorvix : la fenêtre ne peut pas être chargée (");
+inline const QString WindowNotLoadedEnd =
+    QStringLiteral(") ; pour la ligne de commande, voir « dorvix --help ».");
+inline const QString WriteFailedLine =
+    QStringLiteral("dorvix : impossible d'écrire sur la sortie standard.");
+
 } // namespace Expected
