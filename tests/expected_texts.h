@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace Expected
 {
@@ -30,6 +31,26 @@ inline QString RejectionMessage(const QString &typed)
 {
     return RejectionStart + Echo(typed) + RejectionEnd;
 }
+
+// The window's status line (Label10) as the user goes along.
+inline const QString StatusAtStart = QStringLiteral("Indiquez une année pour la recherche ...");
+inline const QString StatusAfterGregorian = QStringLiteral("Choisissez une Option de Calcul ...");
+inline const QString StatusAfterJulian = QStringLiteral(
+    " Pour les calculs dans le Calendrier Julien, la correspondance avec le Grégorien est "
+    "indiquée entre parenthèses, soit 13 jours plus tard.");
+inline const QString StatusAfterRefresh =
+    QStringLiteral("Choisissez une Année et une Option de Calcul ...");
+
+// The warning box's buttons, left to right.
+inline const QStringList WarningButtons = {QStringLiteral("Annuler"), QStringLiteral("Réessayer"),
+                                           QStringLiteral("Continuer")};
+// The warning of "Explications" when the help document cannot be shown.
+inline const QString HelpMissingText =
+    QStringLiteral("Le Fichier d'Explications dorvix.chm est introuvable ou n'est pas associé "
+                   "correctement\r\navec un visualiseur de fichiers html");
+inline const QString HelpMissingTitle =
+    QStringLiteral(" Fichier Explications absent ou non associé.");
+inline const QString AboutTitle = QStringLiteral(" A Propos");
 
 // Why the window could not start: each a whole line on standard error.
 inline const QString NoDisplayLine =

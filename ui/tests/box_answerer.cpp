@@ -90,15 +90,16 @@ void BoxAnswerer::answer(MessageBox *box, std::chrono::steady_clock::time_point 
         return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
     });
     AnsweredBox seen;
-    if (const QLabel *label = box->messageLabel()) {
-        seen.text = label->text();
-        seen.textFormat = label->textFormat();
-        seen.labelLines = LinesShown(*label);
-    } else {
-        // A scrolling area holds plain text only.
-        seen.text = box->text();
-        seen.textFormat = Qt::PlainText;
-    }
+    const QLabel *label = box->messageLabel();
+    seen.text = label->text();
+    seen.textFormat = label->textFormat();
+    seen.labelLines = LinesShown(*label);
+    seen.labelSize = label->size();
+    seen.labelFont = label->font();
+    seen.focus =
+        QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    if (const auto *focused = qobject_cast<const QPushButton *>(QApplication::focusWidget()))
+        seen.focus = focused->text();
     seen.title = box->windowTitle();
     seen.icon = IconShown(*box);
     for (const QPushButton *button : buttons)

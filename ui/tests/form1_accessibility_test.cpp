@@ -1,6 +1,7 @@
 // Form1 as assistive tools and keyboard users meet it: names, roles and relations through
 // Qt's accessibility interfaces, the announcements a calculation sends, and a visible focus.
 
+#include "expected_texts.h"
 #include "form1.h"
 #include "form1_harness.h"
 #include "layout.h"
@@ -335,7 +336,7 @@ void Form1AccessibilityTest::boxesAreAnnouncedAsAlerts()
     calculate(QStringLiteral("abc"), "Command1");
     window_->findChild<QAction *>(QStringLiteral("MnApropos"))->trigger();
     QCOMPARE(user.answered().size(), std::size_t(2));
-    QCOMPARE(Alerts(), (QStringList{" Saisie erronée de l'Année.", " A Propos"}));
+    QCOMPARE(Alerts(), (QStringList{Expected::RejectionTitle, Expected::AboutTitle}));
 }
 
 void Form1AccessibilityTest::focusIsVisibleAlongTheTabOrder()

@@ -1,6 +1,7 @@
 // The window driven as a user drives it: typing, clicks, Tab and Enter, Escape, the menus' access
 // keys, and what the status line and the result labels show after each step.
 
+#include "expected_texts.h"
 #include "form1_harness.h"
 
 #include <QApplication>
@@ -9,12 +10,10 @@
 namespace
 {
 
-const QString GregorianStatus = QStringLiteral("Choisissez une Option de Calcul ...");
-const QString JulianStatus = QStringLiteral(
-    " Pour les calculs dans le Calendrier Julien, la correspondance avec le Grégorien est "
-    "indiquée entre parenthèses, soit 13 jours plus tard.");
-const QString StartStatus = QStringLiteral("Indiquez une année pour la recherche ...");
-const QString RefreshStatus = QStringLiteral("Choisissez une Année et une Option de Calcul ...");
+const QString &GregorianStatus = Expected::StatusAfterGregorian;
+const QString &JulianStatus = Expected::StatusAfterJulian;
+const QString &StartStatus = Expected::StatusAtStart;
+const QString &RefreshStatus = Expected::StatusAfterRefresh;
 
 // 2009 seen on 15 April 2009.
 const QStringList Gregorian2009 = {
@@ -37,9 +36,7 @@ const QStringList NoResults(6);
 
 QString RejectionOf(const QString &typed)
 {
-    return QStringLiteral("L'Année indiquée : ") + typed +
-           QStringLiteral(" ne semble pas être comprise entre 1950 et 2100\r\n"
-                          "Ou bien la valeur n'est pas numérique. - Revoir");
+    return Expected::RejectionMessage(typed);
 }
 
 // Records the keys a control receives itself.
@@ -336,10 +333,10 @@ private slots:
         QCOMPARE(user.answered().size(), std::size_t(1));
         const AnsweredBox &box = user.answered().front();
         QCOMPARE(box.text, RejectionOf(typed));
-        QCOMPARE(box.title, QStringLiteral(" Saisie erronée de l'Année."));
+        QCOMPARE(box.title, Expected::RejectionTitle);
         QCOMPARE(box.icon, MessageBox::Icon::Warning);
         QCOMPARE(box.textFormat, Qt::PlainText);
-        QCOMPARE(box.buttons, (QStringList{"Annuler", "Réessayer", "Continuer"}));
+        QCOMPARE(box.buttons, Expected::WarningButtons);
 
         QCOMPARE(controls_->Text1->text(), typed);
         QCOMPARE(controls_->resultTexts(), NoResults);

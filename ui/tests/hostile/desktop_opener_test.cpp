@@ -5,7 +5,7 @@
 // PATH, the help entry shows nothing and the program goes on.
 
 #include "box_answerer.h"
-#include "document_opener.h"
+#include "desktop_services.h"
 #include "form1.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // Texts no keyboard would normally give, put into the real year box the way they can reach it
 // (typed, pasted, or committed by an input method), then "Calcul Grégorien". Each text is
-// accepted or rejected by the year rules, and a rejection echoes its first 40 characters in a box that still
-// appears and fits on the screen; afterwards the window computes as before.
+// accepted or rejected by the year rules, and a rejection echoes its first 40 characters in a box
+// that still appears and fits on the screen; afterwards the window computes as before.
 
 #include "box_answerer.h"
 #include "expected_texts.h"
@@ -106,7 +106,7 @@ void HostileTextTest::initTestCase()
         QLocale(QLocale::French, QLocale::France),
         [] { return QDateTime(QDate(2009, 4, 15), QTime(10, 0)); },
         QDir::tempPath(),
-        [](const QString &) {},
+        [](const QString &) { return true; },
         [] {},
     };
     window_ = std::make_unique<Form1>(std::move(environment));
@@ -261,7 +261,7 @@ void HostileTextTest::typedText()
     } else {
         QCOMPARE(boxes.size(), std::size_t(1));
         const AnsweredBox &box = boxes.front();
-        QCOMPARE(box.title, QStringLiteral(" Saisie erronée de l'Année."));
+        QCOMPARE(box.title, Expected::RejectionTitle);
         QVERIFY2(box.text == Expected::RejectionMessage(text), "the text is not echoed");
         QVERIFY2(box.frame.width() <= box.available.width() &&
                      box.frame.height() <= box.available.height(),
