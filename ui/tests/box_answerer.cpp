@@ -96,10 +96,12 @@ void BoxAnswerer::answer(MessageBox *box, std::chrono::steady_clock::time_point 
     seen.labelLines = LinesShown(*label);
     seen.labelSize = label->size();
     seen.labelFont = label->font();
-    seen.focus =
-        QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    if (const auto *focused = qobject_cast<const QPushButton *>(QApplication::focusWidget()))
-        seen.focus = focused->text();
+    const QWidget *focused = box->focusWidget();
+    seen.focus = focused ? focused->objectName() : QString();
+    if (const auto *button = qobject_cast<const QPushButton *>(focused))
+        seen.focus = button->text();
+    const auto *picture = box->findChild<QLabel *>(QStringLiteral("icon"));
+    seen.iconHeight = picture ? picture->height() : 0;
     seen.title = box->windowTitle();
     seen.icon = IconShown(*box);
     for (const QPushButton *button : buttons)

@@ -33,8 +33,11 @@ struct AnsweredBox {
     // The label's size and font, as shown.
     QSize labelSize;
     QFont labelFont;
-    // The caption of the button that has the keyboard focus, else the focused widget's name.
+    // The caption of the box's button that has the keyboard focus, else the focused widget's
+    // name.
     QString focus;
+    // The height of the icon's label; 0 without an icon.
+    int iconHeight = 0;
     // The box's frame and the screen's available area.
     QRect frame;
     QRect available;

@@ -240,6 +240,78 @@ private slots:
         focused->removeEventFilter(&recorder);
     }
 
+    // Every key that gives the character code 27, on the year box and on a button.
+    void keysOfCharacter27EndTheProgram_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("tabs");
+        const QString escape(1, QChar(27));
+        struct Key {
+            const char *name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        const Key keys[] = {
+            {"Shift+Escape", Qt::Key_Escape, Qt::ShiftModifier},
+            {"Ctrl+Escape", Qt::Key_Escape, Qt::ControlModifier},
+            {"Alt+Escape", Qt::Key_Escape, Qt::AltModifier},
+            {"Ctrl+Shift+Escape", Qt::Key_Escape, Qt::ControlModifier | Qt::ShiftModifier},
+            // A US layout's Ctrl+[ is the character code 27 under another key.
+            {"Ctrl+[", Qt::Key_BracketLeft, Qt::ControlModifier},
+            {"a key unknown to Qt giving 27", Qt::Key_unknown, Qt::NoModifier},
+        };
+        for (const Key &key : keys) {
+            for (const auto &[where, tabs] : {std::pair{"year box", 0}, std::pair{"Rafraîchir", 3}})
+                QTest::addRow("%s on %s", key.name, where)
+                    << int(key.key) << int(key.modifiers) << escape << tabs;
+        }
+    }
+    void keysOfCharacter27EndTheProgram()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(int, tabs);
+        QTest::keyClicks(controls_->Text1, QStringLiteral("20"));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(EndsTheProgram([=] {
+            QTest::sendKeyEvent(QTest::Click, focused, Qt::Key(key), text,
+                                Qt::KeyboardModifiers(modifiers));
+        }));
+        QVERIFY(!window_->isVisible());
+    }
+
+    // While a box is open the key is the box's: the program goes on.
+    void aBoxTakesTheKeysOfCharacter27_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Shift+Escape") << int(Qt::Key_Escape) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+[") << int(Qt::Key_BracketLeft) << int(Qt::ControlModifier);
+    }
+    void aBoxTakesTheKeysOfCharacter27()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        BoxAnswerer user([=](const QStringList &) {
+            QWidget *box = QApplication::activeModalWidget();
+            QTest::sendKeyEvent(QTest::Click, box->focusWidget() ? box->focusWidget() : box,
+                                Qt::Key(key), QString(1, QChar(27)),
+                                Qt::KeyboardModifiers(modifiers));
+            return 0;
+        });
+        QTest::keyClicks(controls_->Text1, QStringLiteral("abc"));
+        QTest::mouseClick(controls_->Command1, Qt::LeftButton);
+        QCOMPARE(user.answered().size(), std::size_t(1));
+        QVERIFY(window_->isVisible());
+        QCOMPARE(controls_->Text1->text(), QStringLiteral("abc"));
+    }
+
     void otherKeysReachTheYearBox()
     {
         QTest::keyClicks(controls_->Text1, QStringLiteral("2019"));

@@ -115,6 +115,44 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
+    // A viewer that cannot be started, told by the opener (the injected one), or found missing
+    // by the desktop's own opener where PATH holds neither xdg-mime nor xdg-open.
+    void noViewerWarnsAsAMissingDocument_data()
+    {
+        QTest::addColumn<bool>("realOpener");
+        QTest::newRow("the opener answers that no viewer starts") << false;
+        QTest::newRow("the desktop's opener without xdg-utils on PATH") << true;
+    }
+    void noViewerWarnsAsAMissingDocument()
+    {
+        QFETCH(bool, realOpener);
+        QTemporaryDir folder;
+        QVERIFY(QFile(folder.filePath("dorvix.chm")).open(QIODevice::WriteOnly));
+        QTemporaryDir emptyBin;
+        const QByteArray path = qgetenv("PATH");
+        DesktopRecord record;
+        record.viewerStarts = false;
+        Form1Environment environment = TestEnvironment(record, folder.path());
+        if (realOpener) {
+            qputenv("PATH", QFile::encodeName(emptyBin.path()));
+            environment.openDocument = OpenWithDesktopViewer;
+        }
+        Form1 window(std::move(environment));
+        QVERIFY(ShowAndActivate(window));
+
+        BoxAnswerer user;
+        Trigger(window, "mnExplications");
+        qputenv("PATH", path);
+
+        if (!realOpener)
+            QCOMPARE(record.openedDocuments, QStringList{folder.path() + "/dorvix.chm"});
+        QCOMPARE(record.beeps, 1);
+        QCOMPARE(user.answered().size(), std::size_t(1));
+        QCOMPARE(user.answered().front().text, HelpMissingText);
+        QCOMPARE(user.answered().front().title, HelpMissingTitle);
+        QVERIFY(window.isVisible());
+    }
+
     void failingViewerShowsThePlainBox_data()
     {
         QTest::addColumn<int>("thrown");
