@@ -2,12 +2,30 @@
 // the window loads Qt's GUI libraries, so the command line starts as fast as Qt Core allows.
 #include "form1.h"
 #include "qt_translation.h"
+#include "start_failures.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QStringList>
 
+namespace
+{
+
+// Qt's platforms that show Vulkan surfaces only: a window of widgets never appears on them,
+// while the program would go on running.
+const QStringList VulkanOnlyPlatforms = {QStringLiteral("vkkhrdisplay")};
+
+} // namespace
+
+// The module's one export: every other symbol is hidden.
 extern "C" Q_DECL_EXPORT int DorvixWindowMain(int &argc, char **argv)
 {
     QApplication app(argc, argv);
+    // A platform without a screen (linuxfb without a framebuffer) would end the program in an
+    // assertion as soon as the window is made.
+    const QString platform = QGuiApplication::platformName();
+    if (!QGuiApplication::primaryScreen() || VulkanOnlyPlatforms.contains(platform))
+        return ReportStartFailure(StartFailures::NoScreen.arg(platform));
     InstallQtTranslation(app);
     // Lets the desktop match the window with the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVIX_APP_ID));

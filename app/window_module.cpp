@@ -1,21 +1,18 @@
 #include "window_module.h"
 
-#include "command_line.h"
+#include "face_choice.h"
+#include "start_failures.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QString>
 
-#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
-
-const QString WindowNotLoaded =
-    QStringLiteral("dorvix : la fenêtre ne peut pas être chargée (%1) ; la ligne de commande "
-                   "reste possible, voir « dorvix --help ».\n");
 
 // The folder of the running executable, links resolved: the module is installed under it.
 QString ModulePath()
@@ -34,21 +31,28 @@ void ReportUnreachableDisplay(QtMsgType type, const QMessageLogContext &context,
                               const QString &message)
 {
     if (type == QtFatalMsg && QCoreApplication::startingUp())
-        std::_Exit(ReportDisplayUnreachable());
+        std::_Exit(ReportStartFailure(StartFailures::DisplayUnreachable));
     QtOwnHandler(type, context, message);
 }
 
 } // namespace
 
-int RunWindow(int &argc, char **argv)
+int RunWindow(int argc, char **argv)
 {
     using WindowMain = int (*)(int &, char **);
     QLibrary module(ModulePath());
     const auto windowMain = reinterpret_cast<WindowMain>(module.resolve("DorvixWindowMain"));
-    if (!windowMain) {
-        std::fputs(WindowNotLoaded.arg(module.errorString()).toUtf8().constData(), stderr);
-        return 1;
-    }
+    if (!windowMain)
+        return ReportStartFailure(StartFailures::WindowNotLoaded.arg(module.errorString()));
+
+    // The toolkit keeps them for the application's life, which ends before this returns.
+    std::vector<QByteArray> arguments = ToolkitArguments(argc, argv);
+    std::vector<char *> toolkitArgv;
+    for (QByteArray &argument : arguments)
+        toolkitArgv.push_back(argument.data());
+    toolkitArgv.push_back(nullptr);
+    int toolkitArgc = int(arguments.size());
+
     QtOwnHandler = qInstallMessageHandler(ReportUnreachableDisplay);
-    return windowMain(argc, argv);
+    return windowMain(toolkitArgc, toolkitArgv.data());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
-// Loads the window's module from the executable's own folder and runs the window; returns its
-// exit status, or 1 with a French line on standard error when the module cannot be loaded.
-int RunWindow(int &argc, char **argv);
+// Loads the window's module from the executable's own folder and runs the window with the
+// program's arguments; returns its exit status, or the start failure's status with a French
+// line on standard error when the module cannot be loaded.
+int RunWindow(int argc, char **argv);

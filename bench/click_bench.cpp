@@ -1,9 +1,10 @@
 // A calculation as the user sees it, on the real window (offscreen): from the click of
 // "Calcul Grégorien" or "Calcul Julien" with a valid year to the labels holding the new lines
 // (and, in the "Painted" runs, to the window having painted them), and from a click with a
-// rejected year to the warning box being shown. Each iteration types another year first, so the
-// labels always change; the typing is not timed. And the loading of Qt's French translation,
-// which start-up does.
+// rejected year to the warning box being shown, a short one typed or a megabyte of digits
+// pasted (the box echoes its first 40 characters, so it appears as fast: goal within 50 ms). Each
+// iteration types another year first, so the labels always change; the typing is not timed. And the
+// loading of Qt's French translation, which start-up does.
 
 #include "box_answerer.h"
 #include "form1.h"
@@ -77,13 +78,17 @@ BENCHMARK_CAPTURE(BM_Click, Julian, "Command2", Until::LabelsHold)->UseManualTim
 BENCHMARK_CAPTURE(BM_Click, GregorianPainted, "Command1", Until::Painted)->UseManualTime();
 BENCHMARK_CAPTURE(BM_Click, JulianPainted, "Command2", Until::Painted)->UseManualTime();
 
-void BM_ClickRejected(benchmark::State &state, const char *buttonName)
+// A short refused text, and a megabyte of digits as a paste leaves it in the box.
+const QString ShortRefused = QStringLiteral("19a50");
+const QString MegabyteRefused(1 << 20, u'9');
+
+void BM_ClickRejected(benchmark::State &state, const char *buttonName, const QString *typed)
 {
     Window window;
     QPushButton *button = window.button(buttonName);
     // Closes each box with its first button, as a user would, noting when it was shown.
     BoxAnswerer answerer;
-    window.yearBox->setText(QStringLiteral("19a50"));
+    window.yearBox->setText(*typed);
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         QTest::mouseClick(button, Qt::LeftButton);
@@ -96,8 +101,11 @@ void BM_ClickRejected(benchmark::State &state, const char *buttonName)
             std::chrono::duration<double>(boxes.front().shownAt - start).count());
     }
 }
-BENCHMARK_CAPTURE(BM_ClickRejected, Gregorian, "Command1")->UseManualTime();
-BENCHMARK_CAPTURE(BM_ClickRejected, Julian, "Command2")->UseManualTime();
+BENCHMARK_CAPTURE(BM_ClickRejected, Gregorian, "Command1", &ShortRefused)->UseManualTime();
+BENCHMARK_CAPTURE(BM_ClickRejected, Julian, "Command2", &ShortRefused)->UseManualTime();
+BENCHMARK_CAPTURE(BM_ClickRejected, GregorianMegabyte, "Command1", &MegabyteRefused)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // What start-up spends on Qt's French translation: loading and installing it.
 void BM_InstallQtTranslation(benchmark::State &state)

@@ -41,12 +41,6 @@ inline const QString RangeBackwards =
     QStringLiteral("la première année de l'intervalle (%1) vient après la dernière (%2)");
 
 // Other failures, each a whole line.
-inline const QString NoDisplay =
-    QStringLiteral("dorvix : aucun affichage graphique n'a été trouvé (DISPLAY et WAYLAND_DISPLAY "
-                   "sont vides) ; pour la ligne de commande, voir « dorvix --help ».");
-inline const QString DisplayUnreachable =
-    QStringLiteral("dorvix : l'affichage graphique indiqué ne répond pas ; pour la ligne de "
-                   "commande, voir « dorvix --help ».");
 inline const QString WriteFailed =
     QStringLiteral("dorvix : impossible d'écrire sur la sortie standard.");
 // An iCalendar file is stamped with the moment it is written, which its format and libical can

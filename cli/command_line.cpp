@@ -85,15 +85,3 @@ int RunCommandLine(const QStringList &arguments)
                                                                        : CliTexts::Version());
     return WriteYears(std::get<YearRequest>(read));
 }
-
-int ReportNoDisplay()
-{
-    WriteStandardError(CliTexts::NoDisplay + u'\n');
-    return ExitStatus::Failure;
-}
-
-int ReportDisplayUnreachable()
-{
-    WriteStandardError(CliTexts::DisplayUnreachable + u'\n');
-    return ExitStatus::Failure;
-}

@@ -9,15 +9,10 @@
 namespace ExitStatus
 {
 inline constexpr int Success = 0;
-// A year was refused, the window found no display, or the output could not be written.
+// A year was refused, or the output could not be written.
 inline constexpr int Failure = 1;
 inline constexpr int UsageError = 2;
 } // namespace ExitStatus
 
 // `arguments` without the program name; returns the exit status.
 int RunCommandLine(const QStringList &arguments);
-
-// The window's branch when no display is there: the French line on standard error.
-int ReportNoDisplay();
-// The same when a display is named but does not answer.
-int ReportDisplayUnreachable();

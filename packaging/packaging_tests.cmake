@@ -6,9 +6,14 @@ add_test(NAME install_layout
             -DAPP_ID=${DORVIX_APP_ID}
             "-DICON_SIZES=${DORVIX_ICON_SIZES}"
             -DHELP_DOCUMENT=${DORVIX_HELP_DOCUMENT}
+            -DREADELF=${CMAKE_READELF}
+            -DMODULE=${DORVIX_MODULE_DIR}/$<TARGET_FILE_NAME:dorvix_window>
+            -DENTRY=DorvixWindowMain
             -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check_install.cmake)
 
-# The program as built carries Debian's hardening, whatever the build type.
+# The program and its window's module as built carry Debian's hardening, whatever the build
+# type, and search no empty or relative folder for their libraries.
 add_test(NAME program_is_hardened
     COMMAND ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF} -DPROGRAM=$<TARGET_FILE:dorvix>
+            -DMODULE=$<TARGET_FILE:dorvix_window> -DENTRY=DorvixWindowMain
             -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check_hardening.cmake)

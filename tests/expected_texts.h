@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -198,5 +199,44 @@ inline const QString PublicHolidayCategory = QStringLiteral("Jour férié");
 inline const std::string ClockOutsideIcs =
     "dorvix : l'horloge du système n'est pas entre 1970 et 9999, or un fichier iCalendar doit "
     "porter la date et l'heure où il est écrit ; rien n'est écrit.\n";
+
+// The window's status line (Label10) as the user goes along.
+inline const QString StatusAtStart = QStringLiteral("Indiquez une année pour la recherche ...");
+inline const QString StatusAfterGregorian = QStringLiteral("Choisissez une Option de Calcul ...");
+inline const QString StatusAfterJulian = QStringLiteral(
+    " Pour les calculs dans le Calendrier Julien, la correspondance avec le Grégorien est "
+    "indiquée entre parenthèses, soit 13 jours plus tard.");
+inline const QString StatusAfterRefresh =
+    QStringLiteral("Choisissez une Année et une Option de Calcul ...");
+
+// The warning box's buttons, left to right.
+inline const QStringList WarningButtons = {QStringLiteral("Annuler"), QStringLiteral("Réessayer"),
+                                           QStringLiteral("Continuer")};
+// The warning of "Explications" when the help document cannot be shown.
+inline const QString HelpMissingText =
+    QStringLiteral("Le Fichier d'Explications dorvix.chm est introuvable ou n'est pas associé "
+                   "correctement\r\navec un visualiseur de fichiers html");
+inline const QString HelpMissingTitle =
+    QStringLiteral(" Fichier Explications absent ou non associé.");
+inline const QString AboutTitle = QStringLiteral(" A Propos");
+
+// Why the window could not start: each a whole line on standard error.
+inline const QString NoDisplayLine =
+    QStringLiteral("dorvix : aucun affichage graphique n'a été trouvé (DISPLAY et WAYLAND_DISPLAY "
+                   "sont vides) ; pour la ligne de commande, voir « dorvix --help ».");
+inline const QString DisplayUnreachableLine =
+    QStringLiteral("dorvix : l'affichage graphique indiqué ne répond pas ; pour la ligne de "
+                   "commande, voir « dorvix --help ».");
+// "%1": the platform's name.
+inline const QString NoScreenLine =
+    QStringLiteral("dorvix : la plateforme graphique « %1 » n'offre aucun écran à la fenêtre ; "
+                   "pour la ligne de commande, voir « dorvix --help ».");
+// Followed by the loader's reason, then the same end as the others.
+inline const QString WindowNotLoadedStart =
+    QStringLiteral("dorvix : la fenêtre ne peut pas être chargée (");
+inline const QString WindowNotLoadedEnd =
+    QStringLiteral(") ; pour la ligne de commande, voir « dorvix --help ».");
+inline const QString WriteFailedLine =
+    QStringLiteral("dorvix : impossible d'écrire sur la sortie standard.");
 
 } // namespace Expected

@@ -2,7 +2,7 @@
 
 // How the main window presents itself to assistive tools. Qt already exposes most of it: labels
 // by their text, buttons by their caption, the year box as an editable text. The window adds
-// descriptions and plain names for its decorations (accessible_texts.h); what is done here:
+// descriptions and plain names for its decorations (AccessibleTexts in texts.h); what is done here:
 // the prompt label becomes the year box's buddy and names it without its trailing dots, and
 // every line a calculation writes is announced.
 

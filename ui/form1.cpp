@@ -1,25 +1,25 @@
 #include "form1.h"
 
 #include "accessibility.h"
-#include "accessible_texts.h"
 #include "calculation_run.h"
-#include "explanation.h"
 #include "fitting_font.h"
 #include "layout.h"
 #include "message_boxes.h"
-#include "program_folder.h"
 #include "regional_settings.h"
 #include "texts.h"
 #include "year_range.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -33,6 +33,9 @@ namespace
 
 // Shown by the help entry for a failure that carries no number of its own.
 constexpr int UnknownFailureNumber = 1;
+
+// The character code of Escape.
+constexpr char16_t EscapeCharacter = 27;
 
 QFont ToQFont(const Layout::Font &font)
 {
@@ -126,6 +129,8 @@ Form1::Form1(Form1Environment environment, QWidget *parent)
     createResults();
     createButtons();
     load();
+    // Keys that give the character code 27 without being Escape reach the window here.
+    qApp->installEventFilter(this);
 }
 
 void Form1::createFrame()
@@ -147,8 +152,13 @@ void Form1::createFrame()
     client_->setFont(ToQFont(Layout::WindowFont));
     setCentralWidget(client_);
 
-    // Escape ends the program whichever control has the focus, before that control sees it.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    // Escape ends the program whichever control has the focus, before that control sees it,
+    // alone or with Shift, Ctrl or Alt. A box that is open is a window of its own: it takes
+    // Escape itself.
+    auto *escape = new QShortcut(this);
+    escape->setKeys({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::SHIFT | Qt::Key_Escape),
+                     QKeySequence(Qt::CTRL | Qt::Key_Escape),
+                     QKeySequence(Qt::ALT | Qt::Key_Escape)});
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, &Form1::quitProgram);
 }
@@ -199,6 +209,10 @@ void Form1::createYearEntry()
     QLabel *arrow = PlaceLabel(client_, Layout::Label9, Qt::AlignLeft, true);
     arrow->setText(Texts::ArrowToYear);
     arrow->setAccessibleName(AccessibleTexts::Arrow);
+    // The arrow's place overlaps the year box's last column. It is not drawn there, so that the
+    // box's focus frame shows whole on its right side as on the others.
+    arrow->setMask(
+        QRegion(arrow->rect()).subtracted(QRegion(yearBox_->geometry().translated(-arrow->pos()))));
 }
 
 void Form1::createResults()
@@ -245,8 +259,8 @@ void Form1::createButtons()
 // What happens before the window is first shown.
 void Form1::load()
 {
-    explanation_->setText(ExplanationText());
-    appFolder_ = WithTrailingSeparator(environment_.programFolder);
+    explanation_->setText(Texts::Explanation);
+    AppFolder = WithTrailingSeparator(environment_.programFolder);
 
     const QSize menuHeight(0, menuBar()->sizeHint().height());
     resize(Layout::ClientArea + menuHeight);
@@ -318,18 +332,31 @@ void Form1::quitProgram()
 void Form1::showHelp()
 {
     try {
-        const QString document = appFolder_ + Texts::HelpDocumentName;
-        if (!QFileInfo(document).isFile()) {
+        // Missing, unreadable, or no viewer to start for it: to the user, the same warning.
+        const QString document = AppFolder + Texts::HelpDocumentName;
+        if (!QFileInfo(document).isFile() || !QFile(document).open(QIODevice::ReadOnly) ||
+            !environment_.openDocument(document)) {
             environment_.beep();
             ShowWarningBox(this, Texts::HelpMissingText, Texts::HelpMissingTitle);
-            return;
         }
-        environment_.openDocument(document);
     } catch (const std::system_error &failure) {
         ShowPlainBox(this, QString::number(failure.code().value()));
     } catch (...) {
         ShowPlainBox(this, QString::number(UnknownFailureNumber));
     }
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    // Any key whose text is the character code 27 (Ctrl+[ on a US layout) is Escape too, in
+    // this window only: a box that is open takes it as its own.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == this &&
+        static_cast<QKeyEvent *>(event)->text() == QChar(EscapeCharacter)) {
+        quitProgram();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::showAbout()

@@ -5,7 +5,7 @@
 // RunCalculation (calc), showing either its rejection in a warning box or its texts in the labels.
 
 #include "calendar_option.h"
-#include "document_opener.h"
+#include "desktop_services.h"
 #include "regional_settings.h"
 
 #include <QDateTime>
@@ -28,6 +28,7 @@ struct Form1Environment {
     std::function<QDateTime()> clock;
     // The folder of the running executable, where the help document is looked up.
     QString programFolder;
+    // Hands the help document to its viewer; false when none could be started.
     DocumentOpener openDocument;
     std::function<void()> beep;
 };
@@ -46,7 +47,10 @@ public:
     // The option the last calculation button stored; empty name and zeros before the first.
     const CalendarOption &calendarOption() const { return calendarOption_; }
     // Where "dorvix.chm" is looked up; always ends with "/".
-    const QString &appFolder() const { return appFolder_; }
+    const QString &appFolder() const { return AppFolder; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createFrame();
@@ -68,7 +72,7 @@ private:
 
     Form1Environment environment_;
     CalendarOption calendarOption_;
-    QString appFolder_;
+    QString AppFolder;
 
     QWidget *client_ = nullptr;
     QLabel *explanation_ = nullptr;

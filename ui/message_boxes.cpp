@@ -1,14 +1,14 @@
 #include "message_boxes.h"
 
+#include "fitting_font.h"
 #include "texts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -17,22 +17,31 @@
 namespace
 {
 
-// Beyond this length a message is not measured line by line: it cannot fit on a screen as a
-// label, and measuring it would cost as much as laying it out.
-constexpr qsizetype LongestLabelText = 2000;
-
 // The window manager's frame around the box, which is not known before the box is shown.
 constexpr int WindowFrameAllowance = 32;
 
-// The room the message may take on `screen`, once `chromeWidth` (margins, icon) is set aside:
-// the rest of the screen's width; a third of its height, at most 300 pixels, so that a box
-// with a long text does not cover the window.
-QSize MessageRoom(const QScreen *screen, int chromeWidth)
+// The width the message may take on `screen` once `chromeWidth` (margins, icon) is set aside.
+int MessageRoom(const QScreen *screen, int chromeWidth)
 {
     const QRect available =
         screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768); // no screen: a small one
-    return {available.width() - chromeWidth - WindowFrameAllowance,
-            qMin(300, available.height() / 3)};
+    return available.width() - chromeWidth - WindowFrameAllowance;
+}
+
+// The widest line of a message, "\r\n" or "\n" ending its lines.
+QString WidestLine(const QString &text, const QFontMetricsF &metrics)
+{
+    QString widest;
+    qreal widestAdvance = -1;
+    for (QString line : text.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (const qreal advance = metrics.horizontalAdvance(line); advance > widestAdvance) {
+            widest = line;
+            widestAdvance = advance;
+        }
+    }
+    return widest;
 }
 
 // Screen readers know a message box by its role, an alert, as they know Qt's own boxes.
@@ -48,7 +57,7 @@ QAccessibleInterface *AccessibleMessageBox(const QString &className, QObject *ob
 
 MessageBox::MessageBox(QWidget *owner, const QString &text, const QString &title, Icon icon,
                        const QStringList &buttons)
-    : QDialog(owner), text_(text)
+    : QDialog(owner)
 {
     // Before anything asks how screen readers see the box.
     static const bool knownAsAlert = (QAccessible::installFactory(AccessibleMessageBox), true);
@@ -75,33 +84,11 @@ MessageBox::MessageBox(QWidget *owner, const QString &text, const QString &title
     }
 
     // Plain text always: a typed year such as "<b>2009</b>" is shown as typed.
-    const QSize room =
-        MessageRoom(owner ? owner->screen() : QGuiApplication::primaryScreen(), chromeWidth);
-    const QFontMetrics metrics(font());
-    const QSize needed = text.size() <= LongestLabelText ? metrics.size(0, text) : room * 2;
-    if (needed.width() <= room.width() && needed.height() <= room.height()) {
-        // Each line of the message on one line of the label: no wrapping.
-        label_ = new QLabel(this);
-        label_->setObjectName(QStringLiteral("message"));
-        label_->setTextFormat(Qt::PlainText);
-        label_->setText(text);
-        row->addWidget(label_);
-    } else {
-        // A message larger than the screen: as wide as the screen allows, wrapped at blanks or,
-        // where a huge typed text has none, anywhere, and scrolled.
-        auto *area = new QPlainTextEdit(this);
-        area->setObjectName(QStringLiteral("message"));
-        area->setReadOnly(true);
-        area->setFrameShape(QFrame::NoFrame);
-        area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        QPalette palette = area->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-        area->setPalette(palette);
-        area->setPlainText(text);
-        area->setFixedSize(room);
-        row->addWidget(area);
-    }
-
+    label_ = new QLabel(this);
+    label_->setObjectName(QStringLiteral("message"));
+    label_->setTextFormat(Qt::PlainText);
+    label_->setText(text);
+    row->addWidget(label_);
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
     for (const QString &caption : buttons) {
@@ -111,9 +98,26 @@ MessageBox::MessageBox(QWidget *owner, const QString &text, const QString &title
         buttonRow->addWidget(button);
         buttons_ << button;
     }
-    if (!buttons_.isEmpty())
-        buttons_.constFirst()->setDefault(true);
     layout->addLayout(buttonRow);
+    if (!buttons_.isEmpty()) {
+        buttons_.constFirst()->setDefault(true);
+        buttons_.constFirst()->setFocus();
+    }
+
+    // Each line of the message on one line of the label, the box as wide as the widest. A
+    // line wider than the screen (the typed text echoed in wide characters) is shown in a
+    // smaller size of the same face, as the window's own result lines are, so that it stays
+    // whole; only where even the smallest size is too wide does the label wrap.
+    const int room =
+        MessageRoom(owner ? owner->screen() : QGuiApplication::primaryScreen(), chromeWidth);
+    const QString widest = WidestLine(text, QFontMetricsF(label_->font()));
+    const QFont fitting = FontFittingWidth(label_->font(), widest, room);
+    if (fitting != label_->font())
+        label_->setFont(fitting);
+    if (QFontMetricsF(fitting).horizontalAdvance(widest) > room) {
+        label_->setWordWrap(true);
+        label_->setFixedWidth(room);
+    }
 }
 
 void MessageBox::showEvent(QShowEvent *event)

@@ -2,8 +2,8 @@
 
 // The program's message boxes, built on QDialog: an icon from the style, the message as plain
 // text, and the buttons in the order given. The box is as wide as the message's longest line,
-// up to the screen's width, so each line of the message stays one line; a message too large
-// for the screen is shown in a read-only area that wraps and scrolls, the whole text readable.
+// up to the screen's width, so each line of the message stays one line, and as high as its
+// lines: nothing scrolls, nothing is left empty. The first button has the keyboard focus.
 
 #include <QDialog>
 #include <QList>
@@ -25,10 +25,9 @@ public:
     MessageBox(QWidget *owner, const QString &text, const QString &title, Icon icon,
                const QStringList &buttons);
 
-    const QString &text() const { return text_; }
     // In the order the user sees them, left to right.
     const QList<QPushButton *> &buttons() const { return buttons_; }
-    // The label holding the message, or null when the message is in a scrolling area.
+    // The label holding the message.
     QLabel *messageLabel() const { return label_; }
 
 protected:
@@ -36,7 +35,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QString text_;
     QList<QPushButton *> buttons_;
     QLabel *label_ = nullptr;
 };

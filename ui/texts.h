@@ -1,6 +1,7 @@
 #pragma once
 
-// Every French text of the window, its menus and its message boxes, each written once.
+// Every French text of the window, its menus and its message boxes, and those that only
+// assistive tools read, each written once.
 
 #include "year_range.h"
 
@@ -21,6 +22,23 @@ inline const QString GregorianButton = QStringLiteral("Calcul Grégorien");
 inline const QString JulianButton = QStringLiteral("Calcul Julien");
 inline const QString RefreshButton = QStringLiteral("Rafraîchir");
 inline const QString QuitButton = QStringLiteral("Quitter");
+
+// The explanation of the Gauss formula at the top of the window (Label1): eleven lines, the
+// longer ones wrapped by the label. The third runs on from "Grégorien :" into "M = 24".
+inline const QString Explanation = QStringLiteral(
+    " Le jour de Pâques change chaque année et se calcule  selon  la  formule  dite  de  Gauss.\r\n"
+    "  Jusqu'en l'an 2100 Pâques doit tomber entre le 22 MARS et le 25 AVRIL. - Voici la formule "
+    ":\r\n"
+    "  Pour Mars: 22+D+E - Pour Avril: D+E-9. Constantes Calendrier Grégorien :M = 24 et N = 5\r\n"
+    "  Constantes Calendrier Julien : M = 15 et N = 6\r\n"
+    "  ANNEE = Année considérée.\r\n"
+    "  A = Reste de ANNEE / 19\r\n"
+    "  B = Reste de ANNEE / 4\r\n"
+    "  C = Reste de ANNEE / 7\r\n"
+    "  D = Reste de ((19 * A) + M) / 30\r\n"
+    "  E = Reste de (2 * B) + ( 4 * C) + (6 * D) + N / 7       ........... Essayons.\r\n"
+    "  La sélection des Options de Validation peut se faire avec la Souris ou avec les Touches "
+    "TAB et Entrée.");
 
 inline const QString YearPrompt =
     QStringLiteral(" Indiquez l'Année recherchée (Entre %1 et %2) .....")
@@ -52,6 +70,34 @@ inline const QString HelpMissingTitle =
 
 inline const QString AboutTitle = QStringLiteral(" A Propos");
 // The About text; its last line is "Version " followed by the program's version.
-QString AboutText(const QString &version);
+inline QString AboutText(const QString &version)
+{
+    return QStringLiteral("Dorvix - Calcul du Jour de Pâques\r\n"
+                          "Calendriers Grégorien et Julien, de %1 à %2.\r\n"
+                          "Version %3")
+        .arg(QString::number(FirstYear), QString::number(LastYear), version);
+}
 
 } // namespace Texts
+
+// Read by assistive tools (screen readers) only: names of the controls that show no words of
+// their own, and short descriptions of what a control does.
+namespace AccessibleTexts
+{
+
+inline const QString Banner = QStringLiteral("Bandeau décoratif");
+inline const QString Separator = QStringLiteral("Trait de séparation");
+inline const QString Arrow = QStringLiteral("Flèche vers la zone de saisie de l'année");
+
+// Takes the first and the last year of the range.
+inline const QString YearBoxDescription =
+    QStringLiteral("Tapez une année de %1 à %2, puis choisissez un calcul.");
+inline const QString GregorianDescription =
+    QStringLiteral("Pâques et les fêtes mobiles de l'année dans le calendrier grégorien.");
+inline const QString JulianDescription =
+    QStringLiteral("Pâques et les fêtes mobiles de l'année dans le calendrier julien, avec les "
+                   "dates grégoriennes entre parenthèses.");
+inline const QString RefreshDescription = QStringLiteral("Efface les résultats et l'année.");
+inline const QString QuitDescription = QStringLiteral("Ferme le programme.");
+
+} // namespace AccessibleTexts

@@ -402,61 +402,7 @@ TEST(CommandLineRegional, LcAllOutranksLang)
     EXPECT_NE(Text(run.standardOutput).find("12/04/2009"), std::string::npos);
 }
 
-// ---- The window, no display, and an output that cannot be written ----
-
-TEST(CommandLineWindow, WithoutItsModuleTheWindowSaysSoAndTheCommandLineStillWorks)
-{
-    // A copy of the program alone in a folder: the window's module is not beside it.
-    const QTemporaryDir folder;
-    const QString lone = folder.filePath(QStringLiteral("dorvix"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DORVIX_PROGRAM), lone));
-    ProgramSetting setting;
-    setting.program = QFile::encodeName(lone);
-    setting.environment = {{"QT_QPA_PLATFORM", "offscreen"}};
-    const ProgramRun window = RunDorvix({}, setting);
-    EXPECT_EQ(window.signal, 0);
-    EXPECT_EQ(window.exitStatus, 1);
-    EXPECT_EQ(Text(window.standardError).rfind("dorvix : la fenêtre ne peut pas être chargée", 0),
-              0u)
-        << Text(window.standardError);
-    ExpectSuccess(RunDorvix({"2009"}, setting), Gregorian2009);
-}
-
-TEST(CommandLineWindow, WithoutADisplayTheWindowSaysSoAndPointsToTheHelp)
-{
-    for (const Arguments &arguments :
-         {Arguments{}, Arguments{"-style", "fusion"}, Arguments{"-reverse"}}) {
-        const ProgramRun run = RunDorvix(arguments);
-        EXPECT_EQ(run.signal, 0);
-        EXPECT_EQ(run.exitStatus, 1);
-        EXPECT_EQ(Text(run.standardOutput), "");
-        const std::string error = Text(run.standardError);
-        EXPECT_EQ(error.rfind("dorvix : aucun affichage graphique", 0), 0u) << error;
-        EXPECT_NE(error.find("« dorvix --help »"), std::string::npos);
-        EXPECT_EQ(run.standardError.count('\n'), 1);
-    }
-}
-
-TEST(CommandLineWindow, ADisplayThatDoesNotAnswerIsSaidInFrench)
-{
-    // Neither server nor compositor listens on these names.
-    for (const auto &display :
-         {std::pair<QByteArray, QByteArray>{"DISPLAY", ":98765"},
-          std::pair<QByteArray, QByteArray>{"WAYLAND_DISPLAY", "dorvix-no-such-socket"}}) {
-        ProgramSetting setting;
-        setting.environment = {{display.first, display.second},
-                               {"XDG_RUNTIME_DIR", QDir::tempPath().toUtf8()}};
-        const ProgramRun run = RunDorvix({}, setting);
-        EXPECT_EQ(run.signal, 0) << display.first.constData();
-        EXPECT_EQ(run.exitStatus, 1) << display.first.constData();
-        EXPECT_EQ(Text(run.standardOutput), "");
-        // Qt's own diagnostics may come first; the program's French line ends the output.
-        const QList<QByteArray> lines = run.standardError.trimmed().split('\n');
-        EXPECT_EQ(Text(lines.last()), "dorvix : l'affichage graphique indiqué ne répond pas ; "
-                                      "pour la ligne de commande, voir « dorvix --help ».")
-            << Text(run.standardError);
-    }
-}
+// ---- An output that cannot be written ----
 
 TEST(CommandLineOutput, AFullDeviceGivesAFrenchMessageAndStatus1)
 {

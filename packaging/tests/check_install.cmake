@@ -2,7 +2,11 @@
 #   lib/dorvix/dorvix and lib/dorvix/dorvix.chm side by side,
 #   bin/dorvix a relative symbolic link that resolves to lib/dorvix/dorvix,
 #   the desktop entry, the metainfo and the hicolor icons, pointing at each other,
-#   the bash completion where bash-completion looks for it.
+#   the bash completion where bash-completion looks for it,
+#   the program and its window's module (MODULE, under lib/dorvix) searching only folders
+#   relative to themselves ($ORIGIN) for their libraries, the module exporting ENTRY alone.
+
+include(${CMAKE_CURRENT_LIST_DIR}/elf_checks.cmake)
 
 function(fail what)
     message(FATAL_ERROR "${PREFIX}: ${what}")
@@ -23,6 +27,15 @@ execute_process(COMMAND test -x "${program}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     fail("lib/dorvix/dorvix is not executable")
 endif()
+
+set(module "${PREFIX}/lib/dorvix/${MODULE}")
+if(NOT EXISTS "${module}")
+    fail("lib/dorvix/${MODULE} is missing")
+endif()
+foreach(binary IN ITEMS "${program}" "${module}")
+    expect_runpath("${binary}" FALSE)
+endforeach()
+expect_only_export("${module}" "${ENTRY}")
 
 # A build without the help document (DORVIX_BUILD_HELP off) installs none.
 if(HELP_DOCUMENT)

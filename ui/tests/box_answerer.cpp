@@ -90,15 +90,18 @@ void BoxAnswerer::answer(MessageBox *box, std::chrono::steady_clock::time_point 
         return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
     });
     AnsweredBox seen;
-    if (const QLabel *label = box->messageLabel()) {
-        seen.text = label->text();
-        seen.textFormat = label->textFormat();
-        seen.labelLines = LinesShown(*label);
-    } else {
-        // A scrolling area holds plain text only.
-        seen.text = box->text();
-        seen.textFormat = Qt::PlainText;
-    }
+    const QLabel *label = box->messageLabel();
+    seen.text = label->text();
+    seen.textFormat = label->textFormat();
+    seen.labelLines = LinesShown(*label);
+    seen.labelSize = label->size();
+    seen.labelFont = label->font();
+    const QWidget *focused = box->focusWidget();
+    seen.focus = focused ? focused->objectName() : QString();
+    if (const auto *button = qobject_cast<const QPushButton *>(focused))
+        seen.focus = button->text();
+    const auto *picture = box->findChild<QLabel *>(QStringLiteral("icon"));
+    seen.iconHeight = picture ? picture->height() : 0;
     seen.title = box->windowTitle();
     seen.icon = IconShown(*box);
     for (const QPushButton *button : buttons)

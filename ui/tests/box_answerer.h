@@ -7,8 +7,10 @@
 
 #include "message_boxes.h"
 
+#include <QFont>
 #include <QObject>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +20,7 @@
 
 // What a message box showed, and how it was answered.
 struct AnsweredBox {
-    // The message as the box shows it: the text of its label, or of its scrolling area.
+    // The message as the box shows it: the text of its label.
     QString text;
     QString title;
     // Warning when the box shows the style's warning picture.
@@ -26,8 +28,16 @@ struct AnsweredBox {
     Qt::TextFormat textFormat = Qt::AutoText;
     // Captions, from left to right.
     QStringList buttons;
-    // How many lines the label shows the text on at its width; 0 when the text scrolls.
+    // How many lines the label shows the text on at its width.
     int labelLines = 0;
+    // The label's size and font, as shown.
+    QSize labelSize;
+    QFont labelFont;
+    // The caption of the box's button that has the keyboard focus, else the focused widget's
+    // name.
+    QString focus;
+    // The height of the icon's label; 0 without an icon.
+    int iconHeight = 0;
     // The box's frame and the screen's available area.
     QRect frame;
     QRect available;

@@ -1,6 +1,7 @@
 // Form1 as assistive tools and keyboard users meet it: names, roles and relations through
 // Qt's accessibility interfaces, the announcements a calculation sends, and a visible focus.
 
+#include "expected_texts.h"
 #include "form1.h"
 #include "form1_harness.h"
 #include "layout.h"
@@ -96,6 +97,7 @@ private slots:
     void boxesAreAnnouncedAsAlerts();
     void focusIsVisibleAlongTheTabOrder();
     void focusFrameLeavesGeometryAlone();
+    void yearBoxFocusFrameIsWholeOnEverySide();
 
 private:
     template <typename Widget = QWidget> Widget *control(const char *name) const
@@ -335,7 +337,7 @@ void Form1AccessibilityTest::boxesAreAnnouncedAsAlerts()
     calculate(QStringLiteral("abc"), "Command1");
     window_->findChild<QAction *>(QStringLiteral("MnApropos"))->trigger();
     QCOMPARE(user.answered().size(), std::size_t(2));
-    QCOMPARE(Alerts(), (QStringList{" Saisie erronée de l'Année.", " A Propos"}));
+    QCOMPARE(Alerts(), (QStringList{Expected::RejectionTitle, Expected::AboutTitle}));
 }
 
 void Form1AccessibilityTest::focusIsVisibleAlongTheTabOrder()
@@ -401,6 +403,50 @@ void Form1AccessibilityTest::focusFrameLeavesGeometryAlone()
     plain.resize(yearBox->size());
     const QRect plainText = plain.inputMethodQuery(Qt::ImCursorRectangle).toRect();
     QCOMPARE(textBefore.left() - plainText.left(), Layout::YearBoxFocusFrameWidth);
+}
+
+// The year box's frame as the window draws it, its neighbours included: the same width on its
+// four sides, the layout's 2 pixels at every scale (the device pixels of 2 window pixels).
+void Form1AccessibilityTest::yearBoxFocusFrameIsWholeOnEverySide()
+{
+    auto *yearBox = control<QLineEdit>("Text1");
+    yearBox->setFocus();
+    QVERIFY(yearBox->hasFocus());
+    QWidget *client = window_->centralWidget();
+    const QImage image = client->grab(yearBox->geometry()).toImage();
+    const double ratio = image.devicePixelRatio();
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 100; };
+    // The dark pixels in a row from an edge inward, along the middle of that side.
+    const auto run = [&](QPoint from, QPoint step) {
+        int count = 0;
+        for (QPoint at = from; image.rect().contains(at) && dark(at.x(), at.y()); at += step)
+            ++count;
+        return count;
+    };
+    // At a fractional scale the device pixel cut by the box's edge is left out.
+    const int right = int(std::floor(yearBox->width() * ratio)) - 1;
+    const int bottom = int(std::floor(yearBox->height() * ratio)) - 1;
+    const int middleX = right / 2;
+    const int middleY = bottom / 2;
+    // At a fractional scale the frame's inner edge may fall inside a device pixel, blended.
+    const int expected = int(std::floor(Layout::YearBoxFocusFrameWidth * ratio));
+    const int fewest = ratio == std::floor(ratio) ? expected : expected - 1;
+    const struct {
+        const char *side;
+        int width;
+    } sides[] = {
+        {"left", run({0, middleY}, {1, 0})},
+        {"right", run({right, middleY}, {-1, 0})},
+        {"top", run({middleX, 0}, {0, 1})},
+        {"bottom", run({middleX, bottom}, {0, -1})},
+    };
+    for (const auto &side : sides) {
+        QVERIFY2(side.width >= fewest && side.width <= expected + 1,
+                 qPrintable(QStringLiteral("%1 side: %2 device pixels, %3 expected")
+                                .arg(QLatin1String(side.side))
+                                .arg(side.width)
+                                .arg(expected)));
+    }
 }
 
 QTEST_MAIN(Form1AccessibilityTest)

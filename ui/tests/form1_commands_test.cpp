@@ -1,6 +1,7 @@
 // The window driven as a user drives it: typing, clicks, Tab and Enter, Escape, the menus' access
 // keys, and what the status line and the result labels show after each step.
 
+#include "expected_texts.h"
 #include "form1_harness.h"
 
 #include <QApplication>
@@ -9,12 +10,10 @@
 namespace
 {
 
-const QString GregorianStatus = QStringLiteral("Choisissez une Option de Calcul ...");
-const QString JulianStatus = QStringLiteral(
-    " Pour les calculs dans le Calendrier Julien, la correspondance avec le Grégorien est "
-    "indiquée entre parenthèses, soit 13 jours plus tard.");
-const QString StartStatus = QStringLiteral("Indiquez une année pour la recherche ...");
-const QString RefreshStatus = QStringLiteral("Choisissez une Année et une Option de Calcul ...");
+const QString &GregorianStatus = Expected::StatusAfterGregorian;
+const QString &JulianStatus = Expected::StatusAfterJulian;
+const QString &StartStatus = Expected::StatusAtStart;
+const QString &RefreshStatus = Expected::StatusAfterRefresh;
 
 // 2009 seen on 15 April 2009.
 const QStringList Gregorian2009 = {
@@ -37,9 +36,7 @@ const QStringList NoResults(6);
 
 QString RejectionOf(const QString &typed)
 {
-    return QStringLiteral("L'Année indiquée : ") + typed +
-           QStringLiteral(" ne semble pas être comprise entre 1950 et 2100\r\n"
-                          "Ou bien la valeur n'est pas numérique. - Revoir");
+    return Expected::RejectionMessage(typed);
 }
 
 // Records the keys a control receives itself.
@@ -243,6 +240,78 @@ private slots:
         focused->removeEventFilter(&recorder);
     }
 
+    // Every key that gives the character code 27, on the year box and on a button.
+    void keysOfCharacter27EndTheProgram_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("tabs");
+        const QString escape(1, QChar(27));
+        struct Key {
+            const char *name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        const Key keys[] = {
+            {"Shift+Escape", Qt::Key_Escape, Qt::ShiftModifier},
+            {"Ctrl+Escape", Qt::Key_Escape, Qt::ControlModifier},
+            {"Alt+Escape", Qt::Key_Escape, Qt::AltModifier},
+            {"Ctrl+Shift+Escape", Qt::Key_Escape, Qt::ControlModifier | Qt::ShiftModifier},
+            // A US layout's Ctrl+[ is the character code 27 under another key.
+            {"Ctrl+[", Qt::Key_BracketLeft, Qt::ControlModifier},
+            {"a key unknown to Qt giving 27", Qt::Key_unknown, Qt::NoModifier},
+        };
+        for (const Key &key : keys) {
+            for (const auto &[where, tabs] : {std::pair{"year box", 0}, std::pair{"Rafraîchir", 3}})
+                QTest::addRow("%s on %s", key.name, where)
+                    << int(key.key) << int(key.modifiers) << escape << tabs;
+        }
+    }
+    void keysOfCharacter27EndTheProgram()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(int, tabs);
+        QTest::keyClicks(controls_->Text1, QStringLiteral("20"));
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(EndsTheProgram([=] {
+            QTest::sendKeyEvent(QTest::Click, focused, Qt::Key(key), text,
+                                Qt::KeyboardModifiers(modifiers));
+        }));
+        QVERIFY(!window_->isVisible());
+    }
+
+    // While a box is open the key is the box's: the program goes on.
+    void aBoxTakesTheKeysOfCharacter27_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Shift+Escape") << int(Qt::Key_Escape) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+[") << int(Qt::Key_BracketLeft) << int(Qt::ControlModifier);
+    }
+    void aBoxTakesTheKeysOfCharacter27()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        BoxAnswerer user([=](const QStringList &) {
+            QWidget *box = QApplication::activeModalWidget();
+            QTest::sendKeyEvent(QTest::Click, box->focusWidget() ? box->focusWidget() : box,
+                                Qt::Key(key), QString(1, QChar(27)),
+                                Qt::KeyboardModifiers(modifiers));
+            return 0;
+        });
+        QTest::keyClicks(controls_->Text1, QStringLiteral("abc"));
+        QTest::mouseClick(controls_->Command1, Qt::LeftButton);
+        QCOMPARE(user.answered().size(), std::size_t(1));
+        QVERIFY(window_->isVisible());
+        QCOMPARE(controls_->Text1->text(), QStringLiteral("abc"));
+    }
+
     void otherKeysReachTheYearBox()
     {
         QTest::keyClicks(controls_->Text1, QStringLiteral("2019"));
@@ -336,10 +405,10 @@ private slots:
         QCOMPARE(user.answered().size(), std::size_t(1));
         const AnsweredBox &box = user.answered().front();
         QCOMPARE(box.text, RejectionOf(typed));
-        QCOMPARE(box.title, QStringLiteral(" Saisie erronée de l'Année."));
+        QCOMPARE(box.title, Expected::RejectionTitle);
         QCOMPARE(box.icon, MessageBox::Icon::Warning);
         QCOMPARE(box.textFormat, Qt::PlainText);
-        QCOMPARE(box.buttons, (QStringList{"Annuler", "Réessayer", "Continuer"}));
+        QCOMPARE(box.buttons, Expected::WarningButtons);
 
         QCOMPARE(controls_->Text1->text(), typed);
         QCOMPARE(controls_->resultTexts(), NoResults);

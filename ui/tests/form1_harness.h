@@ -19,6 +19,8 @@
 struct DesktopRecord {
     QStringList openedDocuments;
     int beeps = 0;
+    // What the viewer answers: whether it could be started for the document.
+    bool viewerStarts = true;
 };
 
 // 15 April 2009 at noon, in French (France), with `programFolder` as the executable's folder.

@@ -1,6 +1,7 @@
 // The help and About entries: the help document looked up in the program folder, the warning
 // when it is missing, the plain box when opening it fails, and the About box.
 
+#include "expected_texts.h"
 #include "form1_harness.h"
 
 #include <QAction>
@@ -15,11 +16,9 @@
 namespace
 {
 
-const QString MissingText = QStringLiteral(
-    "Le Fichier d'Explications dorvix.chm est introuvable ou n'est pas associé correctement\r\n"
-    "avec un visualiseur de fichiers html");
-const QString MissingTitle = QStringLiteral(" Fichier Explications absent ou non associé.");
-const QStringList WarningButtons = {"Annuler", "Réessayer", "Continuer"};
+using Expected::HelpMissingText;
+using Expected::HelpMissingTitle;
+using Expected::WarningButtons;
 
 void Trigger(Form1 &window, const char *entry)
 {
@@ -75,8 +74,8 @@ private slots:
         QVERIFY(record.openedDocuments.isEmpty());
         QCOMPARE(user.answered().size(), std::size_t(1));
         const AnsweredBox &box = user.answered().front();
-        QCOMPARE(box.text, MissingText);
-        QCOMPARE(box.title, MissingTitle);
+        QCOMPARE(box.text, HelpMissingText);
+        QCOMPARE(box.title, HelpMissingTitle);
         QCOMPARE(box.icon, MessageBox::Icon::Warning);
         QCOMPARE(box.textFormat, Qt::PlainText);
         QCOMPARE(box.buttons, WarningButtons);
@@ -116,6 +115,44 @@ private slots:
         QVERIFY(window.isVisible());
     }
 
+    // A viewer that cannot be started, told by the opener (the injected one), or found missing
+    // by the desktop's own opener where PATH holds neither xdg-mime nor xdg-open.
+    void noViewerWarnsAsAMissingDocument_data()
+    {
+        QTest::addColumn<bool>("realOpener");
+        QTest::newRow("the opener answers that no viewer starts") << false;
+        QTest::newRow("the desktop's opener without xdg-utils on PATH") << true;
+    }
+    void noViewerWarnsAsAMissingDocument()
+    {
+        QFETCH(bool, realOpener);
+        QTemporaryDir folder;
+        QVERIFY(QFile(folder.filePath("dorvix.chm")).open(QIODevice::WriteOnly));
+        QTemporaryDir emptyBin;
+        const QByteArray path = qgetenv("PATH");
+        DesktopRecord record;
+        record.viewerStarts = false;
+        Form1Environment environment = TestEnvironment(record, folder.path());
+        if (realOpener) {
+            qputenv("PATH", QFile::encodeName(emptyBin.path()));
+            environment.openDocument = OpenWithDesktopViewer;
+        }
+        Form1 window(std::move(environment));
+        QVERIFY(ShowAndActivate(window));
+
+        BoxAnswerer user;
+        Trigger(window, "mnExplications");
+        qputenv("PATH", path);
+
+        if (!realOpener)
+            QCOMPARE(record.openedDocuments, QStringList{folder.path() + "/dorvix.chm"});
+        QCOMPARE(record.beeps, 1);
+        QCOMPARE(user.answered().size(), std::size_t(1));
+        QCOMPARE(user.answered().front().text, HelpMissingText);
+        QCOMPARE(user.answered().front().title, HelpMissingTitle);
+        QVERIFY(window.isVisible());
+    }
+
     void failingViewerShowsThePlainBox_data()
     {
         QTest::addColumn<int>("thrown");
@@ -132,7 +169,7 @@ private slots:
         QVERIFY(QFile(folder.filePath("dorvix.chm")).open(QIODevice::WriteOnly));
         DesktopRecord record;
         Form1Environment environment = TestEnvironment(record, folder.path());
-        environment.openDocument = [thrown](const QString &) {
+        environment.openDocument = [thrown](const QString &) -> bool {
             if (thrown != 0)
                 throw std::system_error(thrown, std::generic_category());
             throw std::runtime_error("viewer lost");
@@ -186,7 +223,7 @@ private slots:
         QCOMPARE(record.beeps, 1);
         QCOMPARE(user.answered().size(), std::size_t(1));
         const AnsweredBox &box = user.answered().front();
-        QCOMPARE(box.title, QStringLiteral(" A Propos"));
+        QCOMPARE(box.title, Expected::AboutTitle);
         QCOMPARE(box.text, QStringLiteral("Dorvix - Calcul du Jour de Pâques\r\n"
                                           "Calendriers Grégorien et Julien, de 1950 à 2100.\r\n"
                                           "Version " DORVIX_VERSION));

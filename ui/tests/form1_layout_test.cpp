@@ -226,17 +226,17 @@ private slots:
         QTest::addColumn<bool>("bold");
         // Invalid: the style's own text colour.
         QTest::addColumn<QColor>("text");
-        QTest::newRow("Label1 Arial 9.75 blue") << "Label1" << 9.75 << false << Blue;
-        QTest::newRow("Label2 Arial 9.75") << "Label2" << 9.75 << false << Black;
-        QTest::newRow("Text1 Arial 12 bold") << "Text1" << 12.0 << true << Black;
-        QTest::newRow("Label9 Arial 12 bold") << "Label9" << 12.0 << true << Black;
-        QTest::newRow("Label3 Sans Serif 12 bold blue") << "Label3" << 12.0 << true << Blue;
-        QTest::newRow("Label4 Sans Serif 12") << "Label4" << 12.0 << false << Black;
-        QTest::newRow("Label5 Sans Serif 12") << "Label5" << 12.0 << false << Black;
-        QTest::newRow("Label6 Sans Serif 12 bold red") << "Label6" << 12.0 << true << Red;
-        QTest::newRow("Label7 Sans Serif 12") << "Label7" << 12.0 << false << Black;
-        QTest::newRow("Label8 Sans Serif 12") << "Label8" << 12.0 << false << Black;
-        QTest::newRow("Label10 Arial 9.75") << "Label10" << 9.75 << false << QColor();
+        QTest::newRow("Label1 9.75 points, blue") << "Label1" << 9.75 << false << Blue;
+        QTest::newRow("Label2 9.75 points") << "Label2" << 9.75 << false << Black;
+        QTest::newRow("Text1 12 points bold") << "Text1" << 12.0 << true << Black;
+        QTest::newRow("Label9 12 points bold") << "Label9" << 12.0 << true << Black;
+        QTest::newRow("Label3 12 points bold, blue") << "Label3" << 12.0 << true << Blue;
+        QTest::newRow("Label4 12 points") << "Label4" << 12.0 << false << Black;
+        QTest::newRow("Label5 12 points") << "Label5" << 12.0 << false << Black;
+        QTest::newRow("Label6 12 points bold, red") << "Label6" << 12.0 << true << Red;
+        QTest::newRow("Label7 12 points") << "Label7" << 12.0 << false << Black;
+        QTest::newRow("Label8 12 points") << "Label8" << 12.0 << false << Black;
+        QTest::newRow("Label10 9.75 points") << "Label10" << 9.75 << false << QColor();
         QTest::newRow("Command1 window font") << "Command1" << 9.75 << true << Black;
         QTest::newRow("Command4 window font") << "Command4" << 9.75 << true << Black;
     }

@@ -1,7 +1,7 @@
 // The window's small helpers: the program folder and the font that fits a line.
 
+#include "desktop_services.h"
 #include "fitting_font.h"
-#include "program_folder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,11 +1,13 @@
 // The program's own way to open the help document, on a real display (.ci/desktop-opener runs
 // it under Xvfb; offscreen there is no desktop service at all). A stand-in "xdg-open" first on
 // PATH records the arguments it is given: a document in a folder named like shell code arrives
-// as one literal argument naming that exact file, and nothing is run. Without any viewer on
-// PATH, the help entry shows nothing and the program goes on.
+// as one literal argument naming that exact file, and nothing is run; a stand-in "xdg-mime"
+// names a viewer for the help's type. Without xdg-open and xdg-mime on PATH, or with an
+// xdg-mime that names no viewer, the help entry gives the beep and the missing-document warning.
 
 #include "box_answerer.h"
-#include "document_opener.h"
+#include "desktop_services.h"
+#include "expected_texts.h"
 #include "form1.h"
 
 #include <QAction>
@@ -29,6 +31,20 @@ const char FakeViewer[] = "#!/bin/sh\n"
                           "> \"$DORVIX_VIEWER_LOG.part\"\n"
                           "mv \"$DORVIX_VIEWER_LOG.part\" \"$DORVIX_VIEWER_LOG\"\n";
 
+// Names a viewer for any type, or nothing when DORVIX_NO_ASSOCIATION is set.
+const char FakeXdgMime[] = "#!/bin/sh\n"
+                           "[ -n \"$DORVIX_NO_ASSOCIATION\" ] || echo xchm.desktop\n";
+
+bool WriteScript(const QString &path, const char *text)
+{
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return false;
+    script.write(text);
+    script.close();
+    return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 class DesktopOpenerTest : public QObject
 {
     Q_OBJECT
@@ -37,6 +53,7 @@ private slots:
     void initTestCase();
     void documentReachesTheViewerLiterally_data();
     void documentReachesTheViewerLiterally();
+    void noViewerInstalled_data();
     void noViewerInstalled();
     void noViewerChild();
 
@@ -58,12 +75,8 @@ void DesktopOpenerTest::initTestCase()
         return;
     // Set before the first document is opened: Qt looks for the viewer once per process.
     QVERIFY(fakeBin_.isValid());
-    const QString viewer = QDir(fakeBin_.path()).filePath(QStringLiteral("xdg-open"));
-    QFile script(viewer);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(FakeViewer);
-    script.close();
-    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(WriteScript(QDir(fakeBin_.path()).filePath(QStringLiteral("xdg-open")), FakeViewer));
+    QVERIFY(WriteScript(QDir(fakeBin_.path()).filePath(QStringLiteral("xdg-mime")), FakeXdgMime));
     qputenv("PATH", (fakeBin_.path() + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
     log_ = QDir(fakeBin_.path()).filePath(QStringLiteral("arguments"));
     qputenv("DORVIX_VIEWER_LOG", log_.toLocal8Bit());
@@ -126,20 +139,31 @@ void DesktopOpenerTest::documentReachesTheViewerLiterally()
         QVERIFY2(!QFileInfo::exists(QDir(place).filePath(Planted)), qPrintable(place));
 }
 
+void DesktopOpenerTest::noViewerInstalled_data()
+{
+    QTest::addColumn<bool>("standIns");
+    QTest::newRow("neither xdg-open nor xdg-mime on PATH") << false;
+    QTest::newRow("xdg-mime names no viewer for the type") << true;
+}
+
 void DesktopOpenerTest::noViewerInstalled()
 {
     if (IsChild())
         QSKIP("the child only runs noViewerChild");
+    QFETCH(bool, standIns);
     // A process of its own, whose PATH holds no viewer and whose desktop is unnamed from the
     // start, since Qt looks for the viewer only once.
     QTemporaryDir emptyBin;
     QVERIFY(emptyBin.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PATH"), emptyBin.path());
+    environment.insert(QStringLiteral("PATH"), standIns ? fakeBin_.path() : emptyBin.path());
     environment.insert(QStringLiteral("DORVIX_NO_VIEWER"), QStringLiteral("1"));
-    for (const char *desktop : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                                "GNOME_DESKTOP_SESSION_ID", "DORVIX_VIEWER_LOG"})
+    environment.insert(QStringLiteral("DORVIX_NO_ASSOCIATION"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("DORVIX_VIEWER_LOG"), log_);
+    for (const char *desktop :
+         {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
         environment.remove(QString::fromLatin1(desktop));
+    QFile::remove(log_);
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
@@ -149,6 +173,8 @@ void DesktopOpenerTest::noViewerInstalled()
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
              output.constData());
     QVERIFY2(output.contains("PASS   : DesktopOpenerTest::noViewerChild()"), output.constData());
+    // Nothing was handed to the stand-in viewer.
+    QVERIFY(!QFileInfo::exists(log_));
 }
 
 void DesktopOpenerTest::noViewerChild()
@@ -169,9 +195,12 @@ void DesktopOpenerTest::noViewerChild()
     window.show();
     BoxAnswerer answerer;
     window.findChild<QAction *>(QStringLiteral("mnExplications"))->trigger();
-    // Another failure than a missing document is not reported.
-    QCOMPARE(answerer.takeAnswered().size(), std::size_t(0));
-    QCOMPARE(beeps, 0);
+    // No viewer can be started: the warning of the missing document.
+    const std::vector<AnsweredBox> boxes = answerer.takeAnswered();
+    QCOMPARE(boxes.size(), std::size_t(1));
+    QCOMPARE(boxes.front().text, Expected::HelpMissingText);
+    QCOMPARE(boxes.front().title, Expected::HelpMissingTitle);
+    QCOMPARE(beeps, 1);
     QVERIFY(window.isVisible());
 }
 

@@ -1,7 +1,7 @@
 // Texts no keyboard would normally give, put into the real year box the way they can reach it
 // (typed, pasted, or committed by an input method), then "Calcul Grégorien". Each text is
-// accepted or rejected by the year rules, and a rejection echoes its first 40 characters in a box that still
-// appears and fits on the screen; afterwards the window computes as before.
+// accepted or rejected by the year rules, and a rejection echoes its first 40 characters in a box
+// that still appears and fits on the screen; afterwards the window computes as before.
 
 #include "box_answerer.h"
 #include "expected_texts.h"
@@ -11,11 +11,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace
 {
@@ -106,7 +109,7 @@ void HostileTextTest::initTestCase()
         QLocale(QLocale::French, QLocale::France),
         [] { return QDateTime(QDate(2009, 4, 15), QTime(10, 0)); },
         QDir::tempPath(),
-        [](const QString &) {},
+        [](const QString &) { return true; },
         [] {},
     };
     window_ = std::make_unique<Form1>(std::move(environment));
@@ -142,6 +145,12 @@ void HostileTextTest::typedText_data()
         << year + QString(1 << 20, u' ') << Entry::Pasted << true;
     QTest::newRow("a megabyte of words")
         << QStringLiteral("an ").repeated(350000) << Entry::Pasted << false;
+    // Wide characters, echoed 40 of them: the box still fits with each line whole.
+    QTest::newRow("wide ligatures") << QString(60, QChar(0xFDFD)) << Entry::Pasted << false;
+    QTest::newRow("wide cuneiform signs")
+        << QStringLiteral("\U0001242B").repeated(60) << Entry::Pasted << false;
+    QTest::newRow("full-width letters")
+        << QStringLiteral("Ｗ").repeated(60) << Entry::Pasted << false;
     QTest::newRow("a thousand lines")
         << QStringLiteral("2009\n").repeated(1000) << Entry::Pasted << false;
 
@@ -261,7 +270,7 @@ void HostileTextTest::typedText()
     } else {
         QCOMPARE(boxes.size(), std::size_t(1));
         const AnsweredBox &box = boxes.front();
-        QCOMPARE(box.title, QStringLiteral(" Saisie erronée de l'Année."));
+        QCOMPARE(box.title, Expected::RejectionTitle);
         QVERIFY2(box.text == Expected::RejectionMessage(text), "the text is not echoed");
         QVERIFY2(box.frame.width() <= box.available.width() &&
                      box.frame.height() <= box.available.height(),
@@ -270,6 +279,17 @@ void HostileTextTest::typedText()
                                 .arg(box.frame.height())
                                 .arg(box.available.width())
                                 .arg(box.available.height())));
+        // Each line of the message on one line of the label, and no more room than they take.
+        // A typed line separator (U+2028) breaks the line as a line feed does.
+        const int lines = int(box.text.count(u'\n') + box.text.count(QChar(0x2028))) + 1;
+        QCOMPARE(box.labelLines, lines);
+        const int lineSpacing = QFontMetrics(box.labelFont).lineSpacing();
+        QVERIFY2(box.labelSize.height() <= std::max(lines * lineSpacing + 2, box.iconHeight),
+                 qPrintable(QStringLiteral("label %1 pixels high for %2 lines of %3")
+                                .arg(box.labelSize.height())
+                                .arg(lines)
+                                .arg(lineSpacing)));
+        QCOMPARE(box.focus, QStringLiteral("Annuler"));
         QVERIFY(header_->text().isEmpty());
         QVERIFY(yearBox_->text() == text);
     }

@@ -7,6 +7,7 @@
 // each copy runs one test function in a process of its own.
 
 #include "box_answerer.h"
+#include "expected_texts.h"
 #include "form1.h"
 
 #include <QAction>
@@ -23,10 +24,8 @@ namespace
 
 enum class Document { Present, Missing, Unreadable, Folder };
 
-const QString HelpMissingText =
-    QStringLiteral("Le Fichier d'Explications dorvix.chm est introuvable ou n'est pas associé "
-                   "correctement\r\navec un visualiseur de fichiers html");
-const QString HelpMissingTitle = QStringLiteral(" Fichier Explications absent ou non associé.");
+using Expected::HelpMissingText;
+using Expected::HelpMissingTitle;
 const QString Planted = QStringLiteral("planted");
 
 // Folder names that a shell would read as something else than a name.
@@ -118,19 +117,25 @@ void ProgramFolderTest::helpDocument()
     QStringList opened;
     int beeps = 0;
     Form1 window({QLocale(QLocale::French, QLocale::France), [] { return QDateTime(); }, folder,
-                  [&](const QString &document) { opened << document; }, [&] { ++beeps; }});
+                  [&](const QString &document) {
+                      opened << document;
+                      return true;
+                  },
+                  [&] { ++beeps; }});
     QCOMPARE(window.appFolder(), folder + u'/');
 
     BoxAnswerer answerer;
     window.findChild<QAction *>(QStringLiteral("mnExplications"))->trigger();
     const std::vector<AnsweredBox> boxes = answerer.takeAnswered();
 
-    // A file that cannot be read is still there: it goes to the viewer, whose failure the
-    // program does not report. Root reads any file, so there the row proves less;
-    // unreadable_as_user.sh runs these rows again as an ordinary user.
+    // A file that cannot be read gets the warning as a missing one does. Root reads any file,
+    // so there the row proves less; unreadable_as_user.sh runs these rows again as an
+    // ordinary user.
     if (document == Document::Unreadable && geteuid() != 0)
         QVERIFY(!QFileInfo(path).isReadable());
-    if (document == Document::Present || document == Document::Unreadable) {
+    const bool readable =
+        document == Document::Present || (document == Document::Unreadable && geteuid() == 0);
+    if (readable) {
         QCOMPARE(opened, QStringList{path});
         QCOMPARE(beeps, 0);
         QCOMPARE(boxes.size(), std::size_t(0));
@@ -207,7 +212,10 @@ void ProgramFolderTest::copyHandsOverItsDocument()
     Form1Environment environment = DesktopEnvironment();
     QStringList opened;
     int beeps = 0;
-    environment.openDocument = [&](const QString &document) { opened << document; };
+    environment.openDocument = [&](const QString &document) {
+        opened << document;
+        return true;
+    };
     environment.beep = [&] { ++beeps; };
     Form1 window(std::move(environment));
     QCOMPARE(window.appFolder(), expected + u'/');

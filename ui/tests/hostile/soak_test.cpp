@@ -8,6 +8,7 @@
 
 #include "box_answerer.h"
 #include "calculation_run.h"
+#include "expected_texts.h"
 #include "form1.h"
 #include "typing.h"
 
@@ -34,20 +35,16 @@ namespace
 constexpr quint32 DefaultSeed = 20090412;
 constexpr int DefaultActions = 2000;
 
-const QString StatusAtStart = QStringLiteral("Indiquez une année pour la recherche ...");
-const QString StatusAfterGregorian = QStringLiteral("Choisissez une Option de Calcul ...");
-const QString StatusAfterRefresh =
-    QStringLiteral("Choisissez une Année et une Option de Calcul ...");
-const QString HelpMissingText =
-    QStringLiteral("Le Fichier d'Explications dorvix.chm est introuvable ou n'est pas associé "
-                   "correctement\r\navec un visualiseur de fichiers html");
-const QString HelpMissingTitle = QStringLiteral(" Fichier Explications absent ou non associé.");
-const QString AboutTitle = QStringLiteral(" A Propos");
+using Expected::AboutTitle;
+using Expected::HelpMissingText;
+using Expected::HelpMissingTitle;
+using Expected::StatusAfterGregorian;
+using Expected::StatusAfterRefresh;
+using Expected::StatusAtStart;
+using Expected::WarningButtons;
 const QString AboutStart = QStringLiteral("Dorvix - Calcul du Jour de Pâques\r\n"
                                           "Calendriers Grégorien et Julien, de 1950 à 2100.\r\n"
                                           "Version ");
-const QStringList WarningButtons{QStringLiteral("Annuler"), QStringLiteral("Réessayer"),
-                                 QStringLiteral("Continuer")};
 
 // The six result labels, Label3 (header) to Label8 (Pentecost), as the window should show them.
 using Results = std::array<QString, 6>;
@@ -172,7 +169,10 @@ void SoakTest::initTestCase()
         regional_,
         [this] { return now_; },
         folder_.path(),
-        [this](const QString &path) { opened_ << path; },
+        [this](const QString &path) {
+            opened_ << path;
+            return true;
+        },
         [this] { ++beeps_; },
     };
     window_ = std::make_unique<Form1>(std::move(environment));

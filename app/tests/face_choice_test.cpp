@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -84,6 +85,47 @@ TEST_F(DisplayEnvironment, AnyOfTheWaysToNameOne)
     qunsetenv("WAYLAND_DISPLAY");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     EXPECT_TRUE(IsDisplayNamed({}));
+}
+
+struct ToolkitCase {
+    const char *meaning;
+    std::vector<QByteArray> given;
+    std::vector<QByteArray> handed;
+};
+
+const ToolkitCase ToolkitCases[] = {
+    {"no argument", {"dorvix"}, {"dorvix"}},
+    {"the platform as two words stays",
+     {"dorvix", "-platform", "offscreen"},
+     {"dorvix", "-platform", "offscreen"}},
+    {"the platform with an equals sign",
+     {"dorvix", "-platform=offscreen"},
+     {"dorvix", "-platform", "offscreen"}},
+    {"the display with an equals sign", {"dorvix", "-display=:0"}, {"dorvix", "-display", ":0"}},
+    {"two dashes and platform options",
+     {"dorvix", "--platform=linuxfb:fb=/dev/fb1"},
+     {"dorvix", "-platform", "linuxfb:fb=/dev/fb1"}},
+    {"an empty value", {"dorvix", "-style="}, {"dorvix", "-style", ""}},
+    {"a flag stays",
+     {"dorvix", "-reverse", "-style=fusion"},
+     {"dorvix", "-reverse", "-style", "fusion"}},
+    {"the QML debugger is read joined only",
+     {"dorvix", "-qmljsdebugger=port:1234"},
+     {"dorvix", "-qmljsdebugger=port:1234"}},
+    {"the program's own name is never split", {"-platform=x"}, {"-platform=x"}},
+};
+
+TEST(FaceChoice, ToolkitOptionsReachQtAsTwoWords)
+{
+    for (const ToolkitCase &row : ToolkitCases) {
+        SCOPED_TRACE(row.meaning);
+        std::vector<QByteArray> given = row.given;
+        std::vector<char *> argv;
+        for (QByteArray &argument : given)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(ToolkitArguments(int(given.size()), argv.data()), row.handed);
+    }
 }
 
 } // namespace

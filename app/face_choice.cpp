@@ -15,6 +15,8 @@ const QStringList ValueOptions = {
     QStringLiteral("style"),           QStringLiteral("stylesheet"),
     QStringLiteral("qmljsdebugger"),
 };
+// Of those, the ones Qt reads only as "-name=value".
+const QStringList JoinedOnlyOptions = {QStringLiteral("qmljsdebugger")};
 // The toolkit's window options without a value.
 const QStringList FlagOptions = {
     QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
@@ -79,4 +81,23 @@ bool IsDisplayNamed(const QStringList &arguments)
             return true;
     }
     return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+std::vector<QByteArray> ToolkitArguments(int argc, char *argv[])
+{
+    std::vector<QByteArray> arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        const qsizetype equals = argument.indexOf('=');
+        if (i > 0 && argument.startsWith('-') && equals > 0) {
+            const ToolkitOption option = Split(QString::fromLocal8Bit(argument));
+            if (ValueOptions.contains(option.name) && !JoinedOnlyOptions.contains(option.name)) {
+                arguments.push_back('-' + option.name.toLocal8Bit());
+                arguments.push_back(argument.mid(equals + 1));
+                continue;
+            }
+        }
+        arguments.push_back(argument);
+    }
+    return arguments;
 }

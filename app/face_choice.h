@@ -3,7 +3,10 @@
 // Which face the program shows, decided from its arguments and environment alone, before any
 // application object exists: the command line must never reach for a display.
 
+#include <QByteArray>
 #include <QStringList>
+
+#include <vector>
 
 // The arguments as Qt reads them, without the program name (`argv[0]`).
 QStringList ProgramArguments(int argc, char *argv[]);
@@ -15,3 +18,8 @@ bool IsWindowUse(const QStringList &arguments);
 // True when the window has somewhere to go: a platform chosen by -platform or QT_QPA_PLATFORM,
 // or an X11 or Wayland display named by -display or in the environment.
 bool IsDisplayNamed(const QStringList &arguments);
+
+// The program's arguments (`argv[0]` first) as the window hands them to the toolkit: each
+// toolkit option given as "-name=value" becomes the two words "-name" "value", which is the
+// form Qt reads ("-platform=offscreen" and "-display=:0" it would silently ignore).
+std::vector<QByteArray> ToolkitArguments(int argc, char *argv[]);
