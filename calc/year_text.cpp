@@ -2,10 +2,40 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+// A whole number with more significant digits than the largest double has (309): its value
+// overflows whatever digits follow. Qt's readers take long to say so of a pasted megabyte of
+// digits, so such a run is recognised by its length.
+bool IsOverflowingInteger(QStringView digits)
+{
+    constexpr qsizetype LargestDoubleDigits = std::numeric_limits<double>::max_exponent10 + 1;
+    if (digits.startsWith(u'+') || digits.startsWith(u'-'))
+        digits = digits.sliced(1);
+    qsizetype zeros = 0;
+    while (zeros < digits.size() && digits[zeros] == u'0')
+        ++zeros;
+    if (digits.size() - zeros <= LargestDoubleDigits)
+        return false;
+    return std::all_of(digits.begin(), digits.end(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
 std::optional<double> RegionalNumber(const QString &text, const QLocale &regional)
 {
+    const QStringView trimmed = QStringView(text).trimmed();
+    // Qt reports an overflow as a failure.
+    if (IsOverflowingInteger(trimmed))
+        return std::nullopt;
     bool ok = false;
-    const double value = regional.toDouble(QStringView(text).trimmed(), &ok);
+    const double value = regional.toDouble(trimmed, &ok);
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
@@ -16,6 +46,12 @@ double LeadingNumberValue(const QString &text)
     static const QRegularExpression number(
         QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?"));
     const QRegularExpressionMatch match = number.match(QString(text).remove(skipped));
+    if (!match.hasMatch())
+        return 0;
+    // Without an exponent, a whole part too long for a double is an overflow, fraction or not.
+    const QStringView whole = match.capturedView().split(u'.').front();
+    if (!match.hasCaptured(3) && IsOverflowingInteger(whole))
+        return whole.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL;
     // Qt's C-locale reader: unaffected by the process locale, infinite on overflow.
-    return match.hasMatch() ? QLocale::c().toDouble(match.capturedView()) : 0;
+    return QLocale::c().toDouble(match.capturedView());
 }

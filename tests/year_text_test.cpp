@@ -65,3 +65,29 @@ TEST(RegionalNumber, FollowsTheRegionalFormat)
 }
 
 } // namespace
+
+namespace
+{
+
+// Long runs of digits, as a paste gives them: read as Qt reads them, whatever their length.
+TEST(LongNumbers, ReadLikeShortOnes)
+{
+    const QLocale french(QLocale::French, QLocale::France);
+    const QString zeros(1000, u'0');
+    const QString nines(400, u'9');
+    EXPECT_EQ(LeadingNumberValue(zeros + QStringLiteral("2009")), 2009);
+    EXPECT_EQ(RegionalNumber(zeros + QStringLiteral("2009"), french), 2009);
+    EXPECT_EQ(LeadingNumberValue(QStringLiteral("-") + zeros + QStringLiteral("2009")), -2009);
+    // 10^309 is beyond the largest double; 10^308 is not.
+    EXPECT_EQ(LeadingNumberValue(QStringLiteral("1") + QString(309, u'0')), HUGE_VAL);
+    EXPECT_EQ(LeadingNumberValue(QStringLiteral("1") + QString(308, u'0')), 1e308);
+    EXPECT_EQ(LeadingNumberValue(nines + QStringLiteral(".5")), HUGE_VAL);
+    EXPECT_EQ(LeadingNumberValue(QStringLiteral("-") + nines), -HUGE_VAL);
+    // An exponent can bring a long run back into range.
+    EXPECT_DOUBLE_EQ(LeadingNumberValue(QStringLiteral("2") + QString(400, u'0') + "e-397"), 2000);
+    EXPECT_EQ(RegionalNumber(nines, french), std::nullopt);
+    EXPECT_EQ(RegionalNumber(nines, QLocale::c()), std::nullopt);
+    EXPECT_EQ(RegionalNumber(QStringLiteral("1") + QString(308, u'0'), QLocale::c()), 1e308);
+}
+
+} // namespace
