@@ -1,5 +1,5 @@
 #include "calculation_run.h"
-#include "year_range.h"
+#include "calendar_option.h"
 
 #include <benchmark/benchmark.h>
 

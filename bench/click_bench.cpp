@@ -7,9 +7,9 @@
 // loading of Qt's French translation, which start-up does.
 
 #include "box_answerer.h"
+#include "calendar_option.h"
 #include "form1.h"
 #include "qt_translation.h"
-#include "year_range.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "calculation_run.h"
 
+#include "calendar_option.h"
 #include "easter_date.h"
-#include "year_range.h"
 #include "year_text.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "easter_date.h"
 
-#include "year_range.h"
+#include "calendar_option.h"
 
 namespace
 {

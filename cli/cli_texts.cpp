@@ -1,7 +1,7 @@
 #include "cli_texts.h"
 
+#include "calendar_option.h"
 #include "terminal_text.h"
-#include "year_range.h"
 
 namespace CliTexts
 {

@@ -1,9 +1,9 @@
 #include "selection.h"
 
 #include "calculation_run.h"
+#include "calendar_option.h"
 #include "cli_texts.h"
 #include "repeated_years.h"
-#include "year_range.h"
 
 namespace
 {

@@ -3,7 +3,6 @@
 #include "calendar_option.h"
 #include "expected_texts.h"
 #include "reference_easter.h"
-#include "year_range.h"
 
 #include <QRegularExpression>
 

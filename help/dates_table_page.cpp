@@ -6,7 +6,6 @@
 #include "calendar_option.h"
 #include "feasts.h"
 #include "regional_settings.h"
-#include "year_range.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "calculation_run.h"
-#include "expected_texts.h"
+#include "calendar_option.h"
 #include "easter_date.h"
+#include "expected_texts.h"
 #include "regional_settings.h"
-#include "year_range.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ constexpr auto NotAYear = RejectionReason::NotAYear;
 struct TypedYear {
     const char *name;
     const char16_t *text;
-    int year; // 0 when the text is rejected
+    int year;                          // 0 when the text is rejected
     RejectionReason reason = NotAYear; // why, when it is
 };
 
@@ -246,8 +246,8 @@ TEST(CalculationRun, DatesAndNumbersFollowTheirOwnLocale)
     EXPECT_EQ(std::get<FeastTexts>(outcome).feastLines[2],
               QStringLiteral("  Pâques sera le dimanche 6 avril 2009  (2009-04-19)"));
     // The decimal comma of the dates' locale does not make a number of the other one.
-    EXPECT_TRUE(std::holds_alternative<Rejection>(
-        RunOn(QStringLiteral("2009,4"), JulianOption(), mixed)));
+    EXPECT_TRUE(
+        std::holds_alternative<Rejection>(RunOn(QStringLiteral("2009,4"), JulianOption(), mixed)));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "calendar_option.h"
 #include "easter_date.h"
 #include "reference_easter.h"
-#include "year_range.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 #include "expected_texts.h"
 #include "feast_lines.h"
 #include "reference_easter.h"
-#include "year_range.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 #include "feast_lines.h"
 #include "feasts.h"
 #include "reference_easter.h"
-#include "year_range.h"
 
 #include <gtest/gtest.h>
 

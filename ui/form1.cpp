@@ -2,12 +2,12 @@
 
 #include "accessibility.h"
 #include "calculation_run.h"
+#include "calendar_option.h"
 #include "fitting_font.h"
 #include "layout.h"
 #include "message_boxes.h"
 #include "regional_settings.h"
 #include "texts.h"
-#include "year_range.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // Every French text of the window, its menus and its message boxes, and those that only
 // assistive tools read, each written once.
 
-#include "year_range.h"
+#include "calendar_option.h"
 
 #include <QString>
 

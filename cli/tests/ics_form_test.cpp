@@ -1,9 +1,9 @@
+#include "calendar_option.h"
 #include "expected_texts.h"
 #include "feasts.h"
 #include "ical_reading.h"
 #include "ics_form.h"
 #include "reference_easter.h"
-#include "year_range.h"
 
 #include <gtest/gtest.h>
 
