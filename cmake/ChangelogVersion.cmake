@@ -9,14 +9,14 @@
 
 set(changelog ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
-file(STRINGS ${changelog} heading LIMIT_COUNT 1 REGEX "^[a-z]")
+file(STRINGS ${changelog} heading ENCODING UTF-8 LIMIT_COUNT 1 REGEX "^[a-z]")
 if(NOT heading MATCHES "^dorvix \\(([0-9]+\\.[0-9]+\\.[0-9]+)\\) [^;]+; ")
     message(FATAL_ERROR "debian/changelog does not begin with an entry \"dorvix (X.Y.Z) ...\": "
                         "'${heading}'")
 endif()
 set(DORVIX_CHANGELOG_VERSION ${CMAKE_MATCH_1})
 
-file(STRINGS ${changelog} trailer LIMIT_COUNT 1 REGEX "^ -- ")
+file(STRINGS ${changelog} trailer ENCODING UTF-8 LIMIT_COUNT 1 REGEX "^ -- ")
 if(NOT trailer MATCHES ">  [A-Z][a-z][a-z], ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
     message(FATAL_ERROR "the latest entry of debian/changelog has no date: '${trailer}'")
 endif()
