@@ -70,3 +70,58 @@ start_xvfb() {
     fi
     export DISPLAY=":$display"
 }
+
+# Prints, one a line, the Debian package names that the named fields of debian/control list,
+# in every stanza: Build-Depends and Depends, for instance. Of each relation it keeps the first
+# alternative, without version, architecture or ":any"; substitution variables (${shlibs:Depends})
+# and debhelper-compat, which only the package build uses, are left out. With --skip-profile
+# NAME first, relations that the build profile NAME does without (<!NAME>) are left out too.
+# Nothing read is ever evaluated.
+#   control_packages [--skip-profile nocheck] Build-Depends Depends
+control_packages() {
+    local skip_profile='' control="${_dorvix_root:?}/debian/control"
+    if [ "${1:-}" = --skip-profile ]; then
+        skip_profile=$2
+        shift 2
+    fi
+    local -A wanted=()
+    local field
+    for field in "$@"; do wanted[${field,,}]=1; done
+
+    local line name='' values=''
+    while IFS= read -r line || [ -n "$line" ]; do
+        case "$line" in
+        '#'*) continue ;;
+        ' '* | $'\t'*) [ -z "$name" ] || values+=" $line" ;;
+        '') name='' ;;
+        *:*)
+            name=${line%%:*}
+            name=${name,,}
+            if [ -n "${wanted[$name]:-}" ]; then values+=", ${line#*:}"; else name=''; fi
+            ;;
+        *) echo "debian/control: a line that is no field: $line" >&2; return 1 ;;
+        esac
+    done <"$control"
+
+    local relation package
+    local -a relations
+    local -A seen=()
+    IFS=',' read -r -a relations <<<"$values"
+    for relation in "${relations[@]}"; do
+        relation=${relation%%|*}
+        if [ -n "$skip_profile" ] && [[ "$relation" == *"<!$skip_profile>"* ]]; then
+            continue
+        fi
+        read -r package _ <<<"${relation//[(<[]/ }"
+        package=${package%%:*}
+        case "$package" in '' | '$'* | debhelper-compat) continue ;; esac
+        if [[ ! "$package" =~ ^[a-z0-9][a-z0-9.+-]+$ ]]; then
+            echo "debian/control: not a package name: $package" >&2
+            return 1
+        fi
+        [ -z "${seen[$package]:-}" ] || continue
+        seen[$package]=1
+        printf '%s\n' "$package"
+    done
+}
+_dorvix_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

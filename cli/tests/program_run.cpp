@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -34,9 +35,13 @@ QList<QByteArray> Environment(const ProgramSetting &setting)
     QByteArray sanitizerOptions = "ASAN_OPTIONS=verify_asan_link_order=0";
     for (char **entry = environ; *entry; ++entry) {
         const QByteArray text(*entry);
+        // A variable the run sets itself replaces the inherited one (getenv reads the first).
+        const bool replaced = std::any_of(
+            setting.environment.begin(), setting.environment.end(),
+            [&text](const auto &variable) { return text.startsWith(variable.first + '='); });
         if (text.startsWith("ASAN_OPTIONS="))
             sanitizerOptions = text + ":verify_asan_link_order=0";
-        else if (!IsLeftOut(text))
+        else if (!IsLeftOut(text) && !replaced)
             environment.append(text);
     }
     environment.append(sanitizerOptions);
