@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // The window's start, in a module of its own (modules/dorvix-window.so beside the executable): only
 // the window loads Qt's GUI libraries, so the command line starts as fast as Qt Core allows.
 #include "form1.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // The floor for start-up: the plainest Qt window of Dorvix's kind, a main window with a menu bar
 // of three entries and ten labels, nothing else. bench/startup measures Dorvix against it.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // A calculation as the user sees it, on the real window (offscreen): from the click of
 // "Calcul Grégorien" or "Calcul Julien" with a valid year to the labels holding the new lines
 // (and, in the "Painted" runs, to the window having painted them), and from a click with a

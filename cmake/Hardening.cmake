@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # The hardening Debian gives the packages it builds (dpkg-buildflags with hardening=+all, and the
 # stack clash and control flow protection that later dpkg versions add on amd64), for our own
 # targets: they get it through dorvix_warnings, which each of them links. Qt, GoogleTest and the

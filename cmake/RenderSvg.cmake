@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # Drawings are kept as SVG and turned into PNG pictures when building, so that neither the
 # program nor the desktop needs SVG support to show them. rsvg-convert: Debian package
 # librsvg2-bin, which bash scripts/dorvix installs.

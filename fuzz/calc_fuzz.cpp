@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // libFuzzer entry: every input is a typed year, read once as UTF-8 and once as raw UTF-16 (so
 // that NUL, unpaired surrogates and any code unit reach the run). Each text runs with both
 // calendars, several days as today and several regional settings; every outcome must pass

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # Checks a compiled help document: the CHM signature, every page and the contents and index
 # listed by enum_chmLib (Debian package libchm-bin), and a page extracted back with its French
 # text in Windows-1252.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # Checks the generated page "Tableau des dates": one row per year of the range, and a few rows
 # against dates known from elsewhere (ncal -e and ncal -o give the same Easters): the first and
 # last years, the two Gauss exceptions, and the worked year 2009.

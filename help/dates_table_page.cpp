@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // Writes the help page "Tableau des dates": every year of the range with its Gregorian Easter
 // and feasts, and its Julian Easter with the civil date it falls on, from the same calculation
 // as the window's, in French (France) forms.

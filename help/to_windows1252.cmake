@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # Converts one UTF-8 help source to Windows-1252, the code page of a French (0x40c) document:
 # CHM viewers such as xCHM decode pages, contents and index in that code page and ignore a
 # page's own charset. The page's charset line is rewritten to match, so that the text stays

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # man -l reads the compressed page back and shows every section.
 #   cmake -DPAGE=dorvix.1.gz -P check_man.cmake
 find_program(MAN_EXECUTABLE man)

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # An install into a scratch prefix must give the layout the program and the desktop rely on.
 add_test(NAME install_layout
     COMMAND ${CMAKE_COMMAND}

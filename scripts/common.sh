@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # Sourced by the project's scripts (scripts/, .ci/, bench/, packaging/tests/): installing the
 # Debian packages a script needs, a virtual X display, and clean-up when the script ends.
 #   source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // dorvix --ics as a user runs it: the file read back by libical, the parser of GNOME's and
 // Evolution's calendars, every year of the range in both calendars against the independent
 // Easter references, and the command line's rules for refused years and usage errors.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 """dorvix --ics read back by Python's icalendar (Debian's python3-icalendar), independently of
 libical: every year of the range in both calendars against the Easter references, the
 accents, and a strict reading of a 151-year file.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // Every year of the range in both calendars, as the command line writes it, against the
 // independent Easter references of the calculation's tests; dates are written here with
 // QLocale's own French forms.

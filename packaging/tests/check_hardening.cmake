@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # Checks that PROGRAM and its window's MODULE, as built, carry the hardening of
 # cmake/Hardening.cmake that shows in the files, and what else they promise the loader:
 #   PROGRAM a position-independent executable, both with their relocations read-only

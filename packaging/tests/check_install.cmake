@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # Installs the build tree into PREFIX and checks what lands there:
 #   lib/dorvix/dorvix and lib/dorvix/dorvix.chm side by side,
 #   bin/dorvix a relative symbolic link that resolves to lib/dorvix/dorvix,

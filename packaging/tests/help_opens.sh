@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # Starts an installed Dorvix through PREFIX/bin/dorvix on a virtual X display, chooses
 # "Explications" with Alt+E as a user would, and checks what happens:
 #   opens    the desktop is asked to open PREFIX/lib/dorvix/dorvix.chm and no warning shows;

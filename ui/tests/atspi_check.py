@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 """Drives Dorvix the way a screen reader does, through the AT-SPI accessibility bus.
 
 Starts the program given on the command line, finds it on the bus by its process id, prints what

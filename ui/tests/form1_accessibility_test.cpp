@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // Form1 as assistive tools and keyboard users meet it: names, roles and relations through
 // Qt's accessibility interfaces, the announcements a calculation sends, and a visible focus.
 

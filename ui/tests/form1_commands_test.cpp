@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // The window driven as a user drives it: typing, clicks, Tab and Enter, Escape, the menus' access
 // keys, and what the status line and the result labels show after each step.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // The help and About entries: the help document looked up in the program folder, the warning
 // when it is missing, the plain box when opening it fails, and the About box.
 

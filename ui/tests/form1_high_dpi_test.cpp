@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // Form1 on a dense screen: ctest runs this with QT_SCALE_FACTOR 1, 1.5 and 2. The window must
 // be the same layout made proportionally larger, its pictures drawn from sources with enough
 // pixels, and no text cut off by the box that holds it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // The window as it is drawn: every control at its place with its colours and fonts, read back
 // from the widgets and sampled from a picture of the window, and the fixed texts.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // Qt's own texts in the window. The year box's context menu, opened as a user opens it, reads in
 // French once Qt's French translation is installed; when the translation cannot be loaded, the
 // window still starts, shows no box, and the menu stays in Qt's English.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 """Uses Dorvix under a Wayland compositor through the AT-SPI accessibility bus.
 
 Starts the program given on the command line on the Qt platform given (wayland for the native

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 /* A keyboard for weston's headless backend, which has no input device of its own.
  *
  * Loaded into the compositor (weston --modules=/path/weston_keyboard.so), it adds a seat with a

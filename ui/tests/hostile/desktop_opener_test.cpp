@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // The program's own way to open the help document, on a real display (.ci/desktop-opener runs
 // it under Xvfb; offscreen there is no desktop service at all). A stand-in "xdg-open" first on
 // PATH records the arguments it is given: a document in a folder named like shell code arrives

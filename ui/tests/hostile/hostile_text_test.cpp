@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // Texts no keyboard would normally give, put into the real year box the way they can reach it
 // (typed, pasted, or committed by an input method), then "Calcul Grégorien". Each text is
 // accepted or rejected by the year rules, and a rejection echoes its first 40 characters in a box

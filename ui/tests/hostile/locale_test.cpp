@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // Run once per regional setting: ctest starts it with LANG and LC_ALL set (C, POSIX, French of
 // four countries, English, German, Arabic...), whether or not the machine has generated them,
 // and with mixed categories (LANG, LC_TIME, LC_NUMERIC, LC_MESSAGES each naming another locale),

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // The program's folder and its help document. Folders whose names hold blanks, quotes, ";",
 // "$(...)", back quotes, a line feed or non-ASCII letters; "dorvix.chm" present, missing,
 // unreadable or a folder. A present document is handed over with its exact path; anything

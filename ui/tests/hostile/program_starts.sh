@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # Starts the program under the regional setting given as LANG and LC_ALL and checks that it is
 # still running a moment later (it has no way to quit by itself), then ends it.
 #   program_starts.sh PROGRAM SETTING

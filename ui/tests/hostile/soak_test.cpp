@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // A long random walk of user actions on the real window. After every action the window must be
 // in the state its commands promise: the status line follows the state table, the result labels
 // are all empty or show one complete result, each box says what it should, and the window is

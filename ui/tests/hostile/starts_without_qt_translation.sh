@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # Starts a copy of the program whose qt.conf points Qt's translations to an empty folder, as on
 # a machine without Qt's French translation, and checks that it still runs (program_starts.sh).
 #   starts_without_qt_translation.sh PROGRAM PREFIX PLUGINS

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # Runs the unreadable-document rows of program_folder_test as an ordinary user, for whom a file
 # of mode 000 really cannot be read. As root (as in CI) it switches to the user "nobody", and
 # is skipped (status 77) when that user cannot reach the test program.
