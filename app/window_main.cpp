@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QStringList>
 
+#include <cstdlib>
+
 namespace
 {
 
@@ -24,10 +26,12 @@ extern "C" Q_DECL_EXPORT int DorvixWindowMain(int &argc, char **argv)
 {
     QApplication app(argc, argv);
     // A platform without a screen (linuxfb without a framebuffer) would end the program in an
-    // assertion as soon as the window is made.
+    // assertion as soon as the window is made. The program ends at once, as for a display that
+    // does not answer: such a platform is not taken down (vkkhrdisplay leaves its half-made input
+    // devices behind when it is), and nothing of the window exists yet.
     const QString platform = QGuiApplication::platformName();
     if (!QGuiApplication::primaryScreen() || VulkanOnlyPlatforms.contains(platform))
-        return ReportStartFailure(StartFailures::NoScreen.arg(platform));
+        std::_Exit(ReportStartFailure(StartFailures::NoScreen.arg(platform)));
     InstallQtTranslation(app);
     // Lets the desktop match the window with the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVIX_APP_ID));
