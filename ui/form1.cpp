@@ -131,8 +131,6 @@ Form1::Form1(Form1Environment environment, QWidget *parent)
     createResults();
     createButtons();
     load();
-    // Keys that give the character code 27 without being Escape reach the window here.
-    qApp->installEventFilter(this);
 }
 
 void Form1::createFrame()
@@ -348,17 +346,16 @@ void Form1::showHelp()
     }
 }
 
-bool Form1::eventFilter(QObject *watched, QEvent *event)
+void Form1::keyPressEvent(QKeyEvent *event)
 {
-    // Any key whose text is the character code 27 (Ctrl+[ on a US layout) is Escape too, in
-    // this window only: a box that is open takes it as its own.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget *>(watched)->window() == this &&
-        static_cast<QKeyEvent *>(event)->text() == QChar(EscapeCharacter)) {
+    // Any key whose text is the character code 27 (Ctrl+[ on a US layout) is Escape too. The
+    // controls leave such a key alone, so it comes up to the window; a box that is open is a
+    // window of its own and takes it as its own.
+    if (event->text() == QChar(EscapeCharacter)) {
         quitProgram();
-        return true;
+        return;
     }
-    return QMainWindow::eventFilter(watched, event);
+    QMainWindow::keyPressEvent(event);
 }
 
 void Form1::showAbout()

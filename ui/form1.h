@@ -52,7 +52,7 @@ public:
     const QString &appFolder() const { return AppFolder; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createFrame();
