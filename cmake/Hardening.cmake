@@ -13,9 +13,8 @@
 #   -fstack-clash-protection           the stack probed page by page when it grows
 #   -fcf-protection                    Intel CET landing pads and shadow stack marks (x86 only)
 #
-# A flag that the builder already gives for the whole build is not given again: Debian's
-# dpkg-buildflags (debian/rules, hardening=+all) passes its own set in CXXFLAGS and LDFLAGS, and
-# this file then adds only what that set lacks.
+# Debian's dpkg-buildflags (debian/rules, hardening=+all) passes much of the same set in CXXFLAGS
+# and LDFLAGS: the compiler and the linker take a flag given twice as given once.
 #
 # Release builds keep all of them. Two of them depend on the build:
 # - _FORTIFY_SOURCE needs the optimiser (glibc warns and does nothing at -O0), so it is left to
@@ -36,46 +35,23 @@ add_library(dorvix_hardening INTERFACE)
 check_pie_supported(LANGUAGES CXX)
 set_property(TARGET dorvix_hardening PROPERTY INTERFACE_POSITION_INDEPENDENT_CODE ON)
 
-# Whether the whole build's flags (CXXFLAGS, or LDFLAGS for the linker) already hold flag.
-function(dorvix_given flags flag out)
-    separate_arguments(given UNIX_COMMAND "${flags}")
-    list(FIND given "${flag}" at)
-    if(at EQUAL -1)
-        set(${out} FALSE PARENT_SCOPE)
-    else()
-        set(${out} TRUE PARENT_SCOPE)
-    endif()
-endfunction()
-
-set(dorvix_linker_flags "${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_SHARED_LINKER_FLAGS}")
-foreach(keyword relro now)
-    dorvix_given("${dorvix_linker_flags}" "-Wl,-z,${keyword}" given)
-    if(NOT given)
-        target_link_options(dorvix_hardening INTERFACE LINKER:-z,${keyword})
-    endif()
-endforeach()
-
-foreach(flag -fstack-protector-strong -Wformat -Werror=format-security)
-    dorvix_given("${CMAKE_CXX_FLAGS}" ${flag} given)
-    if(NOT given)
-        target_compile_options(dorvix_hardening INTERFACE ${flag})
-    endif()
-endforeach()
+target_link_options(dorvix_hardening INTERFACE LINKER:-z,relro LINKER:-z,now)
+target_compile_options(dorvix_hardening INTERFACE
+    -fstack-protector-strong -Wformat -Werror=format-security)
+# Not every compiler knows these two (clang before 11, and -fcf-protection off x86).
 foreach(flag -fstack-clash-protection -fcf-protection)
-    dorvix_given("${CMAKE_CXX_FLAGS}" ${flag} given)
     string(MAKE_C_IDENTIFIER "DORVIX_HAVE${flag}" have_flag)
     check_cxx_compiler_flag(${flag} ${have_flag})
-    if(${have_flag} AND NOT given)
+    if(${have_flag})
         target_compile_options(dorvix_hardening INTERFACE ${flag})
     endif()
 endforeach()
 
 target_compile_definitions(dorvix_hardening INTERFACE _GLIBCXX_ASSERTIONS)
 
-if(CMAKE_CXX_FLAGS MATCHES "-D_FORTIFY_SOURCE=")
-    # Given by the builder, with the level it chose.
-elseif(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
-    # Undefined first: some compilers define it already, and a second definition would warn.
+if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*address")
+    # Undefined first: the builder or the compiler may define it already, and a second
+    # definition would warn.
     target_compile_options(dorvix_hardening INTERFACE
         "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()

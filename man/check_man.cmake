@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
-# man -l reads the compressed page back and shows every section.
-#   cmake -DPAGE=dorvix.1.gz -P check_man.cmake
+# man -l reads the compressed page back and shows every section named in SECTIONS.
+#   cmake -DPAGE=dorvix.1.gz "-DSECTIONS=NAME;SYNOPSIS" -P check_man.cmake
 find_program(MAN_EXECUTABLE man)
 if(NOT MAN_EXECUTABLE)
     message(FATAL_ERROR "man is needed to read the page back: install man-db")
@@ -16,7 +16,7 @@ execute_process(
 if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
     message(FATAL_ERROR "man -l ${PAGE} fails or warns (exit ${result}):\n${warnings}")
 endif()
-foreach(section NOM SYNOPSIS DESCRIPTION OPTIONS "CODE DE RETOUR" FICHIERS EXEMPLES)
+foreach(section IN LISTS SECTIONS)
     string(FIND "${text}" "\n${section}\n" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "man -l ${PAGE} shows no section ${section}:\n${text}")

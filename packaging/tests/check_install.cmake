@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # Installs the build tree into PREFIX and checks what lands there:
-#   lib/dorvix/dorvix and lib/dorvix/dorvix.chm side by side,
-#   bin/dorvix a relative symbolic link that resolves to lib/dorvix/dorvix,
+#   libexec/dorvix/dorvix, and beside it dorvix.chm, a relative link to share/dorvix/dorvix.chm,
+#   bin/dorvix a relative symbolic link that resolves to libexec/dorvix/dorvix,
 #   the desktop entry, the metainfo and the hicolor icons, pointing at each other,
-#   the bash completion where bash-completion looks for it,
-#   the program and its window's module (MODULE, under lib/dorvix) searching only folders
-#   relative to themselves ($ORIGIN) for their libraries, the module exporting ENTRY alone.
+#   the bash completion where bash-completion looks for it, the manual pages in English and
+#   French,
+#   the program and its window's module (MODULE, under libexec/dorvix) without any RUNPATH
+#   (their libraries are all in the system's folders), the module exporting ENTRY alone.
 
 include(${CMAKE_CURRENT_LIST_DIR}/elf_checks.cmake)
 
@@ -21,33 +22,52 @@ if(NOT result EQUAL 0)
     fail("cmake --install failed (${result})")
 endif()
 
-set(program "${PREFIX}/lib/dorvix/dorvix")
+set(program "${PREFIX}/libexec/dorvix/dorvix")
 if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}" OR IS_SYMLINK "${program}")
-    fail("lib/dorvix/dorvix is not a regular file")
+    fail("libexec/dorvix/dorvix is not a regular file")
 endif()
 execute_process(COMMAND test -x "${program}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-    fail("lib/dorvix/dorvix is not executable")
+    fail("libexec/dorvix/dorvix is not executable")
 endif()
 
-set(module "${PREFIX}/lib/dorvix/${MODULE}")
+set(module "${PREFIX}/libexec/dorvix/${MODULE}")
 if(NOT EXISTS "${module}")
-    fail("lib/dorvix/${MODULE} is missing")
+    fail("libexec/dorvix/${MODULE} is missing")
 endif()
 foreach(binary IN ITEMS "${program}" "${module}")
-    expect_runpath("${binary}" FALSE)
+    read_elf("${binary}" --dynamic dynamic)
+    if(dynamic MATCHES "\\((RUNPATH|RPATH)\\)[^\n]*")
+        fail("${binary} is installed with a search path: ${CMAKE_MATCH_0}")
+    endif()
 endforeach()
 expect_only_export("${module}" "${ENTRY}")
 
 # A build without the help document (DORVIX_BUILD_HELP off) installs none.
+set(help "${PREFIX}/share/dorvix/dorvix.chm")
+set(help_link "${PREFIX}/libexec/dorvix/dorvix.chm")
 if(HELP_DOCUMENT)
-    file(SHA256 "${PREFIX}/lib/dorvix/dorvix.chm" installed_help)
+    if(NOT EXISTS "${help}" OR IS_SYMLINK "${help}")
+        fail("share/dorvix/dorvix.chm is not a regular file")
+    endif()
+    file(SHA256 "${help}" installed_help)
     file(SHA256 "${HELP_DOCUMENT}" built_help)
     if(NOT installed_help STREQUAL built_help)
-        fail("lib/dorvix/dorvix.chm is not the document that was built")
+        fail("share/dorvix/dorvix.chm is not the document that was built")
     endif()
-elseif(EXISTS "${PREFIX}/lib/dorvix/dorvix.chm")
-    fail("lib/dorvix/dorvix.chm is installed by a build without the help document")
+    # The program finds its document beside itself: the link must be relative, so that it
+    # holds under DESTDIR and wherever the prefix is moved.
+    if(NOT IS_SYMLINK "${help_link}")
+        fail("libexec/dorvix/dorvix.chm is not a symbolic link")
+    endif()
+    file(READ_SYMLINK "${help_link}" target)
+    file(REAL_PATH "${help_link}" resolved)
+    file(REAL_PATH "${help}" help_real)
+    if(NOT target STREQUAL "../../share/dorvix/dorvix.chm" OR NOT resolved STREQUAL help_real)
+        fail("libexec/dorvix/dorvix.chm points to '${target}'")
+    endif()
+elseif(EXISTS "${help}" OR IS_SYMLINK "${help_link}")
+    fail("a build without the help document installs share/dorvix/dorvix.chm or its link")
 endif()
 
 set(link "${PREFIX}/bin/dorvix")
@@ -55,8 +75,8 @@ if(NOT IS_SYMLINK "${link}")
     fail("bin/dorvix is not a symbolic link")
 endif()
 file(READ_SYMLINK "${link}" target)
-if(NOT target STREQUAL "../lib/dorvix/dorvix")
-    fail("bin/dorvix points to '${target}', not to ../lib/dorvix/dorvix")
+if(NOT target STREQUAL "../libexec/dorvix/dorvix")
+    fail("bin/dorvix points to '${target}', not to ../libexec/dorvix/dorvix")
 endif()
 file(REAL_PATH "${link}" resolved)
 file(REAL_PATH "${program}" program_real)
@@ -73,6 +93,12 @@ file(STRINGS "${completion}" registration REGEX "^complete ")
 if(NOT registration STREQUAL "complete -F _dorvix dorvix")
     fail("the bash completion registers '${registration}'")
 endif()
+
+foreach(page IN ITEMS man1/dorvix.1.gz fr/man1/dorvix.1.gz)
+    if(NOT EXISTS "${PREFIX}/share/man/${page}")
+        fail("share/man/${page} is missing")
+    endif()
+endforeach()
 
 set(desktop "${PREFIX}/share/applications/${APP_ID}.desktop")
 set(metainfo "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml")

@@ -3,7 +3,8 @@
 # SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # Starts an installed Dorvix through PREFIX/bin/dorvix on a virtual X display, chooses
 # "Explications" with Alt+E as a user would, and checks what happens:
-#   opens    the desktop is asked to open PREFIX/lib/dorvix/dorvix.chm and no warning shows;
+#   opens    the desktop is asked to open dorvix.chm beside the program, in
+#            PREFIX/libexec/dorvix (a link to share/dorvix/dorvix.chm), and no warning shows;
 #   missing  the warning "Fichier Explications absent..." shows and nothing is opened.
 # The desktop's opener, xdg-open (which QDesktopServices calls on a plain X display), is
 # replaced by a script, first in PATH, that records its arguments instead of starting a viewer.
@@ -55,7 +56,7 @@ if [ "$expect" = opens ]; then
     if xdotool search --onlyvisible --name "$warning_title" >/dev/null; then
         fail "a warning showed: the document was not found"
     fi
-    expected="file://$(realpath "$prefix/lib/dorvix/dorvix.chm")"
+    expected="file://$(realpath "$prefix/libexec/dorvix")/dorvix.chm"
     [ "$(cat "$record")" = "$expected" ] || fail "opened '$(cat "$record")', expected '$expected'"
     visible=$(xdotool search --onlyvisible --pid "$program" | wc -l)
     [ "$visible" -eq 1 ] || fail "$visible windows are shown, expected the main window only"
