@@ -30,6 +30,20 @@ bool IsOverflowingInteger(QStringView digits)
 
 } // namespace
 
+YearReading ReadYear(const QString &text, const QLocale &numbers, YearRange accepted)
+{
+    const double value = LeadingNumberValue(text);
+    const std::optional<double> number = RegionalNumber(text, numbers);
+    if (!accepted.contains(value) || !number) {
+        // Outside the range only when the text reads as a real number that lies outside it;
+        // "nan", or a text refused for what comes before its digits, is not a year at all.
+        const bool outside = number && std::isfinite(*number) && !accepted.contains(*number);
+        return outside ? RejectionReason::OutsideRange : RejectionReason::NotAYear;
+    }
+    // In the default rounding mode, nearbyint takes a half to the even neighbour.
+    return static_cast<qint16>(std::nearbyint(value));
+}
+
 std::optional<double> RegionalNumber(const QString &text, const QLocale &regional)
 {
     const QStringView trimmed = QStringView(text).trimmed();

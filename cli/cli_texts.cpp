@@ -3,6 +3,7 @@
 #include "cli_texts.h"
 
 #include "calendar_option.h"
+#include "output.h"
 #include "terminal_text.h"
 
 namespace CliTexts
@@ -12,10 +13,11 @@ namespace
 {
 
 // "%1" the typed text, quoted.
-const QString RefusedOutsideRange = QStringLiteral("dorvix : « %1 » est hors de ") +
-                                    QString::number(FirstYear) + u'–' + QString::number(LastYear);
-const QString RefusedNotAYear = QStringLiteral("dorvix : « %1 » n'est pas une année");
-const QString RefusedEmpty = QStringLiteral("dorvix : l'argument vide n'est pas une année");
+const QString RefusedOutsideRange = QStringLiteral("« %1 » est hors de ") +
+                                    QString::number(CommandLineYears.first) + u'–' +
+                                    QString::number(CommandLineYears.last);
+const QString RefusedNotAYear = QStringLiteral("« %1 » n'est pas une année");
+const QString RefusedEmpty = QStringLiteral("l'argument vide n'est pas une année");
 
 } // namespace
 
@@ -65,8 +67,8 @@ QString Usage()
                "aussi, hors de %1–%2), pas d'affichage pour la fenêtre, sortie impossible à\n"
                "écrire ou, pour --ics, horloge hors de 1970–9999 ; 2 ligne de commande\n"
                "incorrecte.\n")
-        .arg(FirstYear)
-        .arg(LastYear);
+        .arg(CommandLineYears.first)
+        .arg(CommandLineYears.last);
 }
 
 QString Version()
@@ -82,15 +84,10 @@ QString Version()
 QString RefusalLine(const QString &typed, RejectionReason reason)
 {
     if (typed.isEmpty())
-        return RefusedEmpty;
-    const QString &line =
+        return ErrorLine(RefusedEmpty);
+    const QString &problem =
         reason == RejectionReason::OutsideRange ? RefusedOutsideRange : RefusedNotAYear;
-    return line.arg(TerminalEcho(typed));
-}
-
-QString UsageErrorLine(const QString &problem)
-{
-    return QStringLiteral("dorvix : %1 ; voir « dorvix --help ».").arg(problem);
+    return ErrorLine(problem.arg(TerminalEcho(typed)));
 }
 
 } // namespace CliTexts

@@ -29,29 +29,22 @@ QByteArray WrittenForm(OutputForm form, const Selection &selection)
     case OutputForm::Csv:
         return CsvForm(selection).toUtf8();
     case OutputForm::Ics:
-        return IcsForm(selection.years, selection.feasts, selection.regional, selection.now);
+        return IcsForm(selection);
     }
     return {};
 }
 
 int ReportUsageError(const UsageError &error)
 {
-    WriteStandardError(CliTexts::UsageErrorLine(error.problem) + u'\n');
+    ReportError(error.problem, UsagePointer::Usage);
     return ExitStatus::UsageError;
-}
-
-// The moments an iCalendar file can be stamped with (its DTSTAMP, in UTC).
-bool IcsCanStamp(const QDateTime &now)
-{
-    const int year = now.toUTC().date().year();
-    return year >= 1970 && year <= 9999;
 }
 
 template <typename Text> int WriteOrReport(const Text &text)
 {
     if (WriteStandardOutput(text))
         return ExitStatus::Success;
-    WriteStandardError(CliTexts::WriteFailed + u'\n');
+    ReportError(CliTexts::WriteFailed);
     return ExitStatus::Failure;
 }
 
@@ -66,7 +59,7 @@ int WriteYears(const YearRequest &request)
 
     int written = ExitStatus::Failure;
     if (request.form == OutputForm::Ics && !IcsCanStamp(selection.now))
-        WriteStandardError(CliTexts::ClockOutsideIcs + u'\n');
+        ReportError(CliTexts::ClockOutsideIcs);
     else
         written = WriteOrReport(WrittenForm(request.form, selection));
     // The refused texts after what is written, one line each, in their order.

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "ics_form.h"
 
-#include "cli_texts.h"
+#include "calendar_option.h"
 #include "feasts.h"
 
 #include <libical/ical.h>
@@ -18,20 +18,11 @@ namespace
 
 const QString ProductId = QStringLiteral("-//Dorvix//Dorvix " DORVIX_VERSION "//FR");
 const QString CalendarNameProperty = QStringLiteral("X-WR-CALNAME");
-const QString CalendarNameGregorian = QStringLiteral("Fêtes mobiles (calendrier grégorien)");
-const QString CalendarNameJulian = QStringLiteral("Fêtes mobiles (calendrier julien)");
+// The name of a file of both calendars' events; a file of one calendar has its calendar's name.
 const QString CalendarNameBoth = QStringLiteral("Fêtes mobiles (calendriers grégorien et julien)");
-// The category of the public holidays of France, given to the Gregorian events only: the
-// French days off follow the Gregorian calendar.
+// The category of the public holidays of France, given to the events of the calendars that
+// carry them (the Gregorian): the French days off follow the civil calendar.
 const QString PublicHolidayCategory = QStringLiteral("Jour férié");
-const QString JulianSummaryEnd = QStringLiteral(" (calendrier julien)");
-// "%1" the feast, "%2" its long date.
-const QString DescriptionGregorian =
-    QStringLiteral("%1, fête mobile du calendrier grégorien : %2.");
-// "%1" the feast, "%2" its long civil date, "%3" its long Julian date.
-const QString DescriptionJulian =
-    QStringLiteral("%1, fête mobile du calendrier julien : %2 dans le calendrier civil "
-                   "(grégorien), %3 en date julienne.");
 // After "YEAR-feast-calendar".
 const QByteArray UidDomain = QByteArrayLiteral("@dorvix.org");
 
@@ -85,27 +76,24 @@ icalproperty *StampProperty(icaltimetype stamp)
 }
 
 // The calendar's name says which calendars its events come from.
-icalproperty *CalendarName(const QList<FeastDays> &years)
+icalproperty *CalendarName(const QList<Calendar> &calendars)
 {
-    bool gregorian = false;
-    bool julian = false;
-    for (const FeastDays &days : years)
-        (days.calendar == Calendar::Julian ? julian : gregorian) = true;
-    const QString &text = gregorian && julian ? CalendarNameBoth
-                          : julian            ? CalendarNameJulian
-                                              : CalendarNameGregorian;
+    const QString text = calendars.size() == 1
+                             ? FactsOf(calendars.first()).icsCalendarName.toString()
+                             : CalendarNameBoth;
     icalproperty *name = icalproperty_new_x(text.toUtf8().constData());
     icalproperty_set_x_name(name, CalendarNameProperty.toUtf8().constData());
     return name;
 }
 
-QString Description(const FeastFacts &feast, QDate day, bool julian, const QLocale &regional)
+QString Description(const FeastFacts &feast, QDate day, Calendar calendar, const QLocale &regional)
 {
+    const QString description = FactsOf(calendar).icsDescription.toString();
     const QString civil = regional.toString(day, QLocale::LongFormat);
-    if (!julian)
-        return DescriptionGregorian.arg(feast.summary, civil);
-    return DescriptionJulian.arg(feast.summary, civil,
-                                 regional.toString(day, QLocale::LongFormat, JulianCalendar()));
+    if (!IsNumberedApart(calendar))
+        return description.arg(feast.summary, civil);
+    return description.arg(feast.summary, civil,
+                           regional.toString(day, QLocale::LongFormat, NumberingOf(calendar)));
 }
 
 // What every event of one feast in one calendar shares, in the bytes libical is given.
@@ -118,17 +106,15 @@ struct FeastWords {
 
 FeastWords WordsOf(const FeastFacts &feast, Calendar calendar)
 {
-    const bool julian = calendar == Calendar::Julian;
-    return {(feast.summary.toString() + (julian ? JulianSummaryEnd : QString())).toUtf8(),
-            '-' + feast.uidWord.toUtf8() + '-' + CliTexts::CalendarWord(calendar).toUtf8(),
-            // The holidays of France are days of its civil, Gregorian calendar.
-            feast.publicHoliday && !julian};
+    const CalendarFacts &facts = FactsOf(calendar);
+    return {(feast.summary.toString() + facts.icsSummaryEnd.toString()).toUtf8(),
+            '-' + feast.uidWord.toUtf8() + '-' + facts.fileWord.toUtf8(),
+            feast.publicHoliday && facts.frenchHolidays};
 }
 
 icalcomponent *FeastEvent(const FeastFacts &feast, const FeastWords &words, const FeastDays &days,
                           const QLocale &regional, icalproperty *stamp)
 {
-    const bool julian = days.calendar == Calendar::Julian;
     const QDate day = days.day(feast.feast);
     const QByteArray uid = QByteArray::number(days.year) + words.uidMiddle + UidDomain;
     // The event ends, exclusively, at the start of the next day: one whole day.
@@ -137,7 +123,7 @@ icalcomponent *FeastEvent(const FeastFacts &feast, const FeastWords &words, cons
         icalproperty_new_dtstart(DateValue(day)), icalproperty_new_dtend(DateValue(day.addDays(1))),
         icalproperty_new_summary(words.summary.constData()),
         icalproperty_new_description(
-            Description(feast, day, julian, regional).toUtf8().constData()),
+            Description(feast, day, days.calendar, regional).toUtf8().constData()),
         // A feast does not make the user busy.
         icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr);
     if (words.publicHoliday)
@@ -148,17 +134,25 @@ icalcomponent *FeastEvent(const FeastFacts &feast, const FeastWords &words, cons
 
 } // namespace
 
-QByteArray IcsForm(const QList<FeastDays> &years, std::span<const Feast> feasts,
-                   const QLocale &regional, const QDateTime &writtenAt)
+bool IcsCanStamp(const QDateTime &now)
 {
+    const int year = now.toUTC().date().year();
+    return year >= 1970 && year <= 9999;
+}
+
+QByteArray IcsForm(const Selection &selection)
+{
+    Q_ASSERT(IcsCanStamp(selection.now));
+    const QList<FeastDays> &years = selection.years;
+    const std::span<const Feast> feasts = selection.feasts;
     if (years.isEmpty())
         return {};
-    const Component calendar(
-        icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
-                            icalproperty_new_prodid(ProductId.toUtf8().constData()),
-                            icalproperty_new_calscale("GREGORIAN"), CalendarName(years), nullptr));
+    const Component calendar(icalcomponent_vanew(
+        ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
+        icalproperty_new_prodid(ProductId.toUtf8().constData()),
+        icalproperty_new_calscale("GREGORIAN"), CalendarName(selection.calendars), nullptr));
     // Read from its text once, then copied into every event.
-    const Property stamp(StampProperty(UtcValue(writtenAt)));
+    const Property stamp(StampProperty(UtcValue(selection.now)));
     std::array<QList<FeastWords>, 2> words;
     for (const Calendar each : {Calendar::Gregorian, Calendar::Julian}) {
         for (const Feast feast : feasts)
@@ -168,7 +162,7 @@ QByteArray IcsForm(const QList<FeastDays> &years, std::span<const Feast> feasts,
         for (std::size_t i = 0; i < feasts.size(); ++i)
             icalcomponent_add_component(calendar.get(),
                                         FeastEvent(FactsOf(feasts[i]), words[int(days.calendar)][i],
-                                                   days, regional, stamp.get()));
+                                                   days, selection.regional, stamp.get()));
     }
     const Buffer text(icalcomponent_as_ical_string_r(calendar.get()));
     return QByteArray(text.get());

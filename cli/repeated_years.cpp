@@ -2,19 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "repeated_years.h"
 
-bool RepeatedYears::isAcceptedAgain(const QString &yearText) const
+bool RepeatedYears::isFirst(qint16 year)
 {
-    return acceptedTexts_.contains(yearText);
-}
-
-bool RepeatedYears::keep(const QString &yearText, const CalculationOutcome &outcome)
-{
-    const auto *texts = std::get_if<FeastTexts>(&outcome);
-    if (!texts)
-        return true;
-    acceptedTexts_.insert(yearText);
-    if (years_.contains(texts->days.year))
-        return false;
-    years_.insert(texts->days.year);
-    return true;
+    const qsizetype before = years_.size();
+    years_.insert(year);
+    return years_.size() != before;
 }

@@ -7,22 +7,15 @@
 // output form repeats it (an iCalendar file wants each UID once). A refused text keeps its own
 // line every time it is given.
 
-#include "calculation_run.h"
-
 #include <QSet>
-#include <QString>
+#include <QtGlobal>
 
 class RepeatedYears
 {
 public:
-    // True when this very text was accepted before: it names a year already kept, so there is
-    // nothing to compute for it.
-    bool isAcceptedAgain(const QString &yearText) const;
-
-    // Notes the outcome of a text; false when it is a year already kept, to be left out.
-    bool keep(const QString &yearText, const CalculationOutcome &outcome);
+    // True the first time a year is met, false ever after: the year is then left out.
+    bool isFirst(qint16 year);
 
 private:
-    QSet<QString> acceptedTexts_;
     QSet<qint16> years_;
 };

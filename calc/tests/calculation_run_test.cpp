@@ -162,17 +162,6 @@ TEST(CalculationRun, HostileTextsAreEchoedExactly)
     }
 }
 
-// The lines of a rejection without their break: a typed line break stays in the first one.
-TEST(CalculationRun, RejectionLinesAreTheMessageWithoutItsBreak)
-{
-    const QString typed = QStringLiteral("2009\r\nx");
-    const CalculationOutcome outcome = RunOn(typed);
-    ASSERT_TRUE(std::holds_alternative<Rejection>(outcome));
-    EXPECT_EQ(std::get<Rejection>(outcome).lines,
-              (QStringList{Expected::RejectionStart + typed + Expected::RejectionRange,
-                           Expected::RejectionSecondLine}));
-}
-
 TEST(CalculationRun, EchoKeepsFortyCharactersThenAnEllipsis)
 {
     EXPECT_EQ(EchoedText(QString(40, u'7')), QString(40, u'7'));

@@ -43,8 +43,8 @@ class KnownEasterTest : public testing::TestWithParam<KnownEaster>
 TEST_P(KnownEasterTest, TextAndDayMatch)
 {
     const KnownEaster &row = GetParam();
-    const CalendarOption option = row.julian ? JulianOption() : GregorianOption();
-    const EasterResult result = ComputeEasterDate(row.year, option);
+    const EasterResult result =
+        ComputeEasterDate(row.year, row.julian ? Calendar::Julian : Calendar::Gregorian);
 
     EXPECT_EQ(result.EasterText, QString::fromUtf8(row.text));
     const QCalendar numbering = row.julian ? JulianCalendar() : QCalendar();
@@ -58,7 +58,7 @@ TEST(EasterSweep, GregorianMatchesReferenceAndStaysInItsWindow)
 {
     for (int year = FirstYear; year <= LastYear; ++year) {
         SCOPED_TRACE(year);
-        const EasterResult result = ComputeEasterDate(qint16(year), GregorianOption());
+        const EasterResult result = ComputeEasterDate(qint16(year), Calendar::Gregorian);
         const MonthDay expected = ReferenceGregorianEaster(year);
         EXPECT_EQ(result.EasterDay, QDate(year, expected.month, expected.day));
         EXPECT_EQ(result.EasterDay.dayOfWeek(), Qt::Sunday);
@@ -72,7 +72,7 @@ TEST(EasterSweep, JulianMatchesReferenceAndStaysInItsWindow)
     const QCalendar julian = JulianCalendar();
     for (int year = FirstYear; year <= LastYear; ++year) {
         SCOPED_TRACE(year);
-        const EasterResult result = ComputeEasterDate(qint16(year), JulianOption());
+        const EasterResult result = ComputeEasterDate(qint16(year), Calendar::Julian);
         const MonthDay expected = ReferenceJulianEaster(year);
         EXPECT_EQ(result.EasterDay, QDate(year, expected.month, expected.day, julian));
         EXPECT_EQ(result.EasterDay.dayOfWeek(), Qt::Sunday);
@@ -96,7 +96,7 @@ TEST(EasterSweep, TextNamesTheReferenceDayInItsOwnCalendar)
                                          .arg(QLatin1StringView(month))
                                          .arg(year);
             const EasterResult result =
-                ComputeEasterDate(qint16(year), julian ? JulianOption() : GregorianOption());
+                ComputeEasterDate(qint16(year), julian ? Calendar::Julian : Calendar::Gregorian);
             EXPECT_EQ(result.EasterText, expected);
         }
     }

@@ -16,7 +16,7 @@ const QLocale French(QLocale::French, QLocale::France);
 FeastTexts LinesFor(qint16 year, const CalendarOption &option, QDate today,
                     const QLocale &regional = French)
 {
-    return FeastLines(option, year, ComputeEasterDate(year, option), today, regional);
+    return FeastLines(YearFeastDays(year, option.calendar), today, regional);
 }
 
 TEST(FeastLines, Gregorian2009ReadsWordForWord)
@@ -109,10 +109,10 @@ TEST(FeastVerb, OnTheDayTheDayAfterAndTheDayBefore)
 TEST(FeastLines, EachFeastReadsEstLeOnItsOwnDay)
 {
     for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
-        const EasterResult easter = ComputeEasterDate(2009, option);
+        const FeastDays days = YearFeastDays(2009, option.calendar);
         for (const Expected::Feast &feast : Expected::MovableFeasts()) {
-            const QDate today = easter.EasterDay.addDays(feast.daysFromEaster);
-            const FeastTexts texts = FeastLines(option, 2009, easter, today, French);
+            const QDate today = days.easter.addDays(feast.daysFromEaster);
+            const FeastTexts texts = FeastLines(days, today, French);
             const auto onToday = std::count_if(
                 texts.feastLines.begin(), texts.feastLines.end(),
                 [](const QString &line) { return line.contains(QStringLiteral(" est le ")); });
@@ -131,8 +131,8 @@ TEST(FeastSweep, FeastsSitAtTheirOffsets)
     for (int year = FirstYear; year <= LastYear; ++year) {
         for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
             const bool julian = IsJulian(option);
-            const EasterResult easter = ComputeEasterDate(qint16(year), option);
-            const FeastTexts texts = FeastLines(option, qint16(year), easter, today, French);
+            const FeastTexts texts =
+                FeastLines(YearFeastDays(qint16(year), option.calendar), today, French);
             const QCalendar numbering = julian ? JulianCalendar() : QCalendar();
             const MonthDay reference =
                 julian ? ReferenceJulianEaster(year) : ReferenceGregorianEaster(year);
@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FeastLine, TheOtherDaysAreWordedAsTheWindowsLines)
 {
     const QDate today(2009, 4, 15);
-    const FeastDays gregorian = YearFeastDays(2009, GregorianOption());
-    const FeastDays julian = YearFeastDays(2009, JulianOption());
+    const FeastDays gregorian = YearFeastDays(2009, Calendar::Gregorian);
+    const FeastDays julian = YearFeastDays(2009, Calendar::Julian);
     EXPECT_EQ(FeastLine(Feast::LundiDePaques, gregorian, today, French),
               QStringLiteral("  Le Lundi de Pâques était le lundi 13 avril 2009"));
     EXPECT_EQ(FeastLine(Feast::LundiDePentecote, gregorian, today, French),

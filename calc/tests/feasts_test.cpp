@@ -117,7 +117,7 @@ TEST(YearFeastDaysSweep, EveryDayAtItsOffsetFromTheReferenceEaster)
     for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
         for (int year = FirstYear; year <= LastYear; ++year) {
             SCOPED_TRACE(option.CalendarName.toStdString() + " " + std::to_string(year));
-            const FeastDays days = YearFeastDays(qint16(year), option);
+            const FeastDays days = YearFeastDays(qint16(year), option.calendar);
             const QDate easter = ReferenceEaster(year, option.calendar);
             EXPECT_EQ(days.year, year);
             EXPECT_EQ(days.calendar, option.calendar);
