@@ -24,7 +24,7 @@ struct YearRange {
 // The years the window accepts in its box.
 inline constexpr YearRange WindowYears{1950, 2100};
 // The years the command line accepts.
-inline constexpr YearRange CommandLineYears{1950, 2100};
+inline constexpr YearRange CommandLineYears{1583, 4099};
 
 // The window's years, as its texts name them.
 inline constexpr qint16 FirstYear = WindowYears.first;

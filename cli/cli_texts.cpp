@@ -33,9 +33,10 @@ QString Usage()
                "  dorvix -v | --version                   la version\n"
                "\n"
                "Calcule le jour de Pâques (formule de Gauss) et les fêtes qui en dépendent :\n"
-               "Mardi-Gras, Jour des Cendres, Ascension et Pentecôte, de %1 à %2. Sans\n"
-               "ANNEE ni intervalle, c'est l'année de la date du jour : « dorvix --julien »,\n"
-               "« dorvix --tableau »... Sans aucun argument, la fenêtre s'ouvre.\n"
+               "Mardi-Gras, Jour des Cendres, Ascension et Pentecôte, de %1 à %2 sur la\n"
+               "ligne de commande (de %3 à %4 dans la fenêtre). Sans ANNEE ni intervalle,\n"
+               "c'est l'année de la date du jour : « dorvix --julien », « dorvix --tableau »...\n"
+               "Sans aucun argument, la fenêtre s'ouvre.\n"
                "\n"
                "Options :\n"
                "  --gregorien      calendrier grégorien (sans --julien, c'est lui)\n"
@@ -54,10 +55,11 @@ QString Usage()
                "  --               la suite n'est faite que d'années, même commençant par « - »\n"
                "Sans --tableau, --csv ni --ics, ce sont les textes de la fenêtre.\n"
                "\n"
-               "Une ANNEE est lue comme dans la fenêtre : un nombre de %1 à %2, avec les\n"
-               "réglages régionaux (« 2009,7 » donne 2009). Une année refusée est signalée sur\n"
-               "la sortie d'erreur ; les autres sont écrites, chacune une fois. Les options de\n"
-               "Qt pour la fenêtre (-platform, -style...) ne valent que pour elle, sans année.\n"
+               "Une ANNEE est lue comme dans la fenêtre, avec les réglages régionaux\n"
+               "(« 2009,7 » donne 2009), mais de %1 à %2 ; la fenêtre n'accepte que les\n"
+               "années de %3 à %4. Une année refusée est signalée sur la sortie d'erreur ;\n"
+               "les autres sont écrites, chacune une fois. Les options de Qt pour la fenêtre\n"
+               "(-platform, -style...) ne valent que pour elle, sans année.\n"
                "\n"
                "Les dates suivent LC_ALL, sinon LC_TIME, sinon LANG ; les années tapées LC_ALL,\n"
                "sinon LC_NUMERIC, sinon LANG ; en français, sinon comme en France. Le CSV est\n"
@@ -68,7 +70,9 @@ QString Usage()
                "écrire ou, pour --ics, horloge hors de 1970–9999 ; 2 ligne de commande\n"
                "incorrecte.\n")
         .arg(CommandLineYears.first)
-        .arg(CommandLineYears.last);
+        .arg(CommandLineYears.last)
+        .arg(WindowYears.first)
+        .arg(WindowYears.last);
 }
 
 QString Version()

@@ -25,6 +25,10 @@ const QString CalendarNameBoth = QStringLiteral("Fêtes mobiles (calendriers gr�
 const QString PublicHolidayCategory = QStringLiteral("Jour férié");
 // After "YEAR-feast-calendar".
 const QByteArray UidDomain = QByteArrayLiteral("@dorvix.org");
+// The last line of the file, after its events.
+const QByteArray CalendarEnd = QByteArrayLiteral("END:VCALENDAR\r\n");
+// The file goes out in pieces of about this many bytes, each event made whole by libical.
+constexpr qsizetype HandedOver = 64 * 1024;
 
 // A component owns the properties and components added to it, and libical copies every text
 // it is given, so only the calendar and the written file are ours to free.
@@ -43,13 +47,11 @@ struct BufferFree {
 };
 using Buffer = std::unique_ptr<char, BufferFree>;
 
-icaltimetype DateValue(QDate day)
+// A component as libical writes it: its lines folded and ended by CRLF.
+QByteArray Text(icalcomponent *component)
 {
-    icaltimetype value = icaltime_null_date();
-    value.year = day.year();
-    value.month = day.month();
-    value.day = day.day();
-    return value;
+    const Buffer text(icalcomponent_as_ical_string_r(component));
+    return QByteArray(text.get());
 }
 
 icaltimetype UtcValue(const QDateTime &moment)
@@ -66,13 +68,21 @@ icaltimetype UtcValue(const QDateTime &moment)
     return value;
 }
 
-// libical writes a date-time value it is given as a time only up to the year 3000 (after it,
-// "00000000T000000"), but any four-digit year it reads from text: the stamp goes through its
-// text.
+// libical writes a date or date-time value it is given as a time only up to the year 3000 (after
+// it, "00000000T000000"), but any four-digit year it reads from text: the stamp and the days go
+// through their text.
 icalproperty *StampProperty(icaltimetype stamp)
 {
     return icalproperty_new_from_string(
         (QByteArrayLiteral("DTSTAMP:") + icaltime_as_ical_string(stamp)).constData());
+}
+
+// A whole day's property, DTSTART or DTEND.
+icalproperty *DayProperty(const QByteArray &name, QDate day)
+{
+    return icalproperty_new_from_string(
+        (name + QByteArrayLiteral(";VALUE=DATE:") + day.toString(u"yyyyMMdd").toLatin1())
+            .constData());
 }
 
 // The calendar's name says which calendars its events come from.
@@ -120,7 +130,7 @@ icalcomponent *FeastEvent(const FeastFacts &feast, const FeastWords &words, cons
     // The event ends, exclusively, at the start of the next day: one whole day.
     icalcomponent *event = icalcomponent_vanew(
         ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.constData()), icalproperty_new_clone(stamp),
-        icalproperty_new_dtstart(DateValue(day)), icalproperty_new_dtend(DateValue(day.addDays(1))),
+        DayProperty("DTSTART", day), DayProperty("DTEND", day.addDays(1)),
         icalproperty_new_summary(words.summary.constData()),
         icalproperty_new_description(
             Description(feast, day, days.calendar, regional).toUtf8().constData()),
@@ -140,17 +150,21 @@ bool IcsCanStamp(const QDateTime &now)
     return year >= 1970 && year <= 9999;
 }
 
-QByteArray IcsForm(const Selection &selection)
+bool WriteIcsForm(const Selection &selection, const IcsSink &sink)
 {
     Q_ASSERT(IcsCanStamp(selection.now));
-    const QList<FeastDays> &years = selection.years;
     const std::span<const Feast> feasts = selection.feasts;
-    if (years.isEmpty())
-        return {};
+    if (selection.years.isEmpty())
+        return true;
     const Component calendar(icalcomponent_vanew(
         ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
         icalproperty_new_prodid(ProductId.toUtf8().constData()),
         icalproperty_new_calscale("GREGORIAN"), CalendarName(selection.calendars), nullptr));
+    // The calendar without its events, cut where its end would follow them.
+    const QByteArray shell = Text(calendar.get());
+    const qsizetype end = shell.lastIndexOf(CalendarEnd);
+    Q_ASSERT(end > 0);
+
     // Read from its text once, then copied into every event.
     const Property stamp(StampProperty(UtcValue(selection.now)));
     std::array<QList<FeastWords>, 2> words;
@@ -158,12 +172,31 @@ QByteArray IcsForm(const Selection &selection)
         for (const Feast feast : feasts)
             words[int(each)].append(WordsOf(FactsOf(feast), each));
     }
-    for (const FeastDays &days : years) {
-        for (std::size_t i = 0; i < feasts.size(); ++i)
-            icalcomponent_add_component(calendar.get(),
-                                        FeastEvent(FactsOf(feasts[i]), words[int(days.calendar)][i],
-                                                   days, selection.regional, stamp.get()));
+
+    QByteArray pending = shell.first(end);
+    pending.reserve(HandedOver * 2);
+    for (const FeastDays &days : selection.years) {
+        for (std::size_t i = 0; i < feasts.size(); ++i) {
+            const Component event(FeastEvent(FactsOf(feasts[i]), words[int(days.calendar)][i], days,
+                                             selection.regional, stamp.get()));
+            pending += Text(event.get());
+        }
+        if (pending.size() >= HandedOver) {
+            if (!sink(pending))
+                return false;
+            pending.clear();
+        }
     }
-    const Buffer text(icalcomponent_as_ical_string_r(calendar.get()));
-    return QByteArray(text.get());
+    pending += shell.sliced(end);
+    return sink(pending);
+}
+
+QByteArray IcsForm(const Selection &selection)
+{
+    QByteArray file;
+    WriteIcsForm(selection, [&file](const QByteArray &piece) {
+        file += piece;
+        return true;
+    });
+    return file;
 }

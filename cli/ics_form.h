@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QDateTime>
 
+#include <functional>
+
 // Whether a file can be written at `now`: every file is stamped with the moment it is written
 // (its DTSTAMP, in UTC), which the format and libical can only give from 1970 to 9999.
 bool IcsCanStamp(const QDateTime &now);
@@ -24,3 +26,10 @@ bool IcsCanStamp(const QDateTime &now);
 // descriptions follow the selection's regional settings. No year, no file: a calendar without
 // any event is not a valid one, so the result is then empty.
 QByteArray IcsForm(const Selection &selection);
+
+// Takes the next piece of the file; false when it could not be written.
+using IcsSink = std::function<bool(const QByteArray &piece)>;
+
+// The same file handed to `sink` piece by piece, each piece whole events, so that the memory it
+// takes does not grow with the number of years. False as soon as the sink refuses a piece.
+bool WriteIcsForm(const Selection &selection, const IcsSink &sink);

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KnownEasterTest, testing::ValuesIn(KnownEasters)
 
 TEST(EasterSweep, GregorianMatchesReferenceAndStaysInItsWindow)
 {
-    for (int year = FirstYear; year <= LastYear; ++year) {
+    for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
         SCOPED_TRACE(year);
         const EasterResult result = ComputeEasterDate(qint16(year), Calendar::Gregorian);
         const MonthDay expected = ReferenceGregorianEaster(year);
@@ -70,7 +70,7 @@ TEST(EasterSweep, GregorianMatchesReferenceAndStaysInItsWindow)
 TEST(EasterSweep, JulianMatchesReferenceAndStaysInItsWindow)
 {
     const QCalendar julian = JulianCalendar();
-    for (int year = FirstYear; year <= LastYear; ++year) {
+    for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
         SCOPED_TRACE(year);
         const EasterResult result = ComputeEasterDate(qint16(year), Calendar::Julian);
         const MonthDay expected = ReferenceJulianEaster(year);
@@ -84,7 +84,7 @@ TEST(EasterSweep, JulianMatchesReferenceAndStaysInItsWindow)
 // The text gives the reference's day and month in the calendar's own numbering: "12 AVRIL 2009".
 TEST(EasterSweep, TextNamesTheReferenceDayInItsOwnCalendar)
 {
-    for (int year = FirstYear; year <= LastYear; ++year) {
+    for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
         for (const bool julian : {false, true}) {
             SCOPED_TRACE(year);
             const MonthDay reference =

@@ -123,12 +123,12 @@ TEST(FeastLines, EachFeastReadsEstLeOnItsOwnDay)
 
 // Every line of every year, in both calendars: the day at its offset from the reference Easter,
 // on its weekday, worded against a today after all of them until 2026 and before all of them
-// from 2027.
+// from 2027, over the whole range of the command line.
 TEST(FeastSweep, FeastsSitAtTheirOffsets)
 {
     const QDate today(2026, 12, 22);
     const std::vector<Expected::Feast> feasts = Expected::MovableFeasts();
-    for (int year = FirstYear; year <= LastYear; ++year) {
+    for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
         for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
             const bool julian = IsJulian(option);
             const FeastTexts texts =

@@ -115,7 +115,7 @@ QDate ReferenceEaster(int year, Calendar calendar)
 TEST(YearFeastDaysSweep, EveryDayAtItsOffsetFromTheReferenceEaster)
 {
     for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
-        for (int year = FirstYear; year <= LastYear; ++year) {
+        for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
             SCOPED_TRACE(option.CalendarName.toStdString() + " " + std::to_string(year));
             const FeastDays days = YearFeastDays(qint16(year), option.calendar);
             const QDate easter = ReferenceEaster(year, option.calendar);

@@ -56,15 +56,15 @@ const TypedYear TypedYears[] = {
      Expected::RefusedNotAYear("2009abc")},
     {"blanks around the year are allowed", " 2009 ", 2009, {}},
     {"a tab before the year is a blank", "\t2009", 2009, {}},
-    {"the year before the range is outside it", "1949", 0, Expected::RefusedOutsideRange("1949")},
-    {"the first year of the range is accepted", "1950", 1950, {}},
-    {"the last year of the range is accepted", "2100", 2100, {}},
-    {"the year after the range is outside it", "2101", 0, Expected::RefusedOutsideRange("2101")},
-    {"a number with decimals outside the range is outside it", "1949,5", 0,
-     Expected::RefusedOutsideRange("1949,5")},
-    {"blanks around a year outside the range are repeated", " 1949 ", 0,
-     Expected::RefusedOutsideRange(" 1949 ")},
-    {"a negative number is outside the range", "-1949", 0, Expected::RefusedOutsideRange("-1949")},
+    {"the year before the range is outside it", "1582", 0, Expected::RefusedOutsideRange("1582")},
+    {"the first year of the range is accepted", "1583", 1583, {}},
+    {"the last year of the range is accepted", "4099", 4099, {}},
+    {"the year after the range is outside it", "4100", 0, Expected::RefusedOutsideRange("4100")},
+    {"a number with decimals outside the range is outside it", "1582,5", 0,
+     Expected::RefusedOutsideRange("1582,5")},
+    {"blanks around a year outside the range are repeated", " 1582 ", 0,
+     Expected::RefusedOutsideRange(" 1582 ")},
+    {"a negative number is outside the range", "-1582", 0, Expected::RefusedOutsideRange("-1582")},
     {"a decimal comma keeps the whole number before it", "2009,7", 2009, {}},
     {"a decimal point is not French: not a year", "2009.5", 0, Expected::RefusedNotAYear("2009.5")},
     {"a number too large for a double is not a year", "1e400", 0,
@@ -84,8 +84,8 @@ const TypedYear TypedYears[] = {
      Expected::RefusedNotAYear("abcdefghijklmnopqrstuvwxyz0123456789ABCD…")},
     {"a text of 40 characters is repeated whole", "abcdefghijklmnopqrstuvwxyz0123456789ABCD", 0,
      Expected::RefusedNotAYear("abcdefghijklmnopqrstuvwxyz0123456789ABCD")},
-    {"a long year outside the range is cut too", "1949,000000000000000000000000000000000000001", 0,
-     Expected::RefusedOutsideRange("1949,00000000000000000000000000000000000…")},
+    {"a long year outside the range is cut too", "1582,000000000000000000000000000000000000001", 0,
+     Expected::RefusedOutsideRange("1582,00000000000000000000000000000000000…")},
 };
 
 TEST(CommandLineTypedYearTexts, EachTextIsAcceptedOrRefusedAsInTheWindow)
@@ -153,11 +153,11 @@ TEST(CommandLineTexts, YearsComeInTheirOrderWithAnEmptyLineBetween)
 
 TEST(CommandLineTexts, ARefusedYearGoesToStandardErrorAndTheOthersAreWritten)
 {
-    const ProgramRun run = RunDorvix({"2009", "abc", "2010", "1949"});
+    const ProgramRun run = RunDorvix({"2009", "abc", "2010", "1582"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(Text(run.standardOutput), Gregorian2009 + "\n" + Gregorian2010);
     EXPECT_EQ(Text(run.standardError),
-              Expected::RefusedNotAYear("abc") + Expected::RefusedOutsideRange("1949"));
+              Expected::RefusedNotAYear("abc") + Expected::RefusedOutsideRange("1582"));
 }
 
 TEST(CommandLineTexts, DoubleDashEndsTheOptions)
@@ -192,10 +192,10 @@ TEST(CommandLineRange, BoundsAreTypedTextsAndASingleYearRangeIsThatYear)
 
 TEST(CommandLineRange, ARefusedBoundWritesNoYear)
 {
-    const ProgramRun first = RunDorvix({"--de", "1949", "--a", "2000"});
+    const ProgramRun first = RunDorvix({"--de", "1582", "--a", "2000"});
     EXPECT_EQ(first.exitStatus, 1);
     EXPECT_EQ(Text(first.standardOutput), "");
-    EXPECT_EQ(Text(first.standardError), Expected::RefusedOutsideRange("1949"));
+    EXPECT_EQ(Text(first.standardError), Expected::RefusedOutsideRange("1582"));
 
     const ProgramRun both = RunDorvix({"--tableau", "--de", "", "--a", "2009abc"});
     EXPECT_EQ(both.exitStatus, 1);
@@ -204,10 +204,10 @@ TEST(CommandLineRange, ARefusedBoundWritesNoYear)
               Expected::RefusedEmpty + Expected::RefusedNotAYear("2009abc"));
 
     // A text beginning with "-" where a bound's year is due is that year, refused as one.
-    const ProgramRun negative = RunDorvix({"--de", "-1949", "--a", "2000"});
+    const ProgramRun negative = RunDorvix({"--de", "-1582", "--a", "2000"});
     EXPECT_EQ(negative.exitStatus, 1);
     EXPECT_EQ(Text(negative.standardOutput), "");
-    EXPECT_EQ(Text(negative.standardError), Expected::RefusedOutsideRange("-1949"));
+    EXPECT_EQ(Text(negative.standardError), Expected::RefusedOutsideRange("-1582"));
 }
 
 // ---- Usage errors: one French line, exit status 2, nothing on standard output ----
@@ -682,12 +682,12 @@ TEST(CommandLineRepeatedYears, EachYearOnceInThePlaceOfItsFirstAppearance)
 
 TEST(CommandLineRepeatedYears, EveryRefusedArgumentKeepsItsLine)
 {
-    const ProgramRun run = RunDorvix({"abc", "2009", "abc", "1949", "2009", "1949"});
+    const ProgramRun run = RunDorvix({"abc", "2009", "abc", "1582", "2009", "1582"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(Text(run.standardOutput), Gregorian2009);
     EXPECT_EQ(Text(run.standardError),
               Expected::RefusedNotAYear("abc") + Expected::RefusedNotAYear("abc") +
-                  Expected::RefusedOutsideRange("1949") + Expected::RefusedOutsideRange("1949"));
+                  Expected::RefusedOutsideRange("1582") + Expected::RefusedOutsideRange("1582"));
 }
 
 TEST(CommandLineRepeatedYears, AHundredThousandCopiesOfAYearAreOneYear)
