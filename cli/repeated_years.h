@@ -8,14 +8,21 @@
 // line every time it is given.
 
 #include <QSet>
+#include <QString>
 #include <QtGlobal>
 
 class RepeatedYears
 {
 public:
-    // True the first time a year is met, false ever after: the year is then left out.
-    bool isFirst(qint16 year);
+    // True when this very text was accepted before: it names a year already kept, so there is
+    // nothing to read for it (a script may give one year thousands of times).
+    bool isAcceptedAgain(const QString &yearText) const;
+
+    // Notes an accepted text and its year; true the first time the year is met, false ever
+    // after: the year is then left out.
+    bool isFirst(const QString &yearText, qint16 year);
 
 private:
+    QSet<QString> acceptedTexts_;
     QSet<qint16> years_;
 };

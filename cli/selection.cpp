@@ -45,10 +45,12 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
     if (!request.range) {
         RepeatedYears repeats;
         for (const QString &yearText : request.yearTexts) {
+            if (repeats.isAcceptedAgain(yearText))
+                continue;
             const YearReading reading = read(yearText);
             if (const auto *reason = std::get_if<RejectionReason>(&reading))
                 Refuse(yearText, *reason, selection);
-            else if (repeats.isFirst(std::get<qint16>(reading)))
+            else if (repeats.isFirst(yearText, std::get<qint16>(reading)))
                 AddYear(std::get<qint16>(reading), selection);
         }
         return selection;
