@@ -176,6 +176,18 @@ TEST(CommandLineThisYear, TheUsageSaysSo)
               std::string::npos);
 }
 
+// The usage gives the command line's years and the window's apart, and says what the CSV is.
+TEST(CommandLineUsage, NamesBothRangesAndTheCsvsLineEnds)
+{
+    const std::string usage = Text(RunDorvix({"--help"}).standardOutput);
+    for (const char *said :
+         {"de 1583 à 4099 sur la\nligne de commande (de 1950 à 2100 dans la fenêtre)",
+          "mais de 1583 à 4099 ; la fenêtre n'accepte que les\nannées de 1950 à 2100",
+          "les guillemets de la RFC 4180, mais des fins de ligne LF", "hors de 1583–4099"}) {
+        EXPECT_NE(usage.find(said), std::string::npos) << said;
+    }
+}
+
 // ---- Both calendars ----
 
 TEST(CommandLineBothCalendars, TextsGiveTheGregorianBlockThenTheJulianOneWhateverTheOrder)
