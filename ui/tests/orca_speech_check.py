@@ -47,8 +47,12 @@ WAIT_SECONDS = 20.0
 failures = []
 
 
+STARTED = time.monotonic()
+
+
 def check(condition, what):
-    print(("  ok    " if condition else "  FAIL  ") + what)
+    elapsed = f"{time.monotonic() - STARTED:5.1f} s "
+    print(elapsed + ("  ok    " if condition else "  FAIL  ") + what)
     if not condition:
         failures.append(what)
     return condition
@@ -180,7 +184,7 @@ def run_session(program, speech, orca):
     check(speech.wait_for(start, "Calcul Grégorien"), "Tab: Orca says Calcul Grégorien again")
     rejection = speech.mark()
     xdotool("key", "Return")
-    check(speech.wait_for(rejection, "alerte " + REJECTION_TITLE, "Annuler bouton"),
+    check(speech.wait_for(rejection, "alerte ", REJECTION_TITLE, "Annuler bouton"),
           "a wrong year: Orca says the box's title and its focused button")
     # The box takes Escape as its own; the second one ends the program.
     start = speech.mark()
