@@ -93,10 +93,8 @@ private:
     }
 };
 
-QAccessibleInterface *MakeInterface(const QString &className, QObject *object)
+QAccessibleInterface *MakeInterface(const QString &, QObject *object)
 {
-    if (className == QLatin1String(StatusLine::staticMetaObject.className()))
-        return new StatusBarInterface(static_cast<StatusLine *>(object));
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
@@ -168,9 +166,16 @@ void SetTextAnnounced(QLabel *label, const QString &text)
     QAccessible::updateAccessibility(&event);
 }
 
-StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
+void PresentAsStatusBar(QLabel *statusLine)
 {
-    InstallFactory();
+    // Qt's own interface for labels comes before any factory of the program's: the one it may
+    // have made already gives way to the status bar's, which Qt then hands out for the label.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(statusLine);
+    if (dynamic_cast<StatusBarInterface *>(made))
+        return;
+    if (made)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    QAccessible::registerAccessibleInterface(new StatusBarInterface(statusLine));
 }
 
 void LeaveOutOfReadingOrder(QWidget *area, QWidget *decoration)

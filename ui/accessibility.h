@@ -8,10 +8,10 @@
 // names the year box, the status line is a status bar, the decorations stay out of what a screen
 // reader reads, and what a run changed is said through a notification, without moving the focus.
 
-#include <QLabel>
 #include <QString>
 #include <QStringList>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -23,16 +23,9 @@ void LabelYearBox(QLabel *prompt, QLineEdit *yearBox);
 // screen reader confirms every run. An empty line that stays empty says nothing.
 void SetTextAnnounced(QLabel *label, const QString &text);
 
-// A label that assistive tools know as the window's status bar, named by its text (a screen
-// reader's status-bar command finds it there). Its own class, so that its accessible interface
-// is the status bar's from the first one Qt makes.
-class StatusLine : public QLabel
-{
-    Q_OBJECT
-
-public:
-    explicit StatusLine(QWidget *parent = nullptr);
-};
+// Presents `statusLine` to assistive tools as the window's status bar, named by its text (a
+// screen reader's status-bar command finds it there).
+void PresentAsStatusBar(QLabel *statusLine);
 
 // Leaves `decoration` out of the children of `area` that assistive tools read, so that a screen
 // reader's review passes over it. Call it before the area is first shown.

@@ -98,11 +98,10 @@ QString YearBoxStyleSheet(const Layout::Control &control)
         .arg(QColor(Layout::YearBoxFocusFrame).name());
 }
 
-template <typename Label = QLabel>
-Label *PlaceLabel(QWidget *client, const Layout::Control &control, Qt::Alignment alignment,
-                  bool wordWrap)
+QLabel *PlaceLabel(QWidget *client, const Layout::Control &control, Qt::Alignment alignment,
+                   bool wordWrap)
 {
-    auto *label = Place<Label>(client, control);
+    auto *label = Place<QLabel>(client, control);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignTop);
     label->setWordWrap(wordWrap);
@@ -228,8 +227,9 @@ void Form1::createResults()
         const Qt::Alignment alignment = i == 0 ? Qt::AlignHCenter : Qt::AlignLeft;
         results_[i] = PlaceLabel(client_, Layout::ResultLabels[i], alignment, false);
     }
-    status_ = PlaceLabel<StatusLine>(client_, Layout::Label10, Qt::AlignHCenter, true);
+    status_ = PlaceLabel(client_, Layout::Label10, Qt::AlignHCenter, true);
     status_->setText(Texts::StatusAtStart);
+    PresentAsStatusBar(status_);
     announcer_.emplace(client_);
 }
 
