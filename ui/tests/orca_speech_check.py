@@ -124,6 +124,16 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True, timeout=30)
 
 
+def type_year_and_tab(speech, year):
+    """Types `year` into the focused year box, then Tab to "Calcul Grégorien"."""
+    start = speech.mark()
+    xdotool("type", "--delay", "80", year)
+    check(speech.wait_for(start, year[-1]), f"{year}: the typed digits are echoed")
+    start = speech.mark()
+    xdotool("key", "Tab")
+    check(speech.wait_for(start, "Calcul Grégorien"), "Tab: Orca says Calcul Grégorien")
+
+
 def run_session(program, speech, orca):
     # Orca speaks once it listens to the desktop: then the program may start.
     if not check(speech.wait_for_any(), "Orca speaks"):
@@ -140,12 +150,7 @@ def run_session(program, speech, orca):
     check(speech.wait_for(start, CAPTION, YEAR_PROMPT),
           "Orca says the window's title and the year box")
 
-    start = speech.mark()
-    xdotool("type", "--delay", "80", "2009")
-    check(speech.wait_for(start, "9"), "the typed digits are echoed")
-    start = speech.mark()
-    xdotool("key", "Tab")
-    check(speech.wait_for(start, "Calcul Grégorien"), "Tab: Orca says Calcul Grégorien")
+    type_year_and_tab(speech, "2009")
 
     calculation = speech.mark()
     xdotool("key", "Return")
@@ -176,12 +181,7 @@ def run_session(program, speech, orca):
     check(speech.wait_for(refresh, YEAR_PROMPT, STATUS_AFTER_REFRESH),
           "Enter on Rafraîchir: Orca says the year box and the status line")
 
-    start = speech.mark()
-    xdotool("type", "--delay", "80", "1949")
-    check(speech.wait_for(start, "9"), "the wrong year is echoed")
-    start = speech.mark()
-    xdotool("key", "Tab")
-    check(speech.wait_for(start, "Calcul Grégorien"), "Tab: Orca says Calcul Grégorien again")
+    type_year_and_tab(speech, "1949")
     rejection = speech.mark()
     xdotool("key", "Return")
     check(speech.wait_for(rejection, "alerte ", REJECTION_TITLE, "Annuler bouton"),
