@@ -188,9 +188,12 @@ void Form1::createBanner()
                                     : QStringLiteral(":/images/banner.png")));
     banner->setScaledContents(true);
     banner->setAccessibleName(AccessibleTexts::Banner);
+    LeaveOutOfReadingOrder(client_, banner);
 
     explanation_ = PlaceLabel(client_, Layout::Label1, Qt::AlignLeft, true);
-    Place<QWidget>(client_, Layout::Line1)->setAccessibleName(AccessibleTexts::Separator);
+    QWidget *line = Place<QWidget>(client_, Layout::Line1);
+    line->setAccessibleName(AccessibleTexts::Separator);
+    LeaveOutOfReadingOrder(client_, line);
 }
 
 void Form1::createYearEntry()
@@ -209,6 +212,7 @@ void Form1::createYearEntry()
     QLabel *arrow = PlaceLabel(client_, Layout::Label9, Qt::AlignLeft, true);
     arrow->setText(Texts::ArrowToYear);
     arrow->setAccessibleName(AccessibleTexts::Arrow);
+    LeaveOutOfReadingOrder(client_, arrow);
     // The arrow's place overlaps the year box's last column. It is not drawn there, so that the
     // box's focus frame shows whole on its right side as on the others.
     arrow->setMask(
@@ -225,6 +229,8 @@ void Form1::createResults()
     }
     status_ = PlaceLabel(client_, Layout::Label10, Qt::AlignHCenter, true);
     status_->setText(Texts::StatusAtStart);
+    PresentAsStatusBar(status_);
+    announcer_.emplace(client_);
 }
 
 void Form1::createButtons()
@@ -273,17 +279,35 @@ void Form1::load()
 
 void Form1::calculateGregorian()
 {
-    runCalculation(GregorianOption());
+    const QString statusBefore = status_->text();
+    const bool computed = runCalculation(GregorianOption());
     // Whether the year was accepted or not.
     SetTextAnnounced(status_, Texts::StatusAfterGregorian);
+    announceRun(computed, statusBefore);
 }
 
 void Form1::calculateJulian()
 {
-    runCalculation(JulianOption());
+    const QString statusBefore = status_->text();
+    announceRun(runCalculation(JulianOption()), statusBefore);
 }
 
-void Form1::runCalculation(const CalendarOption &option)
+// The focus stays on the button pressed; the screen reader hears the status line, then the
+// results in their order. A rejection has said itself in its box: after it, only a status line
+// that changed is said.
+void Form1::announceRun(bool computed, const QString &statusBefore)
+{
+    QStringList lines{status_->text()};
+    if (computed) {
+        for (const QLabel *result : results_)
+            lines.append(result->text());
+    } else if (status_->text() == statusBefore) {
+        return;
+    }
+    announcer_->announce(lines);
+}
+
+bool Form1::runCalculation(const CalendarOption &option)
 {
     calendarOption_ = option;
     const CalculationOutcome outcome = RunCalculation(yearBox_->text(), calendarOption_,
@@ -291,7 +315,7 @@ void Form1::runCalculation(const CalendarOption &option)
     if (const auto *rejection = std::get_if<Rejection>(&outcome)) {
         ShowWarningBox(this, rejection->message, rejection->title);
         yearBox_->setFocus();
-        return;
+        return false;
     }
     const auto &texts = std::get<FeastTexts>(outcome);
     showResult(0, texts.header);
@@ -299,6 +323,7 @@ void Form1::runCalculation(const CalendarOption &option)
         showResult(i + 1, texts.feastLines[i]);
     if (texts.status)
         SetTextAnnounced(status_, *texts.status);
+    return true;
 }
 
 void Form1::showResult(std::size_t index, const QString &text)
@@ -311,6 +336,9 @@ void Form1::showResult(std::size_t index, const QString &text)
 
 void Form1::refresh()
 {
+    // The focus goes to the year box first, so that a screen reader says where the user is
+    // before the box is emptied.
+    yearBox_->setFocus();
     // Label3 (the header), Label4, Label5, Label6, then Label8 (Pentecost) before Label7 (the
     // Ascension), as the window's design has it: each emptied line is announced, so a screen
     // reader hears them in this order.
@@ -320,7 +348,7 @@ void Form1::refresh()
         showResult(1 + LineOf(feast), QString());
     SetTextAnnounced(status_, Texts::StatusAfterRefresh);
     yearBox_->clear();
-    yearBox_->setFocus();
+    announcer_->announce({status_->text()});
 }
 
 // Leaving is immediate: closing the one window ends the application's event loop.

@@ -6,6 +6,7 @@
 // keeps the calendar option of the last run and the program folder, and hands the typed year to
 // RunCalculation (calc), showing either its rejection in a warning box or its texts in the labels.
 
+#include "accessibility.h"
 #include "calendar_option.h"
 #include "desktop_services.h"
 #include "regional_settings.h"
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -65,7 +67,9 @@ private:
 
     void calculateGregorian();
     void calculateJulian();
-    void runCalculation(const CalendarOption &option);
+    // False when the year was rejected.
+    bool runCalculation(const CalendarOption &option);
+    void announceRun(bool computed, const QString &statusBefore);
     void showResult(std::size_t index, const QString &text);
     void refresh();
     void quitProgram();
@@ -81,4 +85,5 @@ private:
     QLineEdit *yearBox_ = nullptr;
     std::array<QLabel *, 6> results_{};
     QLabel *status_ = nullptr;
+    std::optional<Announcer> announcer_;
 };

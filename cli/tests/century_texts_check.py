@@ -13,7 +13,7 @@ import datetime
 import sys
 import unittest
 
-from dateutil import easter as dateutil_easter
+import dateutil.easter
 
 sys.dont_write_bytecode = True
 import ics_icalendar_check as reference  # noqa: E402
@@ -52,15 +52,15 @@ def long_date(weekday, year, month, day):
 
 def expected_texts(year, julian):
     if not julian:
-        easter = dateutil_easter.easter(year, dateutil_easter.EASTER_WESTERN)
+        easter = reference.easter(year, False)
         lines = ["Calendrier Grégorien - Année :  %d" % year]
         for prefix, offset in LINES:
             day = easter + datetime.timedelta(days=offset)
             lines.append(prefix + verb(day) + long_date(day.weekday(), day.year, day.month,
                                                         day.day))
         return "\n".join(lines) + "\n"
-    easter = dateutil_easter.easter(year, dateutil_easter.EASTER_ORTHODOX)
-    in_julian = dateutil_easter.easter(year, dateutil_easter.EASTER_JULIAN)
+    easter = reference.easter(year, True)
+    in_julian = dateutil.easter.easter(year, dateutil.easter.EASTER_JULIAN)
     assert julian_numbers(easter) == (in_julian.year, in_julian.month, in_julian.day)
     lines = ["Calendrier Julien - Année :  %d" % year]
     for prefix, offset in LINES:

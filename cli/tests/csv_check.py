@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 """dorvix --csv read back by Python's csv module: every year of the window's range in both
-calendars against the Easter references, with and without --toutes, the same bytes under several
-locales; every year of the command line's range, 1583 to 4099, against python3-dateutil's easter().
+calendars against python3-dateutil's Easter, with and without --toutes, the same bytes under
+several locales; every column of every year of the command line's range, 1583 to 4099, too.
 
 Usage: csv_check.py DORVIX LIBFAKETIME [unittest arguments]
 """
@@ -14,7 +14,7 @@ import io
 import sys
 import unittest
 
-from dateutil import easter as dateutil_easter
+import dateutil.easter
 
 # The module beside this one is imported from the source tree, which stays as it is.
 sys.dont_write_bytecode = True
@@ -53,8 +53,7 @@ def rows_of(data):
 
 def julian_numbers(year):
     """The Julian Easter in the Julian calendar's own numbers, as ISO 8601 writes a date."""
-    month, day = reference.reference_julian_easter(year)
-    return "%04d-%02d-%02d" % (year, month, day)
+    return dateutil.easter.easter(year, dateutil.easter.EASTER_JULIAN).isoformat()
 
 
 class EveryYear(unittest.TestCase):
@@ -100,11 +99,9 @@ class WholeRange(unittest.TestCase):
         for index, row in enumerate(rows[1:]):
             year = WHOLE_FIRST + index // 2
             calendar, julian = CALENDARS[index % 2]
-            method = dateutil_easter.EASTER_ORTHODOX if julian else dateutil_easter.EASTER_WESTERN
-            easter = dateutil_easter.easter(year, method)
-            expected = {"annee": str(year), "calendrier": calendar, "paques-julien": (
-                dateutil_easter.easter(year, dateutil_easter.EASTER_JULIAN).isoformat()
-                if julian else "")}
+            easter = reference.easter(year, julian)
+            expected = {"annee": str(year), "calendrier": calendar,
+                        "paques-julien": julian_numbers(year) if julian else ""}
             for name, offset in MOVABLE + OTHERS:
                 expected[name] = (easter + datetime.timedelta(days=offset)).isoformat()
             if len(row) != len(HEADER_ALL):
