@@ -111,7 +111,7 @@ void HostileTextTest::initTestCase()
         QLocale(QLocale::French, QLocale::France),
         [] { return QDateTime(QDate(2009, 4, 15), QTime(10, 0)); },
         QDir::tempPath(),
-        [](const QString &) { return true; },
+        [](const QString &, QObject *, const ViewerOutcome &outcome) { outcome(true); },
         [] {},
     };
     window_ = std::make_unique<Form1>(std::move(environment));

@@ -10,6 +10,7 @@
 
 #include "box_answerer.h"
 #include "form1.h"
+#include "program_folder.h"
 #include "typing.h"
 
 #include <QApplication>
@@ -88,7 +89,8 @@ void LocaleTest::initTestCase()
         qPrintable(qEnvironmentVariable("LC_TIME")), qPrintable(qEnvironmentVariable("LC_NUMERIC")),
         qPrintable(qEnvironmentVariable("LC_MESSAGES")), qPrintable(qEnvironmentVariable("LANG")));
 
-    window_ = std::make_unique<Form1>(); // as main() does: the desktop's own environment
+    // As the program's start does: the desktop's own environment.
+    window_ = std::make_unique<Form1>(DesktopEnvironment(ExecutableFolder()));
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     yearBox_ = window_->findChild<QLineEdit *>(QStringLiteral("Text1"));
