@@ -160,9 +160,11 @@ void LocaleTest::rejectionIsFrench()
     const std::vector<AnsweredBox> boxes = answerer.takeAnswered();
     QCOMPARE(boxes.size(), std::size_t(1));
     QCOMPARE(boxes[0].title, QStringLiteral(" Saisie erronée de l'Année."));
-    QCOMPARE(boxes[0].text,
-             QStringLiteral("L'Année indiquée : 2009.5 ne semble pas être comprise entre 1950 et "
-                            "2100\r\nOu bien la valeur n'est pas numérique. - Revoir"));
+    QCOMPARE(
+        boxes[0].text,
+        // The echo in its isolate, U+2068 .. U+2069.
+        QStringLiteral("L'Année indiquée : \u20682009.5\u2069 ne semble pas être comprise "
+                       "entre 1950 et 2100\r\nOu bien la valeur n'est pas numérique. - Revoir"));
     QCOMPARE(boxes[0].buttons, (QStringList{QStringLiteral("Annuler"), QStringLiteral("Réessayer"),
                                             QStringLiteral("Continuer")}));
 }
