@@ -93,9 +93,10 @@ dorvix_window_title='^Calcul du Jour de P'
 # of the process PID when one is given, once it is mapped; fails when none is within 30 seconds.
 #   find_window TITLE [PID]
 find_window() {
-    local search=(xdotool search --all --sync --onlyvisible --name "$1") window
+    local search=(xdotool search --all --sync --onlyvisible) window
     [ -z "${2:-}" ] || search+=(--pid "$2")
-    window=$(timeout 30 "${search[@]}" 2>/dev/null | head -n 1) || true
+    # The pattern comes last, after every option.
+    window=$(timeout 30 "${search[@]}" --name "$1" 2>/dev/null | head -n 1) || true
     [ -n "$window" ] && printf '%s\n' "$window"
 }
 
