@@ -5,6 +5,7 @@
 // The program's texts as the tests expect them, written out here once and never taken from the
 // program's own constants, so that a wrong text in the program fails the tests.
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -87,13 +88,20 @@ inline QString RejectionMessage(const QString &typed)
     return RejectionStart + WindowEcho(typed) + RejectionEnd;
 }
 
+// How a feast's line words its day against today, before the date.
+inline QString Verb(QDate day, QDate today)
+{
+    if (day == today)
+        return QStringLiteral("est le ");
+    return day < today ? QStringLiteral("était le ") : QStringLiteral("sera le ");
+}
+
 // A day dated from Easter as the program names it.
 struct Feast {
     const char *name;
     int daysFromEaster;
     int weekday; // Qt's numbering: 1 Monday .. 7 Sunday
     const char16_t *linePrefix;
-    const char16_t *heading;
     const char16_t *summary;
     const char *uidWord;
     bool publicHoliday;
@@ -102,20 +110,19 @@ struct Feast {
 
 // Every day, in date order.
 inline const Feast Feasts[] = {
-    {"MardiGras", -47, 2, u"  Le Mardi-Gras ", u"Mardi-Gras", u"Mardi-Gras", "mardi-gras", false,
-     true},
-    {"JourDesCendres", -46, 3, u"  Le Jour des Cendres ", u"Cendres", u"Jour des Cendres",
-     "jour-des-cendres", false, true},
-    {"DimancheDesRameaux", -7, 7, u"  Le Dimanche des Rameaux ", u"Rameaux",
-     u"Dimanche des Rameaux", "rameaux", false, false},
-    {"VendrediSaint", -2, 5, u"  Le Vendredi saint ", u"Ven. saint", u"Vendredi saint",
-     "vendredi-saint", false, false},
-    {"Paques", 0, 7, u"  Pâques ", u"Pâques", u"Pâques", "paques", false, true},
-    {"LundiDePaques", 1, 1, u"  Le Lundi de Pâques ", u"Lun. Pâques", u"Lundi de Pâques",
-     "lundi-de-paques", true, false},
-    {"Ascension", 39, 4, u"  L'Ascension ", u"Ascension", u"Ascension", "ascension", true, true},
-    {"Pentecote", 49, 7, u"  La Pentecôte ", u"Pentecôte", u"Pentecôte", "pentecote", false, true},
-    {"LundiDePentecote", 50, 1, u"  Le Lundi de Pentecôte ", u"Lun. Pent.", u"Lundi de Pentecôte",
+    {"MardiGras", -47, 2, u"  Le Mardi-Gras ", u"Mardi-Gras", "mardi-gras", false, true},
+    {"JourDesCendres", -46, 3, u"  Le Jour des Cendres ", u"Jour des Cendres", "jour-des-cendres",
+     false, true},
+    {"DimancheDesRameaux", -7, 7, u"  Le Dimanche des Rameaux ", u"Dimanche des Rameaux", "rameaux",
+     false, false},
+    {"VendrediSaint", -2, 5, u"  Le Vendredi saint ", u"Vendredi saint", "vendredi-saint", false,
+     false},
+    {"Paques", 0, 7, u"  Pâques ", u"Pâques", "paques", false, true},
+    {"LundiDePaques", 1, 1, u"  Le Lundi de Pâques ", u"Lundi de Pâques", "lundi-de-paques", true,
+     false},
+    {"Ascension", 39, 4, u"  L'Ascension ", u"Ascension", "ascension", true, true},
+    {"Pentecote", 49, 7, u"  La Pentecôte ", u"Pentecôte", "pentecote", false, true},
+    {"LundiDePentecote", 50, 1, u"  Le Lundi de Pentecôte ", u"Lundi de Pentecôte",
      "lundi-de-pentecote", true, false},
 };
 
@@ -168,6 +175,11 @@ inline const std::string Julian2009 =
     "  La Pentecôte sera le dimanche 25 mai 2009  (07/06/2009)\n"
     " Pour les calculs dans le Calendrier Julien, la correspondance avec le Grégorien est "
     "indiquée entre parenthèses, soit 13 jours plus tard.\n";
+// The window's result lines of one of the texts above: its title, then the five feasts.
+inline QStringList ResultLines(const std::string &text)
+{
+    return QString::fromStdString(text).split(u'\n').first(6);
+}
 inline const std::string Gregorian2009AllDays =
     "Calendrier Grégorien - Année :  2009\n"
     "  Le Mardi-Gras était le mardi 24 février 2009\n"

@@ -246,15 +246,8 @@ void Form1AccessibilityTest::readOrderFollowsTheWindow()
 void Form1AccessibilityTest::resultLinesReadTheirTexts()
 {
     calculate(QStringLiteral("2009"), "Command1");
-    const QStringList expected = {
-        "Calendrier Grégorien - Année :  2009",
-        "  Le Mardi-Gras était le mardi 24 février 2009",
-        "  Le Jour des Cendres était le mercredi 25 février 2009",
-        "  Pâques était le dimanche 12 avril 2009",
-        "  L'Ascension sera le jeudi 21 mai 2009",
-        "  La Pentecôte sera le dimanche 31 mai 2009",
-        "Choisissez une Option de Calcul ...",
-    };
+    const QStringList expected = Expected::ResultLines(Expected::Gregorian2009)
+                                 << Expected::StatusAfterGregorian;
     for (int i = 0; i < LinesOfACalculation.size(); ++i) {
         auto *label = control<QLabel>(LinesOfACalculation[i].toLatin1().constData());
         QCOMPARE(label->text(), expected[i]);
