@@ -48,16 +48,29 @@ const char FakeViewer[] = "#!/bin/sh\n"
 const char FakeXdgMime[] = "#!/bin/sh\n"
                            "[ -n \"$DORVIX_NO_ASSOCIATION\" ] || echo xchm.desktop\n";
 
-// The desktop's real opener, noting each outcome once the window has been told it.
-DocumentOpener RecordingOpener(QList<bool> &outcomes)
-{
-    return [&outcomes](const QString &path, QObject *owner, const ViewerOutcome &outcome) {
-        OpenWithDesktopViewer(path, owner, [&outcomes, outcome](bool started) {
-            outcome(started);
-            outcomes << started;
-        });
-    };
-}
+// A shown window over `folder` with the desktop's real opener, each outcome of the viewer's start
+// noted once the window has been told it, and the beeps counted.
+struct HelpWindow {
+    explicit HelpWindow(const QString &folder) : window(Environment(folder)) { window.show(); }
+    Form1Environment Environment(const QString &folder)
+    {
+        Form1Environment environment = DesktopEnvironment(folder);
+        environment.openDocument = [this](const QString &path, QObject *owner,
+                                          const ViewerOutcome &outcome) {
+            OpenWithDesktopViewer(path, owner, [this, outcome](bool started) {
+                outcome(started);
+                outcomes << started;
+            });
+        };
+        environment.beep = [this] { ++beeps; };
+        return environment;
+    }
+    void openHelp() { window.findChild<QAction *>(QStringLiteral("mnExplications"))->trigger(); }
+
+    QList<bool> outcomes;
+    int beeps = 0;
+    Form1 window;
+};
 
 // An empty help document in `folder`.
 bool PlaceDocument(const QString &folder)
@@ -165,22 +178,16 @@ void DesktopOpenerTest::documentReachesTheViewerLiterally()
     file.close();
     QFile::remove(log_);
 
-    Form1Environment environment = DesktopEnvironment(folder);
-    QList<bool> outcomes;
-    environment.openDocument = RecordingOpener(outcomes);
-    int beeps = 0;
-    environment.beep = [&] { ++beeps; };
-    Form1 window(std::move(environment));
-    window.show();
+    HelpWindow help(folder);
     BoxAnswerer answerer;
-    window.findChild<QAction *>(QStringLiteral("mnExplications"))->trigger();
+    help.openHelp();
 
-    QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 30000);
-    QCOMPARE(outcomes.front(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(help.outcomes.size(), 1, 30000);
+    QCOMPARE(help.outcomes.front(), true);
     QCOMPARE(RecordedDocument(log_), document);
 
     QCOMPARE(answerer.takeAnswered().size(), std::size_t(0));
-    QCOMPARE(beeps, 0);
+    QCOMPARE(help.beeps, 0);
     for (const QString &place : {folder, base.path(), QDir::currentPath(), fakeBin_.path()})
         QVERIFY2(!QFileInfo::exists(QDir(place).filePath(Planted)), qPrintable(place));
 }
@@ -231,24 +238,18 @@ void DesktopOpenerTest::noViewerChild()
     QVERIFY(folder.isValid());
     QVERIFY(PlaceDocument(folder.path()));
 
-    Form1Environment environment = DesktopEnvironment(folder.path());
-    QList<bool> outcomes;
-    environment.openDocument = RecordingOpener(outcomes);
-    int beeps = 0;
-    environment.beep = [&] { ++beeps; };
-    Form1 window(std::move(environment));
-    window.show();
+    HelpWindow help(folder.path());
     BoxAnswerer answerer;
-    window.findChild<QAction *>(QStringLiteral("mnExplications"))->trigger();
+    help.openHelp();
     // No viewer can be started: the warning of the missing document.
-    QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 30000);
-    QCOMPARE(outcomes.front(), false);
+    QTRY_COMPARE_WITH_TIMEOUT(help.outcomes.size(), 1, 30000);
+    QCOMPARE(help.outcomes.front(), false);
     const std::vector<AnsweredBox> boxes = answerer.takeAnswered();
     QCOMPARE(boxes.size(), std::size_t(1));
     QCOMPARE(boxes.front().text, Expected::HelpMissingText);
     QCOMPARE(boxes.front().title, Expected::HelpMissingTitle);
-    QCOMPARE(beeps, 1);
-    QVERIFY(window.isVisible());
+    QCOMPARE(help.beeps, 1);
+    QVERIFY(help.window.isVisible());
 }
 
 void DesktopOpenerTest::viewerStartIsWatched_data()
@@ -272,40 +273,34 @@ void DesktopOpenerTest::viewerStartIsWatched()
     QFile::remove(log_);
     qputenv("DORVIX_VIEWER_STATUS", status.toLatin1());
 
-    Form1Environment environment = DesktopEnvironment(folder.path());
-    QList<bool> outcomes;
-    environment.openDocument = RecordingOpener(outcomes);
-    int beeps = 0;
-    environment.beep = [&] { ++beeps; };
-    Form1 window(std::move(environment));
-    window.show();
+    HelpWindow help(folder.path());
     BoxAnswerer answerer;
-    window.findChild<QAction *>(QStringLiteral("mnExplications"))->trigger();
+    help.openHelp();
     // The entry returns at once: how the viewer's start ends is learnt from the event loop.
-    QVERIFY(outcomes.isEmpty());
+    QVERIFY(help.outcomes.isEmpty());
 
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(log_), 30000);
     qunsetenv("DORVIX_VIEWER_STATUS");
     QCOMPARE(RecordedDocument(log_), QDir(folder.path()).filePath(QStringLiteral("dorvix.chm")));
     // Meanwhile the window answers.
-    auto *year = window.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    auto *year = help.window.findChild<QLineEdit *>(QStringLiteral("Text1"));
     year->setText(QStringLiteral("2009"));
-    window.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-    QVERIFY(!window.findChild<QLabel *>(QStringLiteral("Label3"))->text().isEmpty());
+    help.window.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QVERIFY(!help.window.findChild<QLabel *>(QStringLiteral("Label3"))->text().isEmpty());
 
-    QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 30000);
-    QCOMPARE(outcomes.front(), started);
+    QTRY_COMPARE_WITH_TIMEOUT(help.outcomes.size(), 1, 30000);
+    QCOMPARE(help.outcomes.front(), started);
     const std::vector<AnsweredBox> boxes = answerer.takeAnswered();
     if (started) {
         QCOMPARE(boxes.size(), std::size_t(0));
-        QCOMPARE(beeps, 0);
+        QCOMPARE(help.beeps, 0);
     } else {
         QCOMPARE(boxes.size(), std::size_t(1));
         QCOMPARE(boxes.front().text, Expected::HelpMissingText);
         QCOMPARE(boxes.front().title, Expected::HelpMissingTitle);
-        QCOMPARE(beeps, 1);
+        QCOMPARE(help.beeps, 1);
     }
-    QVERIFY(window.isVisible());
+    QVERIFY(help.window.isVisible());
 }
 
 void DesktopOpenerTest::sandboxGoesThroughTheDesktopService()
@@ -341,23 +336,17 @@ void DesktopOpenerTest::sandboxChild()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(PlaceDocument(folder.path()));
-    Form1Environment environment = DesktopEnvironment(folder.path());
-    QList<bool> outcomes;
-    environment.openDocument = RecordingOpener(outcomes);
-    int beeps = 0;
-    environment.beep = [&] { ++beeps; };
-    Form1 window(std::move(environment));
-    window.show();
+    HelpWindow help(folder.path());
     BoxAnswerer answerer;
-    window.findChild<QAction *>(QStringLiteral("mnExplications"))->trigger();
+    help.openHelp();
 
-    QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 30000);
-    QCOMPARE(outcomes.front(), true);
+    QTRY_COMPARE_WITH_TIMEOUT(help.outcomes.size(), 1, 30000);
+    QCOMPARE(help.outcomes.front(), true);
     const QString log = qEnvironmentVariable("DORVIX_VIEWER_LOG");
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(log), 30000);
     QCOMPARE(RecordedDocument(log), QDir(folder.path()).filePath(QStringLiteral("dorvix.chm")));
     QCOMPARE(answerer.takeAnswered().size(), std::size_t(0));
-    QCOMPARE(beeps, 0);
+    QCOMPARE(help.beeps, 0);
 }
 
 } // namespace
