@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 
 #include <limits>
@@ -47,27 +46,31 @@ QFont ToQFont(const Layout::Font &font)
     return result;
 }
 
-enum class Fill { Background, StyleDrawn };
+// Where a control takes the colours of its row of the layout table from: its palette, or a style
+// sheet of its own (the buttons and the year box, whose frames the style sheet draws too).
+enum class Colours { Palette, StyleSheet };
 
-// Creates a control of the client area at its place in the layout table, with its colours
-// and font. `Fill::StyleDrawn` leaves the background to the style (buttons keep their shape).
+// Creates a control of the client area at its place in the layout table, with its font, and
+// with its colours unless its style sheet gives them.
 template <typename Widget>
-Widget *Place(QWidget *client, const Layout::Control &control, Fill fill = Fill::Background)
+Widget *Place(QWidget *client, const Layout::Control &control, Colours colours = Colours::Palette)
 {
     auto *widget = new Widget(client);
     widget->setObjectName(QString::fromLatin1(control.objectName));
     widget->setGeometry(control.geometry);
-    QPalette palette = widget->palette();
-    if (control.background) {
-        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, QColor(*control.background));
-        widget->setAutoFillBackground(fill == Fill::Background);
+    if (colours == Colours::Palette) {
+        QPalette palette = widget->palette();
+        if (control.background) {
+            for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+                palette.setColor(role, QColor(*control.background));
+            widget->setAutoFillBackground(true);
+        }
+        if (control.text) {
+            for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                palette.setColor(role, QColor(*control.text));
+        }
+        widget->setPalette(palette);
     }
-    if (control.text) {
-        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            palette.setColor(role, QColor(*control.text));
-    }
-    widget->setPalette(palette);
     if (control.font)
         widget->setFont(ToQFont(*control.font));
     return widget;
@@ -110,12 +113,12 @@ QLabel *PlaceLabel(QWidget *client, const Layout::Control &control, Qt::Alignmen
 
 } // namespace
 
-Form1Environment DesktopEnvironment()
+Form1Environment DesktopEnvironment(const QString &programFolder)
 {
     return {
         RegionalSettingsFromEnvironment(),
         [] { return QDateTime::currentDateTime(); },
-        RunningProgramFolder(),
+        programFolder,
         OpenWithDesktopViewer,
         [] { QApplication::beep(); },
     };
@@ -151,16 +154,6 @@ void Form1::createFrame()
     client_->setObjectName(QStringLiteral("client"));
     client_->setFont(ToQFont(Layout::WindowFont));
     setCentralWidget(client_);
-
-    // Escape ends the program whichever control has the focus, before that control sees it,
-    // alone or with Shift, Ctrl or Alt. A box that is open is a window of its own: it takes
-    // Escape itself.
-    auto *escape = new QShortcut(this);
-    escape->setKeys({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::SHIFT | Qt::Key_Escape),
-                     QKeySequence(Qt::CTRL | Qt::Key_Escape),
-                     QKeySequence(Qt::ALT | Qt::Key_Escape)});
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &Form1::quitProgram);
 }
 
 void Form1::createMenus()
@@ -200,7 +193,7 @@ void Form1::createYearEntry()
 {
     QLabel *prompt = PlaceLabel(client_, Layout::Label2, Qt::AlignLeft, true);
     prompt->setText(Texts::YearPrompt);
-    yearBox_ = Place<QLineEdit>(client_, Layout::Text1);
+    yearBox_ = Place<QLineEdit>(client_, Layout::Text1, Colours::StyleSheet);
     yearBox_->setFrame(false);
     yearBox_->setStyleSheet(YearBoxStyleSheet(Layout::Text1));
     // No length limit (QLineEdit keeps 32767 characters by default): whatever is typed or
@@ -237,7 +230,7 @@ void Form1::createButtons()
 {
     const auto addButton = [this](const Layout::Control &control, const QString &caption,
                                   const QString &description, auto handler) {
-        auto *button = Place<QPushButton>(client_, control, Fill::StyleDrawn);
+        auto *button = Place<QPushButton>(client_, control, Colours::StyleSheet);
         button->setText(caption);
         // The caption is the button's accessible name.
         button->setAccessibleDescription(description);
@@ -360,13 +353,17 @@ void Form1::quitProgram()
 void Form1::showHelp()
 {
     try {
-        // Missing, unreadable, or no viewer to start for it: to the user, the same warning.
+        // Missing, unreadable, or no viewer to start for it: to the user, the same warning. The
+        // viewer's start is watched while the window goes on answering.
         const QString document = AppFolder + Texts::HelpDocumentName;
-        if (!QFileInfo(document).isFile() || !QFile(document).open(QIODevice::ReadOnly) ||
-            !environment_.openDocument(document)) {
-            environment_.beep();
-            ShowWarningBox(this, Texts::HelpMissingText, Texts::HelpMissingTitle);
+        if (!QFileInfo(document).isFile() || !QFile(document).open(QIODevice::ReadOnly)) {
+            warnHelpMissing();
+            return;
         }
+        environment_.openDocument(document, this, [this](bool started) {
+            if (!started)
+                warnHelpMissing();
+        });
     } catch (const std::system_error &failure) {
         ShowPlainBox(this, QString::number(failure.code().value()));
     } catch (...) {
@@ -374,12 +371,19 @@ void Form1::showHelp()
     }
 }
 
+void Form1::warnHelpMissing()
+{
+    environment_.beep();
+    ShowWarningBox(this, Texts::HelpMissingText, Texts::HelpMissingTitle);
+}
+
 void Form1::keyPressEvent(QKeyEvent *event)
 {
-    // Any key whose text is the character code 27 (Ctrl+[ on a US layout) is Escape too. The
-    // controls leave such a key alone, so it comes up to the window; a box that is open is a
-    // window of its own and takes it as its own.
-    if (event->text() == QChar(EscapeCharacter)) {
+    // Escape, alone or with Shift, Ctrl or Alt, and any other key whose text is the character
+    // code 27 (Ctrl+[ on a US layout) end the program whichever control has the focus: the
+    // controls leave such a key alone, so it comes up to the window. A box that is open is a
+    // window of its own and takes the key as its own.
+    if (event->key() == Qt::Key_Escape || event->text() == QChar(EscapeCharacter)) {
         quitProgram();
         return;
     }

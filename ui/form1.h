@@ -32,21 +32,21 @@ struct Form1Environment {
     std::function<QDateTime()> clock;
     // The folder of the running executable, where the help document is looked up.
     QString programFolder;
-    // Hands the help document to its viewer; false when none could be started.
+    // Hands the help document to its viewer and tells whether one started.
     DocumentOpener openDocument;
     std::function<void()> beep;
 };
 
 // The real ones: the user's regional settings (French unless they are French already), the
-// system clock, the executable's folder, the desktop's viewer and the system beep.
-Form1Environment DesktopEnvironment();
+// system clock, the given executable's folder, the desktop's viewer and the system beep.
+Form1Environment DesktopEnvironment(const QString &programFolder);
 
 class Form1 : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit Form1(Form1Environment environment = DesktopEnvironment(), QWidget *parent = nullptr);
+    explicit Form1(Form1Environment environment, QWidget *parent = nullptr);
 
     // The option the last calculation button stored; empty name and zeros before the first.
     const CalendarOption &calendarOption() const { return calendarOption_; }
@@ -74,6 +74,7 @@ private:
     void refresh();
     void quitProgram();
     void showHelp();
+    void warnHelpMissing();
     void showAbout();
 
     Form1Environment environment_;

@@ -105,7 +105,7 @@ TEST(CalculationRun, ALeadingByteOrderMarkIsNoYear)
     ASSERT_TRUE(std::holds_alternative<Rejection>(outcome));
     EXPECT_EQ(std::get<Rejection>(outcome).reason, RejectionReason::NotAYear);
     EXPECT_EQ(std::get<Rejection>(outcome).message,
-              Expected::RejectionStart + typed + Expected::RejectionEnd);
+              Expected::RejectionStart + Expected::WindowEcho(typed) + Expected::RejectionEnd);
 }
 
 TEST(CalculationRun, ComputedOutcomeCarriesEveryText)
@@ -173,6 +173,17 @@ TEST(CalculationRun, HostileTextsAreEchoedExactly)
         ASSERT_TRUE(std::holds_alternative<Rejection>(outcome)) << text.left(40).toStdString();
         EXPECT_EQ(std::get<Rejection>(outcome).message, ExpectedMessage(text));
     }
+}
+
+// A typed line break is a mark in the first line: the message keeps its two lines.
+TEST(CalculationRun, ATypedLineBreakStaysInTheFirstLine)
+{
+    const QString typed = QStringLiteral("2009\r\nx");
+    const CalculationOutcome outcome = RunOn(typed);
+    ASSERT_TRUE(std::holds_alternative<Rejection>(outcome));
+    EXPECT_EQ(std::get<Rejection>(outcome).message,
+              Expected::RejectionStart + Expected::WindowEcho(typed) + Expected::RejectionRange +
+                  QStringLiteral("\r\n") + Expected::RejectionSecondLine);
 }
 
 TEST(CalculationRun, EchoKeepsFortyCharactersThenAnEllipsis)
