@@ -167,10 +167,11 @@ bool WriteIcsForm(const Selection &selection, const IcsSink &sink)
 
     // Read from its text once, then copied into every event.
     const Property stamp(StampProperty(UtcValue(selection.now)));
-    std::array<QList<FeastWords>, 2> words;
-    for (const Calendar each : {Calendar::Gregorian, Calendar::Julian}) {
+    std::array<QList<FeastWords>, CalendarTable.size()> words;
+    for (const CalendarFacts &calendarFacts : CalendarTable) {
         for (const Feast feast : feasts)
-            words[int(each)].append(WordsOf(FactsOf(feast), each));
+            words[int(calendarFacts.calendar)].append(
+                WordsOf(FactsOf(feast), calendarFacts.calendar));
     }
 
     QByteArray pending = shell.first(end);
