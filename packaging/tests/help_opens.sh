@@ -54,8 +54,7 @@ env -i PATH="$work/bin:/usr/bin:/bin" HOME="$work/home" XDG_RUNTIME_DIR="$work/r
 program=$!
 at_exit stop_process "$program"
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program" --name '^Calcul du Jour de Pâques' | head -n1 || true)
-[ -n "$window" ] || fail "the main window did not appear"
+window=$(find_window "$dorvix_window_title" "$program") || fail "the main window did not appear"
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+e
 
@@ -74,8 +73,7 @@ if [ "$expect" = opens ]; then
     [ "$visible" -eq 1 ] || fail "$visible windows are shown, expected the main window only"
     echo "help_opens: $prefix/bin/dorvix asked to open $expected, no warning"
 else
-    timeout 30 xdotool search --sync --onlyvisible --name "$warning_title" >/dev/null ||
-        fail "no warning showed"
+    find_window "$warning_title" >/dev/null || fail "no warning showed"
     sleep 0.5
     [ ! -e "$record" ] || fail "the opener was called with '$(cat "$record")'"
     echo "help_opens: $prefix/bin/dorvix warned that its document is missing"

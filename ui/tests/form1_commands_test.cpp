@@ -223,8 +223,9 @@ private slots:
         QVERIFY(EndsTheProgram([focused] { QTest::keyClick(focused, Qt::Key_Escape); }));
 
         QVERIFY(!window_->isVisible());
-        // The window took the key before the focused control saw it.
-        QVERIFY(!recorder.keys.contains(Qt::Key_Escape));
+        // The focused control left the key to the window, and the typed text as it was.
+        QVERIFY(recorder.keys.contains(Qt::Key_Escape));
+        QCOMPARE(controls_->Text1->text(), typed);
         focused->removeEventFilter(&recorder);
     }
 
