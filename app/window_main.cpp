@@ -3,6 +3,7 @@
 // The window's start, in a module of its own (modules/dorvix-window.so beside the executable): only
 // the window loads Qt's GUI libraries, so the command line starts as fast as Qt Core allows.
 #include "form1.h"
+#include "program_folder.h"
 #include "qt_translation.h"
 #include "start_failures.h"
 
@@ -35,7 +36,7 @@ extern "C" Q_DECL_EXPORT int DorvixWindowMain(int &argc, char **argv)
     InstallQtTranslation(app);
     // Lets the desktop match the window with the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVIX_APP_ID));
-    Form1 window;
+    Form1 window(DesktopEnvironment(ExecutableFolder()));
     window.show();
     return app.exec();
 }

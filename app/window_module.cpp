@@ -3,10 +3,10 @@
 #include "window_module.h"
 
 #include "face_choice.h"
+#include "program_folder.h"
 #include "start_failures.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QString>
 
@@ -15,13 +15,6 @@
 
 namespace
 {
-
-// The folder of the running executable, links resolved: the module is installed under it.
-QString ModulePath()
-{
-    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return folder + QStringLiteral("/" DORVIX_WINDOW_MODULE);
-}
 
 QtMessageHandler QtOwnHandler = nullptr;
 
@@ -42,7 +35,8 @@ void ReportUnreachableDisplay(QtMsgType type, const QMessageLogContext &context,
 int RunWindow(int argc, char **argv)
 {
     using WindowMain = int (*)(int &, char **);
-    QLibrary module(ModulePath());
+    // The module is installed under the executable's folder.
+    QLibrary module(ExecutableFolder() + QStringLiteral(DORVIX_WINDOW_MODULE));
     const auto windowMain = reinterpret_cast<WindowMain>(module.resolve("DorvixWindowMain"));
     if (!windowMain)
         return ReportStartFailure(StartFailures::WindowNotLoaded.arg(module.errorString()));

@@ -11,6 +11,7 @@
 #include "box_answerer.h"
 #include "calendar_option.h"
 #include "form1.h"
+#include "program_folder.h"
 #include "qt_translation.h"
 
 #include <benchmark/benchmark.h>
@@ -37,8 +38,10 @@ struct Window {
     QLineEdit *yearBox;
     QLabel *header;
 
+    // The window as the program's start makes it.
     Window()
-        : yearBox(form.findChild<QLineEdit *>(QStringLiteral("Text1"))),
+        : form(DesktopEnvironment(ExecutableFolder())),
+          yearBox(form.findChild<QLineEdit *>(QStringLiteral("Text1"))),
           header(form.findChild<QLabel *>(QStringLiteral("Label3")))
     {
         form.show();

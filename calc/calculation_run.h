@@ -35,6 +35,14 @@ inline constexpr qsizetype EchoedCharacters = 40;
 // EchoedCharacters code points and "…". A surrogate pair is never split.
 QString EchoedText(const QString &typed);
 
+// The echo as the window's message shows it, inside its sentence: EchoedText, its line breaks
+// (CR, LF, CRLF, VT, FF, NEL, U+2028, U+2029 and the other paragraph separators) each shown as
+// "↵", and its direction kept to itself. The text is put in a bidirectional isolate (U+2068 ..
+// U+2069) in which every embedding, override or isolate it opens is closed, and in which a
+// closing isolate that it has no opening for closes an isolate of its own, never the echo's: so
+// the sentence reads in its own order whatever was typed, and every typed character is kept.
+QString IsolatedEcho(const QString &typed);
+
 // Either the warning for a bad year or every text of a computed year.
 using CalculationOutcome = std::variant<Rejection, FeastTexts>;
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace
 {
@@ -18,26 +19,7 @@ const QString JulianStatus =
     QStringLiteral(" Pour les calculs dans le Calendrier Julien, la correspondance avec le "
                    "Grégorien est indiquée entre parenthèses, soit %1 jours plus tard.");
 
-struct FeastShape {
-    const char16_t *prefix;
-    int daysFromEaster;
-    int weekday; // Qt's numbering: 1 Monday .. 7 Sunday
-};
-
-constexpr std::array<FeastShape, 5> Feasts{{
-    {u"  Le Mardi-Gras ", -47, 2},
-    {u"  Le Jour des Cendres ", -46, 3},
-    {u"  Pâques ", 0, 7},
-    {u"  L'Ascension ", 39, 4},
-    {u"  La Pentecôte ", 49, 7},
-}};
-
-QString ExpectedVerb(QDate day, QDate today)
-{
-    if (day == today)
-        return QStringLiteral("est le ");
-    return day < today ? QStringLiteral("était le ") : QStringLiteral("sera le ");
-}
+const std::vector<Expected::Feast> Feasts = Expected::MovableFeasts();
 
 // Weekday, an optional comma, day, month name and four-digit year, as every long form we meet
 // writes them ("dimanche 12 avril 2009", "dimanche, 12 avril 2009", "Sunday, 12 April 2009").
@@ -79,10 +61,10 @@ QString CheckRejection(const QString &typed, const Rejection &rejection)
 
 // One feast line: prefix, verb, long date and, for the Julian calendar, "  (short date)".
 // Returns the real day it names, or an invalid date with `problem` set.
-QDate CheckLine(const QString &line, const FeastShape &feast, bool julian, QDate today,
+QDate CheckLine(const QString &line, const Expected::Feast &feast, bool julian, QDate today,
                 const QLocale &regional, QString &problem)
 {
-    const QString prefix = QString::fromUtf16(feast.prefix);
+    const QString prefix = QString::fromUtf16(feast.linePrefix);
     if (!line.startsWith(prefix)) {
         problem = QStringLiteral("line prefix");
         return {};
@@ -117,7 +99,7 @@ QDate CheckLine(const QString &line, const FeastShape &feast, bool julian, QDate
         problem = QStringLiteral("weekday");
         return {};
     }
-    if (verb != ExpectedVerb(day, today)) {
+    if (verb != Expected::Verb(day, today)) {
         problem = QStringLiteral("verb");
         return {};
     }
@@ -154,10 +136,7 @@ QString CheckComputed(const CalendarOption &option, QDate today, const QLocale &
         if (easter.daysTo(days[i]) != Feasts[i].daysFromEaster)
             return QStringLiteral("feast offset in line ") + QString::number(i + 1);
     }
-    const MonthDay reference =
-        julian ? ReferenceJulianEaster(year) : ReferenceGregorianEaster(year);
-    const QCalendar numbering = julian ? JulianCalendar() : QCalendar();
-    if (easter != QDate(year, reference.month, reference.day, numbering))
+    if (easter != ReferenceEaster(year, julian))
         return QStringLiteral("Easter day");
 
     if (julian != texts.status.has_value())

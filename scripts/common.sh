@@ -73,6 +73,44 @@ start_xvfb() {
     export DISPLAY=":$display"
 }
 
+# Builds into build/ as the README's test command does (with the tests) when one of the named
+# programs of build/bin/ is missing, dorvix by default.
+#   build_if_missing [PROGRAM...]
+build_if_missing() {
+    local program
+    for program in "${@:-dorvix}"; do
+        [ -x "$_dorvix_root/build/bin/$program" ] && continue
+        cmake -S "$_dorvix_root" -B "$_dorvix_root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        cmake --build "$_dorvix_root/build" --parallel "$(nproc)"
+        return
+    done
+}
+
+# The title of the program's main window, as the regular expression find_window takes.
+dorvix_window_title='^Calcul du Jour de P'
+
+# Prints the id of the first visible X window whose title matches the regular expression TITLE,
+# of the process PID when one is given, once it is mapped; fails when none is within 30 seconds.
+#   find_window TITLE [PID]
+find_window() {
+    local search=(xdotool search --all --sync --onlyvisible) window
+    [ -z "${2:-}" ] || search+=(--pid "$2")
+    # The pattern comes last, after every option.
+    window=$(timeout 30 "${search[@]}" --name "$1" 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && printf '%s\n' "$window"
+}
+
+# The compiler flags of an instrumented build, and the run-time options of its runs: every
+# report stops the run and fails it, leaks are detected too. Qt's and fontconfig's allocations
+# that live until the end stay reachable, so they need no suppressions. strict_string_checks is
+# left off: it takes strndup() of a bounded buffer without a final NUL, which is correct, for an
+# overflow, and libxkbcommon-x11 does that at every start of a window on X11.
+sanitizer_flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
+export_sanitizer_options() {
+    export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+    export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
+}
+
 # Prints, one a line, the Debian package names that the named fields of debian/control list,
 # in every stanza: Build-Depends and Depends, for instance. Of each relation it keeps the first
 # alternative, without version, architecture or ":any"; substitution variables (${shlibs:Depends})

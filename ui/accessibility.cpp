@@ -3,8 +3,11 @@
 #include "accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QVariant>
 
 namespace
 {
@@ -16,6 +19,128 @@ QString SpokenPrompt(const QString &prompt)
     while (spoken.endsWith(QLatin1Char('.')))
         spoken.chop(1);
     return spoken.trimmed();
+}
+
+// What the factory below makes of a widget, kept as a property of the widget: a property set
+// before the widget's first accessible interface is made needs no bookkeeping of its own.
+constexpr char AccessibleKindProperty[] = "dorvixAccessibleKind";
+enum class AccessibleKind { Notification = 1, AreaWithDecorations, Decoration };
+
+AccessibleKind KindOf(const QObject *object)
+{
+    return AccessibleKind(object->property(AccessibleKindProperty).toInt());
+}
+
+// The status line: a status bar whose name is the label's text.
+class StatusBarInterface : public QAccessibleWidget
+{
+public:
+    explicit StatusBarInterface(QLabel *label) : QAccessibleWidget(label, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<QLabel *>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// The announcer's notification, named by what it says.
+class NotificationInterface : public QAccessibleWidget
+{
+public:
+    explicit NotificationInterface(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    {
+    }
+};
+
+// An area whose children are read in their order, those marked as decoration left out.
+class AreaInterface : public QAccessibleWidget
+{
+public:
+    explicit AreaInterface(QWidget *area) : QAccessibleWidget(area) {}
+
+    int childCount() const override { return int(readChildren().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QAccessibleInterface *> children = readChildren();
+        return index >= 0 && index < children.size() ? children[index] : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(readChildren().indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface *> readChildren() const
+    {
+        QList<QAccessibleInterface *> children;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface *child = QAccessibleWidget::child(i);
+            if (child && child->object() && !LeftOut(child->object()))
+                children.append(child);
+        }
+        return children;
+    }
+
+    static bool LeftOut(const QObject *object)
+    {
+        const AccessibleKind kind = KindOf(object);
+        return kind == AccessibleKind::Decoration || kind == AccessibleKind::Notification;
+    }
+};
+
+QAccessibleInterface *MakeInterface(const QString &, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    switch (KindOf(widget)) {
+    case AccessibleKind::Notification:
+        return new NotificationInterface(widget);
+    case AccessibleKind::AreaWithDecorations:
+        return new AreaInterface(widget);
+    case AccessibleKind::Decoration:
+        break;
+    }
+    return nullptr;
+}
+
+// Marks `widget` for the factory. An interface Qt already made for it (an event sent while the
+// window was being built) is dropped, so that the next one comes from the factory.
+void InstallFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(MakeInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void Mark(QWidget *widget, AccessibleKind kind)
+{
+    InstallFactory();
+    widget->setProperty(AccessibleKindProperty, int(kind));
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+    const bool fromFactory =
+        dynamic_cast<NotificationInterface *>(made) || dynamic_cast<AreaInterface *>(made);
+    if (made && !fromFactory && kind != AccessibleKind::Decoration)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+// A line as it is spoken: blanks simplified, ending a sentence.
+QString SpokenLine(const QString &line)
+{
+    QString spoken = line.simplified();
+    static const QString sentenceEnds = QStringLiteral(".!?…");
+    if (!spoken.isEmpty() && !sentenceEnds.contains(spoken.back()))
+        spoken += QLatin1Char('.');
+    return spoken;
 }
 
 } // namespace
@@ -39,4 +164,54 @@ void SetTextAnnounced(QLabel *label, const QString &text)
         return;
     QAccessibleEvent event(label, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+void PresentAsStatusBar(QLabel *statusLine)
+{
+    // Qt's own interface for labels comes before any factory of the program's: the one it may
+    // have made already gives way to the status bar's, which Qt then hands out for the label.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(statusLine);
+    if (dynamic_cast<StatusBarInterface *>(made))
+        return;
+    if (made)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    QAccessible::registerAccessibleInterface(new StatusBarInterface(statusLine));
+}
+
+void LeaveOutOfReadingOrder(QWidget *area, QWidget *decoration)
+{
+    Mark(area, AccessibleKind::AreaWithDecorations);
+    Mark(decoration, AccessibleKind::Decoration);
+}
+
+Announcer::Announcer(QWidget *area) : notification_(new QWidget(area))
+{
+    notification_->setObjectName(QStringLiteral("announcer"));
+    notification_->setFocusPolicy(Qt::NoFocus);
+    notification_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notification_->setGeometry(0, 0, 0, 0);
+    Mark(area, AccessibleKind::AreaWithDecorations);
+    Mark(notification_, AccessibleKind::Notification);
+    // Hidden until it has something to say: each announcement shows it anew.
+    notification_->hide();
+}
+
+void Announcer::announce(const QStringList &lines)
+{
+    QStringList spoken;
+    for (const QString &line : lines) {
+        if (QString sentence = SpokenLine(line); !sentence.isEmpty())
+            spoken.append(sentence);
+    }
+    if (spoken.isEmpty())
+        return;
+    // A notification that appears is what screen readers present, wherever the focus is.
+    notification_->hide();
+    notification_->setAccessibleName(spoken.join(QLatin1Char(' ')));
+    notification_->show();
+}
+
+QString Announcer::lastAnnouncement() const
+{
+    return notification_->accessibleName();
 }

@@ -2,24 +2,34 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
-// What the window takes from the desktop besides its screen: the folder it runs from, and the
-// viewer the desktop associates with a document.
+// What the window takes from the desktop besides its screen: the viewer the desktop associates
+// with a document.
 
 #include <QString>
 
 #include <functional>
 
+class QObject;
+
 // The folder as given, with one "/" appended unless it already ends with one (the root "/").
 QString WithTrailingSeparator(const QString &folder);
 
-// The folder of the running executable, symbolic links resolved, ending with "/".
-QString RunningProgramFolder();
+// Told once how handing a document to its viewer ended: true when a viewer started, false when
+// none could be started for it.
+using ViewerOutcome = std::function<void(bool started)>;
 
-// Hands a readable document to the viewer that the desktop associates with it; false when no
-// viewer could be started for it. May throw; the help menu entry shows the failure's number.
-using DocumentOpener = std::function<bool(const QString &path)>;
+// Hands a readable document to the viewer that the desktop associates with it, without holding
+// up the window: `outcome` is told later, from the event loop (or at once when that is already
+// known). What is under way belongs to `owner` and ends with it, so `outcome` is never told after
+// `owner` is gone. May throw; the help menu entry shows the failure's number.
+using DocumentOpener =
+    std::function<void(const QString &path, QObject *owner, ViewerOutcome outcome)>;
 
-// The desktop's own service (QDesktopServices): no shell, no command line built from the path.
-// False when the desktop names no application for the document's type (`xdg-mime query default`
-// answers nothing, or there is no xdg-mime) or the service refuses the document (no xdg-open).
-bool OpenWithDesktopViewer(const QString &path);
+// The desktop's own opener, no shell, no command line built from the path. First `xdg-mime query
+// default` must name an application for the document's type: otherwise xdg-open would hand the
+// document to a web browser, or fail. Then the document goes to xdg-open, started as a watched
+// process: its failure (a status other than 0, or no xdg-open to start) is no viewer; a status 0,
+// or an xdg-open still running after a few seconds (it waits for the viewer on some desktops), is
+// a viewer that started. Inside a sandbox (Flatpak, Snap) the document goes through
+// QDesktopServices instead, which asks the desktop's portal and answers at once.
+void OpenWithDesktopViewer(const QString &path, QObject *owner, ViewerOutcome outcome);

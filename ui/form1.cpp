@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 
 #include <limits>
@@ -47,27 +46,31 @@ QFont ToQFont(const Layout::Font &font)
     return result;
 }
 
-enum class Fill { Background, StyleDrawn };
+// Where a control takes the colours of its row of the layout table from: its palette, or a style
+// sheet of its own (the buttons and the year box, whose frames the style sheet draws too).
+enum class Colours { Palette, StyleSheet };
 
-// Creates a control of the client area at its place in the layout table, with its colours
-// and font. `Fill::StyleDrawn` leaves the background to the style (buttons keep their shape).
+// Creates a control of the client area at its place in the layout table, with its font, and
+// with its colours unless its style sheet gives them.
 template <typename Widget>
-Widget *Place(QWidget *client, const Layout::Control &control, Fill fill = Fill::Background)
+Widget *Place(QWidget *client, const Layout::Control &control, Colours colours = Colours::Palette)
 {
     auto *widget = new Widget(client);
     widget->setObjectName(QString::fromLatin1(control.objectName));
     widget->setGeometry(control.geometry);
-    QPalette palette = widget->palette();
-    if (control.background) {
-        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, QColor(*control.background));
-        widget->setAutoFillBackground(fill == Fill::Background);
+    if (colours == Colours::Palette) {
+        QPalette palette = widget->palette();
+        if (control.background) {
+            for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+                palette.setColor(role, QColor(*control.background));
+            widget->setAutoFillBackground(true);
+        }
+        if (control.text) {
+            for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                palette.setColor(role, QColor(*control.text));
+        }
+        widget->setPalette(palette);
     }
-    if (control.text) {
-        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            palette.setColor(role, QColor(*control.text));
-    }
-    widget->setPalette(palette);
     if (control.font)
         widget->setFont(ToQFont(*control.font));
     return widget;
@@ -110,12 +113,12 @@ QLabel *PlaceLabel(QWidget *client, const Layout::Control &control, Qt::Alignmen
 
 } // namespace
 
-Form1Environment DesktopEnvironment()
+Form1Environment DesktopEnvironment(const QString &programFolder)
 {
     return {
         RegionalSettingsFromEnvironment(),
         [] { return QDateTime::currentDateTime(); },
-        RunningProgramFolder(),
+        programFolder,
         OpenWithDesktopViewer,
         [] { QApplication::beep(); },
     };
@@ -151,16 +154,6 @@ void Form1::createFrame()
     client_->setObjectName(QStringLiteral("client"));
     client_->setFont(ToQFont(Layout::WindowFont));
     setCentralWidget(client_);
-
-    // Escape ends the program whichever control has the focus, before that control sees it,
-    // alone or with Shift, Ctrl or Alt. A box that is open is a window of its own: it takes
-    // Escape itself.
-    auto *escape = new QShortcut(this);
-    escape->setKeys({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::SHIFT | Qt::Key_Escape),
-                     QKeySequence(Qt::CTRL | Qt::Key_Escape),
-                     QKeySequence(Qt::ALT | Qt::Key_Escape)});
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &Form1::quitProgram);
 }
 
 void Form1::createMenus()
@@ -188,16 +181,19 @@ void Form1::createBanner()
                                     : QStringLiteral(":/images/banner.png")));
     banner->setScaledContents(true);
     banner->setAccessibleName(AccessibleTexts::Banner);
+    LeaveOutOfReadingOrder(client_, banner);
 
     explanation_ = PlaceLabel(client_, Layout::Label1, Qt::AlignLeft, true);
-    Place<QWidget>(client_, Layout::Line1)->setAccessibleName(AccessibleTexts::Separator);
+    QWidget *line = Place<QWidget>(client_, Layout::Line1);
+    line->setAccessibleName(AccessibleTexts::Separator);
+    LeaveOutOfReadingOrder(client_, line);
 }
 
 void Form1::createYearEntry()
 {
     QLabel *prompt = PlaceLabel(client_, Layout::Label2, Qt::AlignLeft, true);
     prompt->setText(Texts::YearPrompt);
-    yearBox_ = Place<QLineEdit>(client_, Layout::Text1);
+    yearBox_ = Place<QLineEdit>(client_, Layout::Text1, Colours::StyleSheet);
     yearBox_->setFrame(false);
     yearBox_->setStyleSheet(YearBoxStyleSheet(Layout::Text1));
     // No length limit (QLineEdit keeps 32767 characters by default): whatever is typed or
@@ -209,6 +205,7 @@ void Form1::createYearEntry()
     QLabel *arrow = PlaceLabel(client_, Layout::Label9, Qt::AlignLeft, true);
     arrow->setText(Texts::ArrowToYear);
     arrow->setAccessibleName(AccessibleTexts::Arrow);
+    LeaveOutOfReadingOrder(client_, arrow);
     // The arrow's place overlaps the year box's last column. It is not drawn there, so that the
     // box's focus frame shows whole on its right side as on the others.
     arrow->setMask(
@@ -225,13 +222,15 @@ void Form1::createResults()
     }
     status_ = PlaceLabel(client_, Layout::Label10, Qt::AlignHCenter, true);
     status_->setText(Texts::StatusAtStart);
+    PresentAsStatusBar(status_);
+    announcer_.emplace(client_);
 }
 
 void Form1::createButtons()
 {
     const auto addButton = [this](const Layout::Control &control, const QString &caption,
                                   const QString &description, auto handler) {
-        auto *button = Place<QPushButton>(client_, control, Fill::StyleDrawn);
+        auto *button = Place<QPushButton>(client_, control, Colours::StyleSheet);
         button->setText(caption);
         // The caption is the button's accessible name.
         button->setAccessibleDescription(description);
@@ -273,17 +272,35 @@ void Form1::load()
 
 void Form1::calculateGregorian()
 {
-    runCalculation(GregorianOption());
+    const QString statusBefore = status_->text();
+    const bool computed = runCalculation(GregorianOption());
     // Whether the year was accepted or not.
     SetTextAnnounced(status_, Texts::StatusAfterGregorian);
+    announceRun(computed, statusBefore);
 }
 
 void Form1::calculateJulian()
 {
-    runCalculation(JulianOption());
+    const QString statusBefore = status_->text();
+    announceRun(runCalculation(JulianOption()), statusBefore);
 }
 
-void Form1::runCalculation(const CalendarOption &option)
+// The focus stays on the button pressed; the screen reader hears the status line, then the
+// results in their order. A rejection has said itself in its box: after it, only a status line
+// that changed is said.
+void Form1::announceRun(bool computed, const QString &statusBefore)
+{
+    QStringList lines{status_->text()};
+    if (computed) {
+        for (const QLabel *result : results_)
+            lines.append(result->text());
+    } else if (status_->text() == statusBefore) {
+        return;
+    }
+    announcer_->announce(lines);
+}
+
+bool Form1::runCalculation(const CalendarOption &option)
 {
     calendarOption_ = option;
     const CalculationOutcome outcome = RunCalculation(yearBox_->text(), calendarOption_,
@@ -291,7 +308,7 @@ void Form1::runCalculation(const CalendarOption &option)
     if (const auto *rejection = std::get_if<Rejection>(&outcome)) {
         ShowWarningBox(this, rejection->message, rejection->title);
         yearBox_->setFocus();
-        return;
+        return false;
     }
     const auto &texts = std::get<FeastTexts>(outcome);
     showResult(0, texts.header);
@@ -299,6 +316,7 @@ void Form1::runCalculation(const CalendarOption &option)
         showResult(i + 1, texts.feastLines[i]);
     if (texts.status)
         SetTextAnnounced(status_, *texts.status);
+    return true;
 }
 
 void Form1::showResult(std::size_t index, const QString &text)
@@ -311,6 +329,9 @@ void Form1::showResult(std::size_t index, const QString &text)
 
 void Form1::refresh()
 {
+    // The focus goes to the year box first, so that a screen reader says where the user is
+    // before the box is emptied.
+    yearBox_->setFocus();
     // Label3 (the header), Label4, Label5, Label6, then Label8 (Pentecost) before Label7 (the
     // Ascension), as the window's design has it: each emptied line is announced, so a screen
     // reader hears them in this order.
@@ -320,7 +341,7 @@ void Form1::refresh()
         showResult(1 + LineOf(feast), QString());
     SetTextAnnounced(status_, Texts::StatusAfterRefresh);
     yearBox_->clear();
-    yearBox_->setFocus();
+    announcer_->announce({status_->text()});
 }
 
 // Leaving is immediate: closing the one window ends the application's event loop.
@@ -332,13 +353,17 @@ void Form1::quitProgram()
 void Form1::showHelp()
 {
     try {
-        // Missing, unreadable, or no viewer to start for it: to the user, the same warning.
+        // Missing, unreadable, or no viewer to start for it: to the user, the same warning. The
+        // viewer's start is watched while the window goes on answering.
         const QString document = AppFolder + Texts::HelpDocumentName;
-        if (!QFileInfo(document).isFile() || !QFile(document).open(QIODevice::ReadOnly) ||
-            !environment_.openDocument(document)) {
-            environment_.beep();
-            ShowWarningBox(this, Texts::HelpMissingText, Texts::HelpMissingTitle);
+        if (!QFileInfo(document).isFile() || !QFile(document).open(QIODevice::ReadOnly)) {
+            warnHelpMissing();
+            return;
         }
+        environment_.openDocument(document, this, [this](bool started) {
+            if (!started)
+                warnHelpMissing();
+        });
     } catch (const std::system_error &failure) {
         ShowPlainBox(this, QString::number(failure.code().value()));
     } catch (...) {
@@ -346,12 +371,19 @@ void Form1::showHelp()
     }
 }
 
+void Form1::warnHelpMissing()
+{
+    environment_.beep();
+    ShowWarningBox(this, Texts::HelpMissingText, Texts::HelpMissingTitle);
+}
+
 void Form1::keyPressEvent(QKeyEvent *event)
 {
-    // Any key whose text is the character code 27 (Ctrl+[ on a US layout) is Escape too. The
-    // controls leave such a key alone, so it comes up to the window; a box that is open is a
-    // window of its own and takes it as its own.
-    if (event->text() == QChar(EscapeCharacter)) {
+    // Escape, alone or with Shift, Ctrl or Alt, and any other key whose text is the character
+    // code 27 (Ctrl+[ on a US layout) end the program whichever control has the focus: the
+    // controls leave such a key alone, so it comes up to the window. A box that is open is a
+    // window of its own and takes the key as its own.
+    if (event->key() == Qt::Key_Escape || event->text() == QChar(EscapeCharacter)) {
         quitProgram();
         return;
     }

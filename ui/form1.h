@@ -6,6 +6,7 @@
 // keeps the calendar option of the last run and the program folder, and hands the typed year to
 // RunCalculation (calc), showing either its rejection in a warning box or its texts in the labels.
 
+#include "accessibility.h"
 #include "calendar_option.h"
 #include "desktop_services.h"
 #include "regional_settings.h"
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -30,21 +32,21 @@ struct Form1Environment {
     std::function<QDateTime()> clock;
     // The folder of the running executable, where the help document is looked up.
     QString programFolder;
-    // Hands the help document to its viewer; false when none could be started.
+    // Hands the help document to its viewer and tells whether one started.
     DocumentOpener openDocument;
     std::function<void()> beep;
 };
 
 // The real ones: the user's regional settings (French unless they are French already), the
-// system clock, the executable's folder, the desktop's viewer and the system beep.
-Form1Environment DesktopEnvironment();
+// system clock, the given executable's folder, the desktop's viewer and the system beep.
+Form1Environment DesktopEnvironment(const QString &programFolder);
 
 class Form1 : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit Form1(Form1Environment environment = DesktopEnvironment(), QWidget *parent = nullptr);
+    explicit Form1(Form1Environment environment, QWidget *parent = nullptr);
 
     // The option the last calculation button stored; empty name and zeros before the first.
     const CalendarOption &calendarOption() const { return calendarOption_; }
@@ -65,11 +67,14 @@ private:
 
     void calculateGregorian();
     void calculateJulian();
-    void runCalculation(const CalendarOption &option);
+    // False when the year was rejected.
+    bool runCalculation(const CalendarOption &option);
+    void announceRun(bool computed, const QString &statusBefore);
     void showResult(std::size_t index, const QString &text);
     void refresh();
     void quitProgram();
     void showHelp();
+    void warnHelpMissing();
     void showAbout();
 
     Form1Environment environment_;
@@ -81,4 +86,5 @@ private:
     QLineEdit *yearBox_ = nullptr;
     std::array<QLabel *, 6> results_{};
     QLabel *status_ = nullptr;
+    std::optional<Announcer> announcer_;
 };

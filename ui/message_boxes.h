@@ -6,6 +6,9 @@
 // text, and the buttons in the order given. The box is as wide as the message's longest line,
 // up to the screen's width, so each line of the message stays one line, and as high as its
 // lines: nothing scrolls, nothing is left empty. The first button has the keyboard focus.
+// The box is our own because QMessageBox does none of this: it wraps a long line at a share of
+// the screen's width, puts its buttons in the platform's order rather than the one given, and
+// names its label only by a private object name.
 
 #include <QDialog>
 #include <QList>

@@ -22,11 +22,6 @@ pid=
 at_exit stop_started
 stop_started() { [ -z "$pid" ] || stop_process "$pid"; }
 
-# The first visible window of the program whose title matches, once it is mapped.
-window_of() {
-    timeout 20 xdotool search --all --sync --onlyvisible --pid "$pid" --name "$1" | head -n 1
-}
-
 for stream in 2 1 0; do
     case $stream in
     2) "$program" 2>&- & ;;
@@ -34,13 +29,13 @@ for stream in 2 1 0; do
     0) "$program" 0<&- & ;;
     esac
     pid=$!
-    window=$(window_of 'Calcul du Jour de P') ||
+    window=$(find_window "$dorvix_window_title" "$pid") ||
         { echo "started without descriptor $stream: no window appeared" >&2; exit 1; }
     xdotool windowfocus --sync "$window"
     # The focus is in the year box: a refused year, then Tab to "Calcul Grégorien" and Return.
     xdotool type x
     xdotool key Tab Return
-    box=$(window_of 'Saisie erron') ||
+    box=$(find_window 'Saisie erron' "$pid") ||
         { echo "started without descriptor $stream: no rejection box" >&2; exit 1; }
     xdotool windowfocus --sync "$box" key Escape
     xdotool windowfocus --sync "$window" key Escape

@@ -162,14 +162,15 @@ TEST(CalculationRun, HostileTextsAreEchoedExactly)
     }
 }
 
-// The lines of a rejection without their break: a typed line break stays in the first one.
+// The lines of a rejection without their break: a typed line break is a mark in the first one.
 TEST(CalculationRun, RejectionLinesAreTheMessageWithoutItsBreak)
 {
     const QString typed = QStringLiteral("2009\r\nx");
     const CalculationOutcome outcome = RunOn(typed);
     ASSERT_TRUE(std::holds_alternative<Rejection>(outcome));
     EXPECT_EQ(std::get<Rejection>(outcome).lines,
-              (QStringList{Expected::RejectionStart + typed + Expected::RejectionRange,
+              (QStringList{Expected::RejectionStart + Expected::WindowEcho(typed) +
+                               Expected::RejectionRange,
                            Expected::RejectionSecondLine}));
 }
 

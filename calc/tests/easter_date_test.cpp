@@ -59,8 +59,7 @@ TEST(EasterSweep, GregorianMatchesReferenceAndStaysInItsWindow)
     for (int year = FirstYear; year <= LastYear; ++year) {
         SCOPED_TRACE(year);
         const EasterResult result = ComputeEasterDate(qint16(year), GregorianOption());
-        const MonthDay expected = ReferenceGregorianEaster(year);
-        EXPECT_EQ(result.EasterDay, QDate(year, expected.month, expected.day));
+        EXPECT_EQ(result.EasterDay, ReferenceEaster(year, false));
         EXPECT_EQ(result.EasterDay.dayOfWeek(), Qt::Sunday);
         EXPECT_GE(result.EasterDay, QDate(year, 3, 22));
         EXPECT_LE(result.EasterDay, QDate(year, 4, 25));
@@ -73,8 +72,7 @@ TEST(EasterSweep, JulianMatchesReferenceAndStaysInItsWindow)
     for (int year = FirstYear; year <= LastYear; ++year) {
         SCOPED_TRACE(year);
         const EasterResult result = ComputeEasterDate(qint16(year), JulianOption());
-        const MonthDay expected = ReferenceJulianEaster(year);
-        EXPECT_EQ(result.EasterDay, QDate(year, expected.month, expected.day, julian));
+        EXPECT_EQ(result.EasterDay, ReferenceEaster(year, true));
         EXPECT_EQ(result.EasterDay.dayOfWeek(), Qt::Sunday);
         EXPECT_GE(result.EasterDay, QDate(year, 3, 22, julian));
         EXPECT_LE(result.EasterDay, QDate(year, 4, 25, julian));
@@ -87,12 +85,13 @@ TEST(EasterSweep, TextNamesTheReferenceDayInItsOwnCalendar)
     for (int year = FirstYear; year <= LastYear; ++year) {
         for (const bool julian : {false, true}) {
             SCOPED_TRACE(year);
-            const MonthDay reference =
-                julian ? ReferenceJulianEaster(year) : ReferenceGregorianEaster(year);
-            ASSERT_TRUE(reference.month == 3 || reference.month == 4);
-            const char *const month = reference.month == 3 ? "MARS" : "AVRIL";
+            const QCalendar numbering = julian ? JulianCalendar() : QCalendar();
+            const QDate reference = ReferenceEaster(year, julian);
+            const int referenceMonth = reference.month(numbering);
+            ASSERT_TRUE(referenceMonth == 3 || referenceMonth == 4);
+            const char *const month = referenceMonth == 3 ? "MARS" : "AVRIL";
             const QString expected = QStringLiteral("%1 %2 %3")
-                                         .arg(reference.day)
+                                         .arg(reference.day(numbering))
                                          .arg(QLatin1StringView(month))
                                          .arg(year);
             const EasterResult result =

@@ -5,10 +5,12 @@
 // The program's texts as the tests expect them, written out here once and never taken from the
 // program's own constants, so that a wrong text in the program fails the tests.
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,10 +42,58 @@ inline QString Echo(const QString &typed)
     return typed.first(end) + QStringLiteral("…");
 }
 
+// The echo as the window's message shows it: Echo's text without its "…", each line break (CR,
+// LF, CR LF, VT, FF, NEL, U+2028 and the paragraph separators U+001C..U+001E, U+2029) as "↵",
+// between U+2068 and U+2069; inside, every embedding or override (U+202A, B, D, E) and isolate
+// (U+2066..U+2068) left open is closed at the end, innermost first; a U+2069 closes what was
+// opened after the isolate it closes (by a U+202C before it), and one with no isolate to close
+// gets a U+2068 before it. Then "…" when the text was cut.
+inline QString WindowEcho(const QString &typed)
+{
+    QString echo = Echo(typed);
+    const bool cut = echo != typed;
+    if (cut)
+        echo.chop(1);
+    QString shown = QStringLiteral("\u2068");
+    QString open; // U+202C for an embedding, U+2069 for an isolate, innermost last
+    for (qsizetype i = 0; i < echo.size(); ++i) {
+        const char16_t c = echo[i].unicode();
+        if (QStringLiteral("\n\r\v\f\u0085\u2028\u2029\u001c\u001d\u001e").contains(QChar(c))) {
+            i += c == u'\r' && i + 1 < echo.size() && echo[i + 1] == u'\n';
+            shown += QStringLiteral("↵");
+            continue;
+        }
+        if (c >= 0x202A && c <= 0x202E && c != 0x202C)
+            open += QChar(0x202C);
+        else if (c >= 0x2066 && c <= 0x2068)
+            open += QChar(0x2069);
+        else if (c == 0x202C && open.endsWith(QChar(0x202C)))
+            open.chop(1);
+        else if (c == 0x2069 && !open.contains(QChar(0x2069)))
+            shown += QChar(0x2068);
+        else if (c == 0x2069) {
+            const qsizetype isolate = open.lastIndexOf(QChar(0x2069));
+            shown += QString(open.size() - isolate - 1, QChar(0x202C));
+            open.truncate(isolate);
+        }
+        shown += QChar(c);
+    }
+    std::reverse(open.begin(), open.end());
+    return shown + open + QStringLiteral("\u2069") + (cut ? QStringLiteral("…") : QString());
+}
+
 // The window's rejection message for a typed text, with its "\r\n" between the two lines.
 inline QString RejectionMessage(const QString &typed)
 {
-    return RejectionStart + Echo(typed) + RejectionEnd;
+    return RejectionStart + WindowEcho(typed) + RejectionEnd;
+}
+
+// How a feast's line words its day against today, before the date.
+inline QString Verb(QDate day, QDate today)
+{
+    if (day == today)
+        return QStringLiteral("est le ");
+    return day < today ? QStringLiteral("était le ") : QStringLiteral("sera le ");
 }
 
 // A day dated from Easter as the program names it.
@@ -52,7 +102,6 @@ struct Feast {
     int daysFromEaster;
     int weekday; // Qt's numbering: 1 Monday .. 7 Sunday
     const char16_t *linePrefix;
-    const char16_t *heading;
     const char16_t *summary;
     const char *uidWord;
     bool publicHoliday;
@@ -61,20 +110,19 @@ struct Feast {
 
 // Every day, in date order.
 inline const Feast Feasts[] = {
-    {"MardiGras", -47, 2, u"  Le Mardi-Gras ", u"Mardi-Gras", u"Mardi-Gras", "mardi-gras", false,
-     true},
-    {"JourDesCendres", -46, 3, u"  Le Jour des Cendres ", u"Cendres", u"Jour des Cendres",
-     "jour-des-cendres", false, true},
-    {"DimancheDesRameaux", -7, 7, u"  Le Dimanche des Rameaux ", u"Rameaux",
-     u"Dimanche des Rameaux", "rameaux", false, false},
-    {"VendrediSaint", -2, 5, u"  Le Vendredi saint ", u"Ven. saint", u"Vendredi saint",
-     "vendredi-saint", false, false},
-    {"Paques", 0, 7, u"  Pâques ", u"Pâques", u"Pâques", "paques", false, true},
-    {"LundiDePaques", 1, 1, u"  Le Lundi de Pâques ", u"Lun. Pâques", u"Lundi de Pâques",
-     "lundi-de-paques", true, false},
-    {"Ascension", 39, 4, u"  L'Ascension ", u"Ascension", u"Ascension", "ascension", true, true},
-    {"Pentecote", 49, 7, u"  La Pentecôte ", u"Pentecôte", u"Pentecôte", "pentecote", false, true},
-    {"LundiDePentecote", 50, 1, u"  Le Lundi de Pentecôte ", u"Lun. Pent.", u"Lundi de Pentecôte",
+    {"MardiGras", -47, 2, u"  Le Mardi-Gras ", u"Mardi-Gras", "mardi-gras", false, true},
+    {"JourDesCendres", -46, 3, u"  Le Jour des Cendres ", u"Jour des Cendres", "jour-des-cendres",
+     false, true},
+    {"DimancheDesRameaux", -7, 7, u"  Le Dimanche des Rameaux ", u"Dimanche des Rameaux", "rameaux",
+     false, false},
+    {"VendrediSaint", -2, 5, u"  Le Vendredi saint ", u"Vendredi saint", "vendredi-saint", false,
+     false},
+    {"Paques", 0, 7, u"  Pâques ", u"Pâques", "paques", false, true},
+    {"LundiDePaques", 1, 1, u"  Le Lundi de Pâques ", u"Lundi de Pâques", "lundi-de-paques", true,
+     false},
+    {"Ascension", 39, 4, u"  L'Ascension ", u"Ascension", "ascension", true, true},
+    {"Pentecote", 49, 7, u"  La Pentecôte ", u"Pentecôte", "pentecote", false, true},
+    {"LundiDePentecote", 50, 1, u"  Le Lundi de Pentecôte ", u"Lundi de Pentecôte",
      "lundi-de-pentecote", true, false},
 };
 
@@ -127,6 +175,11 @@ inline const std::string Julian2009 =
     "  La Pentecôte sera le dimanche 25 mai 2009  (07/06/2009)\n"
     " Pour les calculs dans le Calendrier Julien, la correspondance avec le Grégorien est "
     "indiquée entre parenthèses, soit 13 jours plus tard.\n";
+// The window's result lines of one of the texts above: its title, then the five feasts.
+inline QStringList ResultLines(const std::string &text)
+{
+    return QString::fromStdString(text).split(u'\n').first(6);
+}
 inline const std::string Gregorian2009AllDays =
     "Calendrier Grégorien - Année :  2009\n"
     "  Le Mardi-Gras était le mardi 24 février 2009\n"

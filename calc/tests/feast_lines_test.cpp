@@ -19,37 +19,25 @@ FeastTexts LinesFor(qint16 year, const CalendarOption &option, QDate today,
     return FeastLines(option, year, ComputeEasterDate(year, option), today, regional);
 }
 
+// The title and the five feast lines, as the window shows them.
+QStringList ResultLines(const FeastTexts &texts)
+{
+    return QStringList{texts.header} +
+           QStringList(texts.feastLines.begin(), texts.feastLines.end());
+}
+
 TEST(FeastLines, Gregorian2009ReadsWordForWord)
 {
     const FeastTexts texts = LinesFor(2009, GregorianOption(), QDate(2009, 4, 15));
-    EXPECT_EQ(texts.header, QStringLiteral("Calendrier Grégorien - Année :  2009"));
-    const std::array<QString, 5> expected{
-        QStringLiteral("  Le Mardi-Gras était le mardi 24 février 2009"),
-        QStringLiteral("  Le Jour des Cendres était le mercredi 25 février 2009"),
-        QStringLiteral("  Pâques était le dimanche 12 avril 2009"),
-        QStringLiteral("  L'Ascension sera le jeudi 21 mai 2009"),
-        QStringLiteral("  La Pentecôte sera le dimanche 31 mai 2009"),
-    };
-    EXPECT_EQ(texts.feastLines, expected);
+    EXPECT_EQ(ResultLines(texts), Expected::ResultLines(Expected::Gregorian2009));
     EXPECT_FALSE(texts.status.has_value());
 }
 
 TEST(FeastLines, Julian2009NamesTheRealDays)
 {
     const FeastTexts texts = LinesFor(2009, JulianOption(), QDate(2009, 4, 15));
-    EXPECT_EQ(texts.header, QStringLiteral("Calendrier Julien - Année :  2009"));
-    const std::array<QString, 5> expected{
-        QStringLiteral("  Le Mardi-Gras était le mardi 18 février 2009  (03/03/2009)"),
-        QStringLiteral("  Le Jour des Cendres était le mercredi 19 février 2009  (04/03/2009)"),
-        QStringLiteral("  Pâques sera le dimanche 6 avril 2009  (19/04/2009)"),
-        QStringLiteral("  L'Ascension sera le jeudi 15 mai 2009  (28/05/2009)"),
-        QStringLiteral("  La Pentecôte sera le dimanche 25 mai 2009  (07/06/2009)"),
-    };
-    EXPECT_EQ(texts.feastLines, expected);
-    EXPECT_EQ(texts.status,
-              QStringLiteral(" Pour les calculs dans le Calendrier Julien, la correspondance avec "
-                             "le Grégorien est indiquée entre parenthèses, soit 13 jours plus "
-                             "tard."));
+    EXPECT_EQ(ResultLines(texts), Expected::ResultLines(Expected::Julian2009));
+    EXPECT_EQ(texts.status, Expected::StatusAfterJulian);
 }
 
 TEST(FeastLines, Julian2100IsFourteenDaysBehind)
@@ -134,17 +122,14 @@ TEST(FeastSweep, FeastsSitAtTheirOffsets)
             const EasterResult easter = ComputeEasterDate(qint16(year), option);
             const FeastTexts texts = FeastLines(option, qint16(year), easter, today, French);
             const QCalendar numbering = julian ? JulianCalendar() : QCalendar();
-            const MonthDay reference =
-                julian ? ReferenceJulianEaster(year) : ReferenceGregorianEaster(year);
-            const QDate referenceEaster(year, reference.month, reference.day, numbering);
-            const QString verb =
-                year <= 2026 ? QStringLiteral("était le ") : QStringLiteral("sera le ");
+            const QDate referenceEaster = ReferenceEaster(year, julian);
             EXPECT_EQ(texts.days.year, year);
             EXPECT_EQ(texts.days.easter, referenceEaster) << year;
             for (std::size_t i = 0; i < feasts.size(); ++i) {
                 const QDate day = referenceEaster.addDays(feasts[i].daysFromEaster);
-                QString expected = QString::fromUtf16(feasts[i].linePrefix) + verb +
-                                   French.dayName(feasts[i].weekday) + u' ' +
+                QString expected = QString::fromUtf16(feasts[i].linePrefix) +
+                                   Expected::Verb(day, today) + French.dayName(feasts[i].weekday) +
+                                   u' ' +
                                    French.toString(day, QStringLiteral("d MMMM yyyy"), numbering);
                 if (julian)
                     expected +=

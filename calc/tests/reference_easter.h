@@ -2,16 +2,21 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
+#include <QCalendar>
 #include <QDate>
 
-// Independent references for the sweeps: the Meeus/Jones/Butcher algorithm for the Gregorian
-// calendar and Meeus's Julian algorithm, as (month, day) in each calendar's own numbering.
+// The tests' Easter, independent of the program's Gauss formula: the Meeus/Jones/Butcher
+// algorithm for the Gregorian calendar and Meeus's Julian algorithm. Both hold for every year
+// from 1583 to 4099; reference_easter_check.py compares them with python3-dateutil there.
+namespace ReferenceAlgorithms
+{
+
 struct MonthDay {
     int month;
     int day;
 };
 
-inline MonthDay ReferenceGregorianEaster(int year)
+inline MonthDay GregorianEaster(int year)
 {
     const int a = year % 19;
     const int b = year / 100;
@@ -29,7 +34,7 @@ inline MonthDay ReferenceGregorianEaster(int year)
     return {n / 31, n % 31 + 1};
 }
 
-inline MonthDay ReferenceJulianEaster(int year)
+inline MonthDay JulianEaster(int year)
 {
     const int a = year % 4;
     const int b = year % 7;
@@ -38,4 +43,18 @@ inline MonthDay ReferenceJulianEaster(int year)
     const int e = (2 * a + 4 * b - d + 34) % 7;
     const int n = d + e + 114;
     return {n / 31, n % 31 + 1};
+}
+
+} // namespace ReferenceAlgorithms
+
+// The real day of Easter of a year in either calendar: for the Julian calendar, the day its
+// Julian month and day name (read its numbers back with QCalendar::System::Julian).
+inline QDate ReferenceEaster(int year, bool julian)
+{
+    if (julian) {
+        const ReferenceAlgorithms::MonthDay easter = ReferenceAlgorithms::JulianEaster(year);
+        return QDate(year, easter.month, easter.day, QCalendar(QCalendar::System::Julian));
+    }
+    const ReferenceAlgorithms::MonthDay easter = ReferenceAlgorithms::GregorianEaster(year);
+    return QDate(year, easter.month, easter.day);
 }

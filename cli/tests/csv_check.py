@@ -13,6 +13,8 @@ import io
 import sys
 import unittest
 
+import dateutil.easter
+
 # The module beside this one is imported from the source tree, which stays as it is.
 sys.dont_write_bytecode = True
 import ics_icalendar_check as reference  # noqa: E402
@@ -48,8 +50,7 @@ def rows_of(data):
 
 def julian_numbers(year):
     """The Julian Easter in the Julian calendar's own numbers, as ISO 8601 writes a date."""
-    month, day = reference.reference_julian_easter(year)
-    return "%04d-%02d-%02d" % (year, month, day)
+    return dateutil.easter.easter(year, dateutil.easter.EASTER_JULIAN).isoformat()
 
 
 class EveryYear(unittest.TestCase):

@@ -43,15 +43,12 @@ ProgramSetting At(const QByteArray &now)
     return setting;
 }
 
-// The real day of Easter by the independent references.
-QDate ReferenceEaster(int year, bool julian)
+// The UID of a feast's event: stable from one export to the next, unique per year and calendar.
+QString EventUid(int year, const Expected::Feast &feast, bool julian)
 {
-    if (julian) {
-        const MonthDay easter = ReferenceJulianEaster(year);
-        return QDate(year, easter.month, easter.day, QCalendar(QCalendar::System::Julian));
-    }
-    const MonthDay easter = ReferenceGregorianEaster(year);
-    return QDate(year, easter.month, easter.day);
+    return QStringLiteral("%1-%2-%3@dorvix.org")
+        .arg(year)
+        .arg(QLatin1StringView(feast.uidWord), julian ? u"julien" : u"gregorien");
 }
 
 // The categories of an event, as libical reads them back.
@@ -261,10 +258,7 @@ TEST(CommandLineBothCalendars, OneCalendarFileHoldsBothSetsOfEventsAndSaysSo)
                 const Event &event = events[index++];
                 SCOPED_TRACE(event.uid.toStdString());
                 uids.insert(event.uid);
-                EXPECT_EQ(event.uid, QStringLiteral("%1-%2-%3@dorvix.org")
-                                         .arg(year)
-                                         .arg(QLatin1StringView(feast.uidWord),
-                                              julian ? u"julien" : u"gregorien"));
+                EXPECT_EQ(event.uid, EventUid(year, feast, julian));
                 EXPECT_EQ(DateOf(event.start),
                           ReferenceEaster(year, julian).addDays(feast.daysFromEaster));
             }
@@ -361,6 +355,7 @@ TEST(CommandLineEveryDay, TheCalendarFileHasAnEventPerDayAndTheFrenchHolidaysSay
                 icalcomponent *component = components[index];
                 const Event &event = events[index++];
                 SCOPED_TRACE(event.uid.toStdString());
+                EXPECT_EQ(event.uid, EventUid(year, feast, julian));
                 EXPECT_EQ(DateOf(event.start),
                           ReferenceEaster(year, julian).addDays(feast.daysFromEaster));
                 EXPECT_EQ(DateOf(event.start).dayOfWeek(), feast.weekday);

@@ -61,12 +61,8 @@ TEST_P(IcsRangeTest, EveryYearMatchesTheReference)
     ASSERT_TRUE(calendar);
     const std::vector<Event> events = Events(calendar.get());
     ASSERT_EQ(events.size(), std::size_t(Last - First + 1) * Feasts.size());
-    const QCalendar julian(QCalendar::System::Julian);
     for (int year = First; year <= Last; ++year) {
-        const MonthDay easter =
-            row.julian ? ReferenceJulianEaster(year) : ReferenceGregorianEaster(year);
-        const QDate easterDay = row.julian ? QDate(year, easter.month, easter.day, julian)
-                                           : QDate(year, easter.month, easter.day);
+        const QDate easterDay = ReferenceEaster(year, row.julian);
         for (std::size_t feast = 0; feast < Feasts.size(); ++feast) {
             const Event &event = events[(year - First) * Feasts.size() + feast];
             SCOPED_TRACE(event.uid.toStdString());

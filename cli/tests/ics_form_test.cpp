@@ -41,17 +41,6 @@ QByteArray Write(int first, int last, const CalendarOption &option,
     return IcsForm(Years(first, last, option), MovableFeasts, French, stamp);
 }
 
-// The real day of Easter by the independent reference.
-QDate ReferenceEaster(int year, const CalendarOption &option)
-{
-    if (IsJulian(option)) {
-        const MonthDay easter = ReferenceJulianEaster(year);
-        return QDate(year, easter.month, easter.day, JulianCalendar());
-    }
-    const MonthDay easter = ReferenceGregorianEaster(year);
-    return QDate(year, easter.month, easter.day);
-}
-
 QString Text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
@@ -86,7 +75,7 @@ TEST_P(IcsCalendarTest, EveryYearOfTheRangeMatchesTheReference)
 
     std::size_t index = 0;
     for (int year = FirstYear; year <= LastYear; ++year) {
-        const QDate easter = ReferenceEaster(year, row.option);
+        const QDate easter = ReferenceEaster(year, IsJulian(row.option));
         for (const Expected::Feast &feast : Feasts) {
             const Event &event = events[index++];
             const QDate day = easter.addDays(feast.daysFromEaster);

@@ -14,6 +14,7 @@ import subprocess
 import sys
 import unittest
 
+import dateutil.easter
 import icalendar
 
 PROGRAM = None
@@ -26,43 +27,10 @@ FEASTS = ("Mardi-Gras", "Jour des Cendres", "Pâques", "Ascension", "Pentecôte"
 JULIAN_END = " (calendrier julien)"
 
 
-def reference_gregorian_easter(year):
-    """Meeus/Jones/Butcher, as (month, day)."""
-    a, b, c = year % 19, year // 100, year % 100
-    d, e = b // 4, b % 4
-    f = (b + 8) // 25
-    g = (b - f + 1) // 3
-    h = (19 * a + b - d - g + 15) % 30
-    i, k = c // 4, c % 4
-    l = (32 + 2 * e + 2 * i - h - k) % 7
-    m = (a + 11 * h + 22 * l) // 451
-    n = h + l - 7 * m + 114
-    return n // 31, n % 31 + 1
-
-
-def reference_julian_easter(year):
-    """Meeus's Julian algorithm, as (month, day) in Julian numbering."""
-    a, b, c = year % 4, year % 7, year % 19
-    d = (19 * c + 15) % 30
-    e = (2 * a + 4 * b - d + 34) % 7
-    n = d + e + 114
-    return n // 31, n % 31 + 1
-
-
-def julian_to_civil(year, month, day):
-    """The civil (Gregorian) day named by a Julian date, through the Julian day number."""
-    a = (14 - month) // 12
-    y = year + 4800 - a
-    m = month + 12 * a - 3
-    day_number = day + (153 * m + 2) // 5 + 365 * y + y // 4 - 32083
-    # 1 January of year 1 (Gregorian) is Julian day 1721426 and Python's ordinal 1.
-    return datetime.date.fromordinal(day_number - 1721425)
-
-
 def easter(year, julian):
-    if julian:
-        return julian_to_civil(year, *reference_julian_easter(year))
-    return datetime.date(year, *reference_gregorian_easter(year))
+    """The real day of Easter by python3-dateutil: for the Julian calendar, the civil day."""
+    return dateutil.easter.easter(year, dateutil.easter.EASTER_ORTHODOX if julian
+                                  else dateutil.easter.EASTER_WESTERN)
 
 
 def run_dorvix(arguments, now="2009-04-15 12:00:00", extra=None):

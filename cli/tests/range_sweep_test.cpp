@@ -30,25 +30,6 @@ const QDate Today(2009, 4, 15);
 // The lines and columns of a year, one per movable feast.
 const std::vector<Expected::Feast> Feasts = Expected::MovableFeasts();
 
-// The real day of Easter in each calendar.
-QDate GregorianEaster(int year)
-{
-    const MonthDay easter = ReferenceGregorianEaster(year);
-    return QDate(year, easter.month, easter.day);
-}
-QDate JulianEaster(int year)
-{
-    const MonthDay easter = ReferenceJulianEaster(year);
-    return QDate(year, easter.month, easter.day, QCalendar(QCalendar::System::Julian));
-}
-
-QString Verb(QDate day)
-{
-    if (day == Today)
-        return QStringLiteral("est le ");
-    return day < Today ? QStringLiteral("était le ") : QStringLiteral("sera le ");
-}
-
 QStringList Lines(std::vector<QByteArray> arguments)
 {
     for (const QByteArray range : {"--de", "1950", "--a", "2100"})
@@ -72,9 +53,10 @@ TEST(CommandLineRangeSweep, GregorianTextsOfEveryYear)
         const qsizetype at = (year - First) * 7;
         EXPECT_EQ(lines[at], QStringLiteral("Calendrier Grégorien - Année :  %1").arg(year));
         for (std::size_t feast = 0; feast < Feasts.size(); ++feast) {
-            const QDate day = GregorianEaster(year).addDays(Feasts[feast].daysFromEaster);
+            const QDate day = ReferenceEaster(year, false).addDays(Feasts[feast].daysFromEaster);
             EXPECT_EQ(lines[at + 1 + feast], QString::fromUtf16(Feasts[feast].linePrefix) +
-                                                 Verb(day) + French.toString(day, LongForm));
+                                                 Expected::Verb(day, Today) +
+                                                 French.toString(day, LongForm));
         }
         EXPECT_EQ(lines[at + 6], QString());
     }
@@ -90,9 +72,9 @@ TEST(CommandLineRangeSweep, JulianTextsOfEveryYear)
         const qsizetype at = (year - First) * 8;
         EXPECT_EQ(lines[at], QStringLiteral("Calendrier Julien - Année :  %1").arg(year));
         for (std::size_t feast = 0; feast < Feasts.size(); ++feast) {
-            const QDate day = JulianEaster(year).addDays(Feasts[feast].daysFromEaster);
+            const QDate day = ReferenceEaster(year, true).addDays(Feasts[feast].daysFromEaster);
             EXPECT_EQ(lines[at + 1 + feast],
-                      QString::fromUtf16(Feasts[feast].linePrefix) + Verb(day) +
+                      QString::fromUtf16(Feasts[feast].linePrefix) + Expected::Verb(day, Today) +
                           French.toString(day, LongForm, julian) +
                           QStringLiteral("  (%1)").arg(day.toString(ShortForm)));
         }
@@ -103,7 +85,7 @@ TEST(CommandLineRangeSweep, JulianTextsOfEveryYear)
     }
 }
 
-void CheckTable(const char *calendar, QDate (*easter)(int))
+void CheckTable(const char *calendar, bool julian)
 {
     const QStringList lines = Lines({"--tableau", calendar});
     ASSERT_EQ(lines.size(), 2 + Years + 1);
@@ -111,19 +93,20 @@ void CheckTable(const char *calendar, QDate (*easter)(int))
         SCOPED_TRACE(year);
         QStringList cells{QString::number(year)};
         for (const Expected::Feast &feast : Feasts)
-            cells.append(easter(year).addDays(feast.daysFromEaster).toString(ShortForm));
+            cells.append(
+                ReferenceEaster(year, julian).addDays(feast.daysFromEaster).toString(ShortForm));
         EXPECT_EQ(lines[2 + year - First].split(u' ', Qt::SkipEmptyParts), cells);
     }
 }
 
 TEST(CommandLineRangeSweep, GregorianTableOfEveryYear)
 {
-    CheckTable("--gregorien", GregorianEaster);
+    CheckTable("--gregorien", false);
 }
 
 TEST(CommandLineRangeSweep, JulianTableGivesTheCivilDateOfEveryYear)
 {
-    CheckTable("--julien", JulianEaster);
+    CheckTable("--julien", true);
 }
 
 // With every day of the table of feasts and both calendars: for each year the Gregorian block,
@@ -145,19 +128,20 @@ TEST(CommandLineRangeSweep, EveryDayOfEveryYearInBothCalendars)
                   QStringLiteral("Calendrier Julien - Année :  %1").arg(year));
         for (std::size_t feast = 0; feast < days.size(); ++feast) {
             const QString prefix = QString::fromUtf16(days[feast].linePrefix);
-            const QDate gregorian = GregorianEaster(year).addDays(days[feast].daysFromEaster);
-            EXPECT_EQ(lines[at + 1 + feast],
-                      prefix + Verb(gregorian) + French.toString(gregorian, LongForm));
-            const QDate day = JulianEaster(year).addDays(days[feast].daysFromEaster);
+            const QDate gregorian =
+                ReferenceEaster(year, false).addDays(days[feast].daysFromEaster);
+            EXPECT_EQ(lines[at + 1 + feast], prefix + Expected::Verb(gregorian, Today) +
+                                                 French.toString(gregorian, LongForm));
+            const QDate day = ReferenceEaster(year, true).addDays(days[feast].daysFromEaster);
             EXPECT_EQ(lines[at + gregorianBlock + 1 + feast],
-                      prefix + Verb(day) + French.toString(day, LongForm, julian) +
+                      prefix + Expected::Verb(day, Today) + French.toString(day, LongForm, julian) +
                           QStringLiteral("  (%1)").arg(day.toString(ShortForm)));
         }
     }
 }
 
 // Each year's two lines: the year and the first five days, then the other four.
-void CheckEveryDayTable(const char *calendar, QDate (*easter)(int))
+void CheckEveryDayTable(const char *calendar, bool julian)
 {
     const QStringList lines = Lines({"--tableau", "--toutes", calendar});
     ASSERT_EQ(lines.size(), 3 + 2 * Years + 1);
@@ -167,7 +151,8 @@ void CheckEveryDayTable(const char *calendar, QDate (*easter)(int))
         QStringList second;
         for (const Expected::Feast &feast : Expected::Feasts) {
             QStringList &line = first.size() < 6 ? first : second;
-            line.append(easter(year).addDays(feast.daysFromEaster).toString(ShortForm));
+            line.append(
+                ReferenceEaster(year, julian).addDays(feast.daysFromEaster).toString(ShortForm));
         }
         const qsizetype at = 3 + 2 * (year - First);
         EXPECT_EQ(lines[at].split(u' ', Qt::SkipEmptyParts), first);
@@ -177,12 +162,12 @@ void CheckEveryDayTable(const char *calendar, QDate (*easter)(int))
 
 TEST(CommandLineRangeSweep, GregorianTableOfEveryDay)
 {
-    CheckEveryDayTable("--gregorien", GregorianEaster);
+    CheckEveryDayTable("--gregorien", false);
 }
 
 TEST(CommandLineRangeSweep, JulianTableOfEveryDayGivesTheCivilDates)
 {
-    CheckEveryDayTable("--julien", JulianEaster);
+    CheckEveryDayTable("--julien", true);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #   missing  the warning "Fichier Explications absent..." shows and nothing is opened.
 # The desktop's opener, xdg-open (which QDesktopServices calls on a plain X display), is
 # replaced by a script, first in PATH, that records its arguments instead of starting a viewer.
-# Needs Xvfb and xdotool.
+# Needs Xvfb, xdotool and xdg-utils.
 #   help_opens.sh PREFIX opens|missing
 set -euo pipefail
 
@@ -30,6 +30,18 @@ cat >"$work/bin/xdg-open" <<SCRIPT
 printf '%s\n' "\$@" >>'$record'
 SCRIPT
 chmod +x "$work/bin/xdg-open"
+# The session's own association of the help document's type with a viewer, whatever viewers the
+# machine has: the window asks xdg-mime for it before handing the document over.
+mkdir -p "$work/home/.local/share/applications" "$work/home/.config"
+cat >"$work/home/.local/share/applications/chm-viewer.desktop" <<ENTRY
+[Desktop Entry]
+Type=Application
+Name=CHM viewer
+Exec=$work/bin/xdg-open %f
+MimeType=application/vnd.ms-htmlhelp;
+ENTRY
+printf '[Default Applications]\napplication/vnd.ms-htmlhelp=chm-viewer.desktop\n' \
+    >"$work/home/.config/mimeapps.list"
 
 start_xvfb 1024x768x24
 display=$DISPLAY
@@ -41,8 +53,7 @@ env -i PATH="$work/bin:/usr/bin:/bin" HOME="$work/home" XDG_RUNTIME_DIR="$work/r
 program=$!
 at_exit stop_process "$program"
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program" --name '^Calcul du Jour de Pâques' | head -n1 || true)
-[ -n "$window" ] || fail "the main window did not appear"
+window=$(find_window "$dorvix_window_title" "$program") || fail "the main window did not appear"
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+e
 
@@ -61,8 +72,7 @@ if [ "$expect" = opens ]; then
     [ "$visible" -eq 1 ] || fail "$visible windows are shown, expected the main window only"
     echo "help_opens: $prefix/bin/dorvix asked to open $expected, no warning"
 else
-    timeout 30 xdotool search --sync --onlyvisible --name "$warning_title" >/dev/null ||
-        fail "no warning showed"
+    find_window "$warning_title" >/dev/null || fail "no warning showed"
     sleep 0.5
     [ ! -e "$record" ] || fail "the opener was called with '$(cat "$record")'"
     echo "help_opens: $prefix/bin/dorvix warned that its document is missing"

@@ -31,6 +31,8 @@ CAPTION = "Calcul du Jour de Pâques - Calendrier Grégorien & Julien."
 MENU_ENTRIES = ["Explications", "A Propos", "Quitter"]
 BUTTONS = ["Calcul Grégorien", "Calcul Julien", "Rafraîchir", "Quitter"]
 YEAR_PROMPT = "Indiquez l'Année recherchée (Entre 1950 et 2100)"
+DECORATIONS = ["Bandeau décoratif", "Trait de séparation",
+               "Flèche vers la zone de saisie de l'année"]
 STATUS_AT_START = "Indiquez une année pour la recherche ..."
 STATUS_AFTER_GREGORIAN = "Choisissez une Option de Calcul ..."
 STATUS_AFTER_REFRESH = "Choisissez une Année et une Option de Calcul ..."
@@ -161,15 +163,16 @@ class Window:
         self.menu_items = [n for n in nodes if n.getRole() == pyatspi.ROLE_MENU_ITEM]
         self.text_boxes = [n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT]
         self.buttons = [n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-        labels = [n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL]
-        # The labels below the year box, in the window's order: the header, the five feasts,
-        # then the status line.
+        self.labels = [n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL]
+        # The labels below the year box, in the window's order: the header and the five feasts;
+        # then the status line, a status bar.
         self.results = []
-        self.status = None
         if self.text_boxes:
-            below = [n for n in labels if self.top(n) >= self.bottom(self.text_boxes[0])]
-            self.results = below[:6]
-            self.status = below[6] if len(below) > 6 else None
+            self.results = [n for n in self.labels
+                            if self.top(n) >= self.bottom(self.text_boxes[0])][:6]
+        status_bars = [n for n in nodes if n.getRole() == pyatspi.ROLE_STATUS_BAR]
+        self.status = status_bars[0] if len(status_bars) == 1 else None
+        self.names = [n.name for n in nodes]
 
     @staticmethod
     def top(node):
@@ -231,7 +234,10 @@ def check_structure(window):
     check(len(window.results) == 6 and all(fresh_name(n) == "" for n in window.results),
           "six empty result lines below the year box")
     check(window.status is not None and fresh_name(window.status) == STATUS_AT_START,
-          "the status line reads its text")
+          "the status line is the one status bar, and reads its text")
+    check(not any(name in window.names for name in DECORATIONS),
+          "the banner, the separator and the arrow are not read")
+    check(len(window.labels) == 8, "the explanation, the prompt and the six result lines are read")
 
 
 def check_gregorian_by_interfaces(window):

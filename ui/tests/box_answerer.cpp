@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "box_answerer.h"
 
+#include <QAccessible>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -94,6 +96,8 @@ void BoxAnswerer::answer(MessageBox *box, std::chrono::steady_clock::time_point 
     AnsweredBox seen;
     const QLabel *label = box->messageLabel();
     seen.text = label->text();
+    if (QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(box->messageLabel()))
+        seen.spokenText = spoken->text(QAccessible::Name);
     seen.textFormat = label->textFormat();
     seen.labelLines = LinesShown(*label);
     seen.labelSize = label->size();

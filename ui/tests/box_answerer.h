@@ -24,6 +24,8 @@
 struct AnsweredBox {
     // The message as the box shows it: the text of its label.
     QString text;
+    // The message as screen readers read it: the accessible name of the label.
+    QString spokenText;
     QString title;
     // Warning when the box shows the style's warning picture.
     MessageBox::Icon icon = MessageBox::Icon::None;

@@ -58,6 +58,44 @@ QStringList &Alerts()
     return titles;
 }
 
+// What the window's notification said, each time it appeared, with the role it had.
+struct Announcement {
+    QString text;
+    QAccessible::Role role;
+};
+
+QList<Announcement> &Announcements()
+{
+    static QList<Announcement> announcements;
+    return announcements;
+}
+
+// The events of the window's controls, in their order, as "object:event" (Focus, NameChanged,
+// ObjectShow, and the year box's text changes as TextChanged).
+QStringList &Events()
+{
+    static QStringList events;
+    return events;
+}
+
+QString EventName(QAccessible::Event type)
+{
+    switch (type) {
+    case QAccessible::Focus:
+        return QStringLiteral("Focus");
+    case QAccessible::NameChanged:
+        return QStringLiteral("NameChanged");
+    case QAccessible::ObjectShow:
+        return QStringLiteral("ObjectShow");
+    case QAccessible::TextRemoved:
+    case QAccessible::TextInserted:
+    case QAccessible::TextUpdated:
+        return QStringLiteral("TextChanged");
+    default:
+        return QString();
+    }
+}
+
 // Message boxes announce their own texts; only the window's controls count as name changes.
 void RecordNameChanges(QAccessibleEvent *event)
 {
@@ -69,9 +107,18 @@ void RecordNameChanges(QAccessibleEvent *event)
     }
     auto *widget = qobject_cast<QWidget *>(event->object());
     if (event->type() == QAccessible::NameChanged && widget && WatchedWindow() &&
-        widget->window() == WatchedWindow()) {
+        widget->window() == WatchedWindow() && widget->objectName() != QLatin1String("announcer")) {
         NameChanges().append(widget->objectName());
         NamesAnnounced().append(event->accessibleInterface()->text(QAccessible::Name));
+    }
+    if (widget && WatchedWindow() && widget->window() == WatchedWindow()) {
+        if (const QString name = EventName(event->type()); !name.isEmpty())
+            Events().append(widget->objectName() + QLatin1Char(':') + name);
+        if (event->type() == QAccessible::ObjectShow &&
+            event->accessibleInterface()->role() == QAccessible::Notification) {
+            Announcements().append({event->accessibleInterface()->text(QAccessible::Name),
+                                    event->accessibleInterface()->role()});
+        }
     }
 }
 
@@ -97,6 +144,10 @@ private slots:
     void calculationAnnouncesItsLines_data();
     void calculationAnnouncesItsLines();
     void boxesAreAnnouncedAsAlerts();
+    void runsAreSpokenWithoutMovingTheFocus_data();
+    void runsAreSpokenWithoutMovingTheFocus();
+    void enterOnTheButtonAgainRecalculates();
+    void refreshFocusesTheYearBoxBeforeEmptyingIt();
     void focusIsVisibleAlongTheTabOrder();
     void focusFrameLeavesGeometryAlone();
     void yearBoxFocusFrameIsWholeOnEverySide();
@@ -134,6 +185,8 @@ void Form1AccessibilityTest::init()
     WatchedWindow() = window_.get();
     NameChanges().clear();
     NamesAnnounced().clear();
+    Announcements().clear();
+    Events().clear();
 }
 
 void Form1AccessibilityTest::cleanup()
@@ -169,7 +222,8 @@ void Form1AccessibilityTest::namesAndRoles_data()
     row("Label9", QAccessible::StaticText, "Flèche vers la zone de saisie de l'année");
     for (const char *result : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8"})
         row(result, QAccessible::StaticText, QString());
-    row("Label10", QAccessible::StaticText, "Indiquez une année pour la recherche ...");
+    // The status line is the window's status bar, which a screen reader finds by its command.
+    row("Label10", QAccessible::StatusBar, "Indiquez une année pour la recherche ...");
     row("Command1", QAccessible::Button, "Calcul Grégorien", true);
     row("Command2", QAccessible::Button, "Calcul Julien", true);
     row("Command3", QAccessible::Button, "Rafraîchir", true);
@@ -222,16 +276,24 @@ void Form1AccessibilityTest::readOrderFollowsTheWindow()
     QCOMPARE(frame->child(1)->object(), window_->centralWidget());
 
     // In the client area, the left column from top to bottom, then the buttons on the right
-    // from top to bottom, as the Tab key does.
+    // from top to bottom, as the Tab key does. The banner, the separator and the arrow are
+    // decoration, and the notification says what the lines already hold: none is read.
     QAccessibleInterface *client = QAccessible::queryAccessibleInterface(window_->centralWidget());
     QStringList order;
-    for (int i = 0; i < client->childCount(); ++i)
-        order << client->child(i)->object()->objectName();
-    const QStringList expected = {"Image1",   "Label1",  "Line1",   "Label2",   "Text1",
-                                  "Label9",   "Label3",  "Label4",  "Label5",   "Label6",
-                                  "Label7",   "Label8",  "Label10", "Command1", "Command2",
-                                  "Command3", "Command4"};
+    for (int i = 0; i < client->childCount(); ++i) {
+        QAccessibleInterface *child = client->child(i);
+        QCOMPARE(client->indexOfChild(child), i);
+        QCOMPARE(child->parent()->object(), window_->centralWidget());
+        order << child->object()->objectName();
+    }
+    const QStringList expected = {"Label1",   "Label2",   "Text1",    "Label3",  "Label4",
+                                  "Label5",   "Label6",   "Label7",   "Label8",  "Label10",
+                                  "Command1", "Command2", "Command3", "Command4"};
     QCOMPARE(order, expected);
+    for (const char *leftOut : {"Image1", "Line1", "Label9", "announcer"}) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control(leftOut));
+        QVERIFY2(iface && client->indexOfChild(iface) == -1, leftOut);
+    }
 
     // Within each column, every control starts no higher than the one read before it.
     int previousTop[2] = {-1, -1};
@@ -246,15 +308,8 @@ void Form1AccessibilityTest::readOrderFollowsTheWindow()
 void Form1AccessibilityTest::resultLinesReadTheirTexts()
 {
     calculate(QStringLiteral("2009"), "Command1");
-    const QStringList expected = {
-        "Calendrier Grégorien - Année :  2009",
-        "  Le Mardi-Gras était le mardi 24 février 2009",
-        "  Le Jour des Cendres était le mercredi 25 février 2009",
-        "  Pâques était le dimanche 12 avril 2009",
-        "  L'Ascension sera le jeudi 21 mai 2009",
-        "  La Pentecôte sera le dimanche 31 mai 2009",
-        "Choisissez une Option de Calcul ...",
-    };
+    const QStringList expected = Expected::ResultLines(Expected::Gregorian2009)
+                                 << Expected::StatusAfterGregorian;
     for (int i = 0; i < LinesOfACalculation.size(); ++i) {
         auto *label = control<QLabel>(LinesOfACalculation[i].toLatin1().constData());
         QCOMPARE(label->text(), expected[i]);
@@ -340,6 +395,135 @@ void Form1AccessibilityTest::boxesAreAnnouncedAsAlerts()
     window_->findChild<QAction *>(QStringLiteral("MnApropos"))->trigger();
     QCOMPARE(user.answered().size(), std::size_t(2));
     QCOMPARE(Alerts(), (QStringList{Expected::RejectionTitle, Expected::AboutTitle}));
+}
+
+void Form1AccessibilityTest::runsAreSpokenWithoutMovingTheFocus_data()
+{
+    // Steps before the one watched, as "year button" pairs; then the watched step.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("button");
+    // What the notification says, once, or nothing.
+    QTest::addColumn<QString>("spoken");
+
+    const QString gregorian2009 =
+        QStringLiteral("Calendrier Grégorien - Année : 2009. "
+                       "Le Mardi-Gras était le mardi 24 février 2009. "
+                       "Le Jour des Cendres était le mercredi 25 février 2009. "
+                       "Pâques était le dimanche 12 avril 2009. "
+                       "L'Ascension sera le jeudi 21 mai 2009. "
+                       "La Pentecôte sera le dimanche 31 mai 2009.");
+    const QString julian2009 = QStringLiteral(
+        "Pour les calculs dans le Calendrier Julien, la correspondance avec le Grégorien est "
+        "indiquée entre parenthèses, soit 13 jours plus tard. "
+        "Calendrier Julien - Année : 2009. "
+        "Le Mardi-Gras était le mardi 18 février 2009 (03/03/2009). "
+        "Le Jour des Cendres était le mercredi 19 février 2009 (04/03/2009). "
+        "Pâques sera le dimanche 6 avril 2009 (19/04/2009). "
+        "L'Ascension sera le jeudi 15 mai 2009 (28/05/2009). "
+        "La Pentecôte sera le dimanche 25 mai 2009 (07/06/2009).");
+    QTest::newRow("Gregorian run: the status line, then the heading and the five lines")
+        << QStringList() << "2009"
+        << "Command1"
+        << "Choisissez une Option de Calcul ... " + gregorian2009;
+    QTest::newRow("the same run again is said again")
+        << QStringList{"2009 Command1"} << "2009"
+        << "Command1"
+        << "Choisissez une Option de Calcul ... " + gregorian2009;
+    QTest::newRow("Julian run: the Julian note, then the lines")
+        << QStringList{"2009 Command1"} << "2009"
+        << "Command2" << julian2009;
+    QTest::newRow("rejected Gregorian year at start: the status line that changed")
+        << QStringList() << "abc"
+        << "Command1"
+        << "Choisissez une Option de Calcul ...";
+    QTest::newRow("rejected Gregorian year, status unchanged: the box alone")
+        << QStringList{"2009 Command1"} << "abc"
+        << "Command1" << QString();
+    QTest::newRow("rejected Julian year: the box alone") << QStringList{"2009 Command2"} << "1949"
+                                                         << "Command2" << QString();
+    QTest::newRow("Rafraîchir: the status line")
+        << QStringList{"2009 Command2"} << ""
+        << "Command3"
+        << "Choisissez une Année et une Option de Calcul ...";
+}
+
+void Form1AccessibilityTest::runsAreSpokenWithoutMovingTheFocus()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, year);
+    QFETCH(QString, button);
+    QFETCH(QString, spoken);
+
+    const auto step = [this](const QString &typed, const QString &pressed) {
+        const bool rejected =
+            pressed != QLatin1String("Command3") && typed != QLatin1String("2009");
+        std::optional<BoxAnswerer> user;
+        if (rejected)
+            user.emplace(Press(QStringLiteral("Annuler")));
+        auto *pushed = control<QPushButton>(pressed.toLatin1().constData());
+        control<QLineEdit>("Text1")->setText(typed);
+        pushed->setFocus();
+        QTest::keyClick(pushed, Qt::Key_Return);
+        if (rejected)
+            QCOMPARE(user->answered().size(), std::size_t(1));
+    };
+    for (const QString &pair : before) {
+        const qsizetype blank = pair.lastIndexOf(QLatin1Char(' '));
+        step(pair.left(blank), pair.mid(blank + 1));
+    }
+    Announcements().clear();
+    Events().clear();
+    step(year, button);
+
+    if (spoken.isEmpty()) {
+        QVERIFY(Announcements().isEmpty());
+        return;
+    }
+    QCOMPARE(Announcements().size(), 1);
+    QCOMPARE(Announcements().constFirst().text, spoken);
+    // Said once every line holds its new text, from an object outside the reading order.
+    QCOMPARE(Events().constLast(), QStringLiteral("announcer:ObjectShow"));
+    // An accepted run leaves the focus on the button pressed (a rejection's box puts it back in
+    // the year box, which the commands test checks).
+    if (year == QLatin1String("2009") && button != QLatin1String("Command3"))
+        QCOMPARE(QApplication::focusWidget(), control(button.toLatin1().constData()));
+}
+
+void Form1AccessibilityTest::enterOnTheButtonAgainRecalculates()
+{
+    auto *yearBox = control<QLineEdit>("Text1");
+    QTest::keyClicks(yearBox, QStringLiteral("2009"));
+    QTest::keyClick(yearBox, Qt::Key_Tab);
+    auto *gregorian = control<QPushButton>("Command1");
+    QVERIFY(gregorian->hasFocus());
+    QTest::keyClick(gregorian, Qt::Key_Return);
+    QVERIFY(gregorian->hasFocus());
+    // A new year typed elsewhere, then Enter on the same button: a new run, said anew.
+    yearBox->setText(QStringLiteral("2010"));
+    QTest::keyClick(gregorian, Qt::Key_Enter);
+    QVERIFY(gregorian->hasFocus());
+    QCOMPARE(Announcements().size(), 2);
+    QVERIFY(Announcements()[0].text.contains(QStringLiteral("Année : 2009.")));
+    QVERIFY(
+        Announcements()[1].text.contains(QStringLiteral("Pâques sera le dimanche 4 avril 2010.")));
+    for (const Announcement &announcement : Announcements())
+        QCOMPARE(announcement.role, QAccessible::Notification);
+}
+
+void Form1AccessibilityTest::refreshFocusesTheYearBoxBeforeEmptyingIt()
+{
+    calculate(QStringLiteral("2009"), "Command1");
+    auto *refresh = control<QPushButton>("Command3");
+    refresh->setFocus();
+    Events().clear();
+    QTest::keyClick(refresh, Qt::Key_Return);
+    const qsizetype focus = Events().indexOf(QStringLiteral("Text1:Focus"));
+    const qsizetype emptied = Events().indexOf(QStringLiteral("Text1:TextChanged"));
+    const qsizetype firstLine = Events().indexOf(QStringLiteral("Label3:NameChanged"));
+    QVERIFY2(focus >= 0 && emptied > focus && firstLine > focus, qPrintable(Events().join(' ')));
+    QVERIFY(control<QLineEdit>("Text1")->text().isEmpty());
+    QVERIFY(control("Text1")->hasFocus());
 }
 
 void Form1AccessibilityTest::focusIsVisibleAlongTheTabOrder()

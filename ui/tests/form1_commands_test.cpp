@@ -18,22 +18,8 @@ const QString &StartStatus = Expected::StatusAtStart;
 const QString &RefreshStatus = Expected::StatusAfterRefresh;
 
 // 2009 seen on 15 April 2009.
-const QStringList Gregorian2009 = {
-    QStringLiteral("Calendrier Grégorien - Année :  2009"),
-    QStringLiteral("  Le Mardi-Gras était le mardi 24 février 2009"),
-    QStringLiteral("  Le Jour des Cendres était le mercredi 25 février 2009"),
-    QStringLiteral("  Pâques était le dimanche 12 avril 2009"),
-    QStringLiteral("  L'Ascension sera le jeudi 21 mai 2009"),
-    QStringLiteral("  La Pentecôte sera le dimanche 31 mai 2009"),
-};
-const QStringList Julian2009 = {
-    QStringLiteral("Calendrier Julien - Année :  2009"),
-    QStringLiteral("  Le Mardi-Gras était le mardi 18 février 2009  (03/03/2009)"),
-    QStringLiteral("  Le Jour des Cendres était le mercredi 19 février 2009  (04/03/2009)"),
-    QStringLiteral("  Pâques sera le dimanche 6 avril 2009  (19/04/2009)"),
-    QStringLiteral("  L'Ascension sera le jeudi 15 mai 2009  (28/05/2009)"),
-    QStringLiteral("  La Pentecôte sera le dimanche 25 mai 2009  (07/06/2009)"),
-};
+const QStringList Gregorian2009 = Expected::ResultLines(Expected::Gregorian2009);
+const QStringList Julian2009 = Expected::ResultLines(Expected::Julian2009);
 const QStringList NoResults(6);
 
 QString RejectionOf(const QString &typed)
@@ -237,8 +223,9 @@ private slots:
         QVERIFY(EndsTheProgram([focused] { QTest::keyClick(focused, Qt::Key_Escape); }));
 
         QVERIFY(!window_->isVisible());
-        // The window took the key before the focused control saw it.
-        QVERIFY(!recorder.keys.contains(Qt::Key_Escape));
+        // The focused control left the key to the window, and the typed text as it was.
+        QVERIFY(recorder.keys.contains(Qt::Key_Escape));
+        QCOMPARE(controls_->Text1->text(), typed);
         focused->removeEventFilter(&recorder);
     }
 

@@ -12,9 +12,9 @@ Form1Environment TestEnvironment(DesktopRecord &record, const QString &programFo
         QLocale(QLocale::French, QLocale::France),
         [] { return QDateTime(QDate(2009, 4, 15), QTime(12, 0)); },
         programFolder.isEmpty() ? QStringLiteral("/nonexistent-dorvix-folder") : programFolder,
-        [&record](const QString &path) {
+        [&record](const QString &path, QObject *, const ViewerOutcome &outcome) {
             record.openedDocuments << path;
-            return record.viewerStarts;
+            outcome(record.viewerStarts);
         },
         [&record] { ++record.beeps; },
     };

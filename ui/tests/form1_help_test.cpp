@@ -148,8 +148,9 @@ private slots:
 
         if (!realOpener)
             QCOMPARE(record.openedDocuments, QStringList{folder.path() + "/dorvix.chm"});
+        // The real opener learns it from the event loop.
+        QTRY_COMPARE(user.answered().size(), std::size_t(1));
         QCOMPARE(record.beeps, 1);
-        QCOMPARE(user.answered().size(), std::size_t(1));
         QCOMPARE(user.answered().front().text, HelpMissingText);
         QCOMPARE(user.answered().front().title, HelpMissingTitle);
         QVERIFY(window.isVisible());
@@ -171,7 +172,7 @@ private slots:
         QVERIFY(QFile(folder.filePath("dorvix.chm")).open(QIODevice::WriteOnly));
         DesktopRecord record;
         Form1Environment environment = TestEnvironment(record, folder.path());
-        environment.openDocument = [thrown](const QString &) -> bool {
+        environment.openDocument = [thrown](const QString &, QObject *, const ViewerOutcome &) {
             if (thrown != 0)
                 throw std::system_error(thrown, std::generic_category());
             throw std::runtime_error("viewer lost");

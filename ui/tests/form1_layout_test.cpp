@@ -277,11 +277,30 @@ private slots:
             auto *control = window.findChild<QWidget *>(name);
             return control->palette().color(control->foregroundRole());
         };
-        for (const char *name : {"Label2", "Label4", "Label5", "Label7", "Label8", "Label9",
-                                 "Text1", "Command1", "Command4"})
+        for (const char *name : {"Label2", "Label4", "Label5", "Label7", "Label8", "Label9"})
             QCOMPARE(text(name), Black);
         QCOMPARE(text("Label1"), Blue);
         QCOMPARE(text("Label10"), QColor(230, 230, 230));
+        // The buttons and the year box take their colours from their style sheets: their text
+        // is drawn dark, as seen inside their frames.
+        window.findChild<QLineEdit *>("Text1")->setText(QStringLiteral("2009"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const char *name : {"Text1", "Command1", "Command4"}) {
+            auto *control = window.findChild<QWidget *>(name);
+            const QImage shot = control->grab().toImage();
+            const int frame = 3 * int(shot.devicePixelRatio());
+            int darkest = 255;
+            for (int y = frame; y < shot.height() - frame; ++y) {
+                for (int x = frame; x < shot.width() - frame; ++x) {
+                    const QColor pixel = shot.pixelColor(x, y);
+                    darkest =
+                        std::min({darkest, std::max({pixel.red(), pixel.green(), pixel.blue()})});
+                }
+            }
+            QVERIFY2(darkest < 100,
+                     qPrintable(QStringLiteral("%1: darkest %2").arg(name).arg(darkest)));
+        }
         QApplication::setPalette(original);
     }
 

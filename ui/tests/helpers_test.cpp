@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
-// The window's small helpers: the program folder and the font that fits a line.
+// The window's small helpers: the program folder's separator and the font that fits a line.
 
 #include "desktop_services.h"
 #include "fitting_font.h"
@@ -32,17 +32,6 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, expected);
         QCOMPARE(WithTrailingSeparator(folder), expected);
-    }
-
-    void runningProgramFolderHoldsThisProgram()
-    {
-        const QString folder = RunningProgramFolder();
-        QVERIFY(folder.endsWith(u'/'));
-        QVERIFY(!folder.endsWith(QStringLiteral("//")));
-        const QFileInfo self(QCoreApplication::applicationFilePath());
-        QVERIFY(QFileInfo::exists(folder + self.fileName()));
-        // Links resolved: the folder is its own canonical form.
-        QCOMPARE(QFileInfo(folder).canonicalFilePath() + "/", folder);
     }
 
     void fontFittingWidth_data()

@@ -4,8 +4,11 @@
 // it under Xvfb; offscreen there is no desktop service at all). A stand-in "xdg-open" first on
 // PATH records the arguments it is given: a document in a folder named like shell code arrives
 // as one literal argument naming that exact file, and nothing is run; a stand-in "xdg-mime"
-// names a viewer for the help's type. Without xdg-open and xdg-mime on PATH, or with an
-// xdg-mime that names no viewer, the help entry gives the beep and the missing-document warning.
+// names a viewer for the help's type. Without xdg-open and xdg-mime on PATH, with an xdg-mime
+// that names no viewer, or with an xdg-open that fails, the help entry gives the beep and the
+// missing-document warning; an xdg-open that succeeds at once, or keeps running as it waits for
+// its viewer, is a viewer that started. Inside a sandbox the document goes through Qt's desktop
+// service, which reaches the same xdg-open where no portal answers.
 
 #include "box_answerer.h"
 #include "desktop_services.h"
@@ -16,7 +19,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -27,15 +34,69 @@ namespace
 const QString Planted = QStringLiteral("planted");
 
 // Writes each argument followed by a NUL, so that any argument, line feeds and all, reads back
-// exactly; the file appears whole or not at all.
+// exactly; the file appears whole or not at all. Then it ends with the status
+// DORVIX_VIEWER_STATUS (0 by default), or, given "running", goes on running as an xdg-open
+// does that waits for its viewer to be closed.
 const char FakeViewer[] = "#!/bin/sh\n"
                           "for argument in \"$@\"; do printf '%s\\0' \"$argument\"; done "
                           "> \"$DORVIX_VIEWER_LOG.part\"\n"
-                          "mv \"$DORVIX_VIEWER_LOG.part\" \"$DORVIX_VIEWER_LOG\"\n";
+                          "mv \"$DORVIX_VIEWER_LOG.part\" \"$DORVIX_VIEWER_LOG\"\n"
+                          "[ \"$DORVIX_VIEWER_STATUS\" != running ] || exec sleep 3600\n"
+                          "exit \"${DORVIX_VIEWER_STATUS:-0}\"\n";
 
 // Names a viewer for any type, or nothing when DORVIX_NO_ASSOCIATION is set.
 const char FakeXdgMime[] = "#!/bin/sh\n"
                            "[ -n \"$DORVIX_NO_ASSOCIATION\" ] || echo xchm.desktop\n";
+
+// A shown window over `folder` with the desktop's real opener, each outcome of the viewer's start
+// noted once the window has been told it, and the beeps counted.
+struct HelpWindow {
+    explicit HelpWindow(const QString &folder) : window(Environment(folder)) { window.show(); }
+    Form1Environment Environment(const QString &folder)
+    {
+        Form1Environment environment = DesktopEnvironment(folder);
+        environment.openDocument = [this](const QString &path, QObject *owner,
+                                          const ViewerOutcome &outcome) {
+            OpenWithDesktopViewer(path, owner, [this, outcome](bool started) {
+                outcome(started);
+                outcomes << started;
+            });
+        };
+        environment.beep = [this] { ++beeps; };
+        return environment;
+    }
+    void openHelp() { window.findChild<QAction *>(QStringLiteral("mnExplications"))->trigger(); }
+
+    QList<bool> outcomes;
+    int beeps = 0;
+    Form1 window;
+};
+
+// An empty help document in `folder`.
+bool PlaceDocument(const QString &folder)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral("dorvix.chm")));
+    return file.open(QIODevice::WriteOnly);
+}
+
+// The one argument the stand-in viewer was given, as a local file; empty when there was not
+// exactly one.
+QString RecordedDocument(const QString &log)
+{
+    QFile recorded(log);
+    if (!recorded.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray arguments = recorded.readAll();
+    if (!arguments.endsWith('\0'))
+        return {};
+    arguments.chop(1);
+    const QList<QByteArray> argv = arguments.split('\0');
+    if (argv.size() != 1)
+        return {};
+    // One argument: the document as a file URL, which names exactly that file.
+    const QUrl url(QString::fromUtf8(argv[0]));
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
 
 bool WriteScript(const QString &path, const char *text)
 {
@@ -58,6 +119,10 @@ private slots:
     void noViewerInstalled_data();
     void noViewerInstalled();
     void noViewerChild();
+    void viewerStartIsWatched_data();
+    void viewerStartIsWatched();
+    void sandboxGoesThroughTheDesktopService();
+    void sandboxChild();
 
 private:
     QTemporaryDir fakeBin_;
@@ -66,7 +131,7 @@ private:
 
 bool IsChild()
 {
-    return qEnvironmentVariableIsSet("DORVIX_NO_VIEWER");
+    return qEnvironmentVariableIsSet("DORVIX_NO_VIEWER") || qEnvironmentVariableIsSet("SNAP");
 }
 
 void DesktopOpenerTest::initTestCase()
@@ -113,30 +178,16 @@ void DesktopOpenerTest::documentReachesTheViewerLiterally()
     file.close();
     QFile::remove(log_);
 
-    Form1Environment environment = DesktopEnvironment(); // the real opener
-    environment.programFolder = folder;
-    int beeps = 0;
-    environment.beep = [&] { ++beeps; };
-    Form1 window(std::move(environment));
-    window.show();
+    HelpWindow help(folder);
     BoxAnswerer answerer;
-    window.findChild<QAction *>(QStringLiteral("mnExplications"))->trigger();
+    help.openHelp();
 
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(log_), 10000);
-    QFile recorded(log_);
-    QVERIFY(recorded.open(QIODevice::ReadOnly));
-    QByteArray arguments = recorded.readAll();
-    QVERIFY(arguments.endsWith('\0'));
-    arguments.chop(1);
-    const QList<QByteArray> argv = arguments.split('\0');
-    QCOMPARE(argv.size(), 1);
-    // One argument: the document as a file URL, which names exactly that file.
-    const QUrl url(QString::fromUtf8(argv[0]));
-    QVERIFY2(url.isLocalFile(), argv[0].constData());
-    QCOMPARE(url.toLocalFile(), document);
+    QTRY_COMPARE_WITH_TIMEOUT(help.outcomes.size(), 1, 30000);
+    QCOMPARE(help.outcomes.front(), true);
+    QCOMPARE(RecordedDocument(log_), document);
 
     QCOMPARE(answerer.takeAnswered().size(), std::size_t(0));
-    QCOMPARE(beeps, 0);
+    QCOMPARE(help.beeps, 0);
     for (const QString &place : {folder, base.path(), QDir::currentPath(), fakeBin_.path()})
         QVERIFY2(!QFileInfo::exists(QDir(place).filePath(Planted)), qPrintable(place));
 }
@@ -181,29 +232,121 @@ void DesktopOpenerTest::noViewerInstalled()
 
 void DesktopOpenerTest::noViewerChild()
 {
-    if (!IsChild())
+    if (!qEnvironmentVariableIsSet("DORVIX_NO_VIEWER"))
         QSKIP("run by noViewerInstalled in a process of its own");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QFile file(QDir(folder.path()).filePath(QStringLiteral("dorvix.chm")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    QVERIFY(PlaceDocument(folder.path()));
 
-    Form1Environment environment = DesktopEnvironment();
-    environment.programFolder = folder.path();
-    int beeps = 0;
-    environment.beep = [&] { ++beeps; };
-    Form1 window(std::move(environment));
-    window.show();
+    HelpWindow help(folder.path());
     BoxAnswerer answerer;
-    window.findChild<QAction *>(QStringLiteral("mnExplications"))->trigger();
+    help.openHelp();
     // No viewer can be started: the warning of the missing document.
+    QTRY_COMPARE_WITH_TIMEOUT(help.outcomes.size(), 1, 30000);
+    QCOMPARE(help.outcomes.front(), false);
     const std::vector<AnsweredBox> boxes = answerer.takeAnswered();
     QCOMPARE(boxes.size(), std::size_t(1));
     QCOMPARE(boxes.front().text, Expected::HelpMissingText);
     QCOMPARE(boxes.front().title, Expected::HelpMissingTitle);
-    QCOMPARE(beeps, 1);
-    QVERIFY(window.isVisible());
+    QCOMPARE(help.beeps, 1);
+    QVERIFY(help.window.isVisible());
+}
+
+void DesktopOpenerTest::viewerStartIsWatched_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("xdg-open ends with status 4: no viewer") << "4" << false;
+    QTest::newRow("xdg-open ends with status 0 at once") << "0" << true;
+    QTest::newRow("xdg-open keeps running with its viewer") << "running" << true;
+}
+
+void DesktopOpenerTest::viewerStartIsWatched()
+{
+    if (IsChild())
+        QSKIP("the child only runs its own function");
+    QFETCH(QString, status);
+    QFETCH(bool, started);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(PlaceDocument(folder.path()));
+    QFile::remove(log_);
+    qputenv("DORVIX_VIEWER_STATUS", status.toLatin1());
+
+    HelpWindow help(folder.path());
+    BoxAnswerer answerer;
+    help.openHelp();
+    // The entry returns at once: how the viewer's start ends is learnt from the event loop.
+    QVERIFY(help.outcomes.isEmpty());
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(log_), 30000);
+    qunsetenv("DORVIX_VIEWER_STATUS");
+    QCOMPARE(RecordedDocument(log_), QDir(folder.path()).filePath(QStringLiteral("dorvix.chm")));
+    // Meanwhile the window answers.
+    auto *year = help.window.findChild<QLineEdit *>(QStringLiteral("Text1"));
+    year->setText(QStringLiteral("2009"));
+    help.window.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+    QVERIFY(!help.window.findChild<QLabel *>(QStringLiteral("Label3"))->text().isEmpty());
+
+    QTRY_COMPARE_WITH_TIMEOUT(help.outcomes.size(), 1, 30000);
+    QCOMPARE(help.outcomes.front(), started);
+    const std::vector<AnsweredBox> boxes = answerer.takeAnswered();
+    if (started) {
+        QCOMPARE(boxes.size(), std::size_t(0));
+        QCOMPARE(help.beeps, 0);
+    } else {
+        QCOMPARE(boxes.size(), std::size_t(1));
+        QCOMPARE(boxes.front().text, Expected::HelpMissingText);
+        QCOMPARE(boxes.front().title, Expected::HelpMissingTitle);
+        QCOMPARE(help.beeps, 1);
+    }
+    QVERIFY(help.window.isVisible());
+}
+
+void DesktopOpenerTest::sandboxGoesThroughTheDesktopService()
+{
+    if (IsChild())
+        QSKIP("the child only runs its own function");
+    // A process of its own that takes itself for a Snap: Qt's desktop service asks the portal,
+    // and, where the session bus has none, the xdg-open on PATH. A session bus of its own, so
+    // that no portal of this machine answers.
+    const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+    if (session.isEmpty())
+        QSKIP("needs dbus-run-session (dbus-daemon)");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SNAP"), QStringLiteral("/snap/dorvix/current"));
+    environment.insert(QStringLiteral("DORVIX_VIEWER_LOG"), log_);
+    QFile::remove(log_);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(session, {QStringLiteral("--"), QCoreApplication::applicationFilePath(),
+                          QStringLiteral("sandboxChild")});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             output.constData());
+    QVERIFY2(output.contains("PASS   : DesktopOpenerTest::sandboxChild()"), output.constData());
+}
+
+void DesktopOpenerTest::sandboxChild()
+{
+    if (!qEnvironmentVariableIsSet("SNAP"))
+        QSKIP("run by sandboxGoesThroughTheDesktopService in a process of its own");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(PlaceDocument(folder.path()));
+    HelpWindow help(folder.path());
+    BoxAnswerer answerer;
+    help.openHelp();
+
+    QTRY_COMPARE_WITH_TIMEOUT(help.outcomes.size(), 1, 30000);
+    QCOMPARE(help.outcomes.front(), true);
+    const QString log = qEnvironmentVariable("DORVIX_VIEWER_LOG");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(log), 30000);
+    QCOMPARE(RecordedDocument(log), QDir(folder.path()).filePath(QStringLiteral("dorvix.chm")));
+    QCOMPARE(answerer.takeAnswered().size(), std::size_t(0));
+    QCOMPARE(help.beeps, 0);
 }
 
 } // namespace

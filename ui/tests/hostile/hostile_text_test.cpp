@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace
 {
 
@@ -95,6 +97,8 @@ private slots:
     void init();
     void typedText_data();
     void typedText();
+    void echoKeepsItsDirectionToItself_data();
+    void echoKeepsItsDirectionToItself();
 
 private:
     void enter(const QString &text, Entry how);
@@ -111,7 +115,7 @@ void HostileTextTest::initTestCase()
         QLocale(QLocale::French, QLocale::France),
         [] { return QDateTime(QDate(2009, 4, 15), QTime(10, 0)); },
         QDir::tempPath(),
-        [](const QString &) { return true; },
+        [](const QString &, QObject *, const ViewerOutcome &outcome) { outcome(true); },
         [] {},
     };
     window_ = std::make_unique<Form1>(std::move(environment));
@@ -281,9 +285,9 @@ void HostileTextTest::typedText()
                                 .arg(box.frame.height())
                                 .arg(box.available.width())
                                 .arg(box.available.height())));
-        // Each line of the message on one line of the label, and no more room than they take.
-        // A typed line separator (U+2028) breaks the line as a line feed does.
-        const int lines = int(box.text.count(u'\n') + box.text.count(QChar(0x2028))) + 1;
+        // Each line of the message on one line of the label, and no more room than they take:
+        // two lines, whatever line breaks were typed.
+        const int lines = 2;
         QCOMPARE(box.labelLines, lines);
         const int lineSpacing = QFontMetrics(box.labelFont).lineSpacing();
         QVERIFY2(box.labelSize.height() <= std::max(lines * lineSpacing + 2, box.iconHeight),
@@ -304,6 +308,60 @@ void HostileTextTest::typedText()
     QTest::mouseClick(gregorian_, Qt::LeftButton);
     QCOMPARE(answerer.takeAnswered().size(), std::size_t(0));
     QCOMPARE(header_->text(), QStringLiteral("Calendrier Grégorien - Année :  2010"));
+}
+
+// Typed texts with direction controls, right-to-left letters and line breaks: the box shows and
+// screen readers read the echo in an isolate of its own, written out here character by
+// character (FSI U+2068 .. PDI U+2069), so that the sentence around it keeps its order.
+void HostileTextTest::echoKeepsItsDirectionToItself_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("echo");
+    QTest::newRow("right-to-left override after the year")
+        << u"2009\u202E"_s << u"\u20682009\u202E\u202C\u2069"_s;
+    QTest::newRow("left-to-right override, closed")
+        << u"\u202D2009\u202C"_s << u"\u2068\u202D2009\u202C\u2069"_s;
+    QTest::newRow("two embeddings left open")
+        << u"\u202A\u202B2009"_s << u"\u2068\u202A\u202B2009\u202C\u202C\u2069"_s;
+    QTest::newRow("a closing embedding with nothing open")
+        << u"\u202C2009"_s << u"\u2068\u202C2009\u2069"_s;
+    QTest::newRow("right-to-left isolate left open")
+        << u"\u2067\u05E9\u05E0\u05D4"_s << u"\u2068\u2067\u05E9\u05E0\u05D4\u2069\u2069"_s;
+    QTest::newRow("closing isolates with none open")
+        << u"2009\u2069\u2069x"_s << u"\u20682009\u2068\u2069\u2068\u2069x\u2069"_s;
+    QTest::newRow("an isolate closing an override opened inside it")
+        << u"\u2066\u202E20\u206909"_s << u"\u2068\u2066\u202E20\u202C\u206909\u2069"_s;
+    QTest::newRow("right-to-left and left-to-right marks")
+        << u"\u200F2009\u200E"_s << u"\u2068\u200F2009\u200E\u2069"_s;
+    QTest::newRow("Arabic digits and letters")
+        << u"\u0662\u0660\u0660\u0669 \u0633\u0646\u0629"_s
+        << u"\u2068\u0662\u0660\u0660\u0669 \u0633\u0646\u0629\u2069"_s;
+    QTest::newRow("Hebrew word") << u"\u05E9\u05E0\u05D4"_s << u"\u2068\u05E9\u05E0\u05D4\u2069"_s;
+    QTest::newRow("CR LF, one mark") << u"2009\r\n1950"_s << u"\u20682009↵1950\u2069"_s;
+    QTest::newRow("every other line break")
+        << u"a\rb\nc\vd\fe\u0085f\u2028g\u2029h\u001Ei"_s << u"\u2068a↵b↵c↵d↵e↵f↵g↵h↵i\u2069"_s;
+    QTest::newRow("paragraph separator after an override")
+        << u"\u202E2009\u2029"_s << u"\u2068\u202E2009↵\u202C\u2069"_s;
+    QTest::newRow("override in a text cut at 40")
+        << QString(39, u'7') + u"\u202E777"_s
+        << u"\u2068"_s + QString(39, u'7') + u"\u202E\u202C\u2069…"_s;
+}
+
+void HostileTextTest::echoKeepsItsDirectionToItself()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, echo);
+    enter(typed, Entry::Pasted);
+    BoxAnswerer answerer;
+    QTest::mouseClick(gregorian_, Qt::LeftButton);
+    const std::vector<AnsweredBox> boxes = answerer.takeAnswered();
+    QCOMPARE(boxes.size(), std::size_t(1));
+    const QString expected = Expected::RejectionStart + echo + Expected::RejectionEnd;
+    QCOMPARE(boxes.front().text, expected);
+    QCOMPARE(boxes.front().spokenText, expected);
+    QCOMPARE(boxes.front().labelLines, 2);
+    // The year box keeps the text as it was typed.
+    QVERIFY(yearBox_->text() == typed);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "box_answerer.h"
 #include "form1.h"
+#include "program_folder.h"
 #include "typing.h"
 
 #include <QApplication>
@@ -88,7 +89,8 @@ void LocaleTest::initTestCase()
         qPrintable(qEnvironmentVariable("LC_TIME")), qPrintable(qEnvironmentVariable("LC_NUMERIC")),
         qPrintable(qEnvironmentVariable("LC_MESSAGES")), qPrintable(qEnvironmentVariable("LANG")));
 
-    window_ = std::make_unique<Form1>(); // as main() does: the desktop's own environment
+    // As the program's start does: the desktop's own environment.
+    window_ = std::make_unique<Form1>(DesktopEnvironment(ExecutableFolder()));
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     yearBox_ = window_->findChild<QLineEdit *>(QStringLiteral("Text1"));
@@ -158,9 +160,11 @@ void LocaleTest::rejectionIsFrench()
     const std::vector<AnsweredBox> boxes = answerer.takeAnswered();
     QCOMPARE(boxes.size(), std::size_t(1));
     QCOMPARE(boxes[0].title, QStringLiteral(" Saisie erronée de l'Année."));
-    QCOMPARE(boxes[0].text,
-             QStringLiteral("L'Année indiquée : 2009.5 ne semble pas être comprise entre 1950 et "
-                            "2100\r\nOu bien la valeur n'est pas numérique. - Revoir"));
+    QCOMPARE(
+        boxes[0].text,
+        // The echo in its isolate, U+2068 .. U+2069.
+        QStringLiteral("L'Année indiquée : \u20682009.5\u2069 ne semble pas être comprise "
+                       "entre 1950 et 2100\r\nOu bien la valeur n'est pas numérique. - Revoir"));
     QCOMPARE(boxes[0].buttons, (QStringList{QStringLiteral("Annuler"), QStringLiteral("Réessayer"),
                                             QStringLiteral("Continuer")}));
 }

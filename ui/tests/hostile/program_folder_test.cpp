@@ -11,6 +11,7 @@
 #include "box_answerer.h"
 #include "expected_texts.h"
 #include "form1.h"
+#include "program_folder.h"
 
 #include <QAction>
 #include <QDir>
@@ -119,9 +120,9 @@ void ProgramFolderTest::helpDocument()
     QStringList opened;
     int beeps = 0;
     Form1 window({QLocale(QLocale::French, QLocale::France), [] { return QDateTime(); }, folder,
-                  [&](const QString &document) {
+                  [&](const QString &document, QObject *, const ViewerOutcome &outcome) {
                       opened << document;
-                      return true;
+                      outcome(true);
                   },
                   [&] { ++beeps; }});
     QCOMPARE(window.appFolder(), folder + u'/');
@@ -211,12 +212,13 @@ void ProgramFolderTest::copyHandsOverItsDocument()
         QSKIP("run by realProgramFolder in a copy of this program");
 
     // The desktop's environment, as the program has it, but for the viewer and the beep.
-    Form1Environment environment = DesktopEnvironment();
+    Form1Environment environment = DesktopEnvironment(ExecutableFolder());
     QStringList opened;
     int beeps = 0;
-    environment.openDocument = [&](const QString &document) {
+    environment.openDocument = [&](const QString &document, QObject *,
+                                   const ViewerOutcome &outcome) {
         opened << document;
-        return true;
+        outcome(true);
     };
     environment.beep = [&] { ++beeps; };
     Form1 window(std::move(environment));

@@ -171,9 +171,9 @@ void SoakTest::initTestCase()
         regional_,
         [this] { return now_; },
         folder_.path(),
-        [this](const QString &path) {
+        [this](const QString &path, QObject *, const ViewerOutcome &outcome) {
             opened_ << path;
-            return true;
+            outcome(true);
         },
         [this] { ++beeps_; },
     };
