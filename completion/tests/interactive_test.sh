@@ -22,6 +22,14 @@ if [[ $kind == bash-completion && ! -r /usr/share/bash-completion/bash_completio
     exit 77
 fi
 
+# The script first, as the shell reads it without running it.
+case $kind in
+bash | bash-completion) script=$data/bash-completion/completions/dorvix ;;
+zsh) script=$data/zsh/vendor-completions/_dorvix ;;
+fish) script=$data/fish/vendor_completions.d/dorvix.fish ;;
+esac
+"$shell_name" -n "$script" || { echo "$kind: $script does not read"; exit 1; }
+
 scratch=$(mktemp -d)
 tmux_=(tmux -S "$scratch/tmux.socket" -f /dev/null)
 trap '"${tmux_[@]}" kill-server 2>/dev/null; rm -rf "$scratch"' EXIT
@@ -159,7 +167,7 @@ fail()
 # line TYPED EXPECTED: one Tab completes TYPED to EXPECTED.
 line()
 {
-    start_shell || { fail "no prompt"; return; }
+    start_shell || { fail "no prompt"; exit 1; }
     keys -l "$1"
     keys Tab
     wait_for line_is "$2" || fail "'$1<Tab>' did not give '$2'"
@@ -170,7 +178,7 @@ prefix()
 {
     local typed=$1 expected=$2
     shift 2
-    start_shell || { fail "no prompt"; return; }
+    start_shell || { fail "no prompt"; exit 1; }
     keys -l "$typed"
     keys Tab
     if [[ $shell_name == fish ]]; then
@@ -184,7 +192,7 @@ list()
 {
     local typed=$1
     shift
-    start_shell || { fail "no prompt"; return; }
+    start_shell || { fail "no prompt"; exit 1; }
     keys -l "$typed"
     keys Tab
     [[ $shell_name == bash ]] && keys Tab
@@ -193,7 +201,7 @@ list()
 # none TYPED: Tab proposes nothing; the key typed after it lands right after TYPED.
 none()
 {
-    start_shell || { fail "no prompt"; return; }
+    start_shell || { fail "no prompt"; exit 1; }
     keys -l "$1"
     keys Tab
     keys -l Z
