@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "face_choice.h"
 
+#include <QByteArrayView>
+#include <QStringDecoder>
 #include <QtGlobal>
 
 namespace
@@ -51,10 +53,15 @@ QStringList ProgramArguments(int argc, char *argv[])
 {
     QStringList arguments;
     arguments.reserve(argc);
-    // The local 8-bit encoding is UTF-8 here, as for QCoreApplication::arguments(); broken
-    // bytes become U+FFFD.
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // UTF-8, the local 8-bit encoding of Qt on Unix; broken bytes become U+FFFD. Each argument
+    // is decoded on its own and as typed: a leading U+FEFF is a character of the argument, not
+    // a byte order mark to drop (QString::fromLocal8Bit drops it), so that the year box and the
+    // command line read the same text alike.
+    for (int i = 1; i < argc; ++i) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                         QStringDecoder::Flag::ConvertInitialBom);
+        arguments.append(decoder(QByteArrayView(argv[i])));
+    }
     return arguments;
 }
 

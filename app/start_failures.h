@@ -2,16 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
-// Why the window could not start, said in one form: "dorvix : " + the problem + the pointer to
-// the command line, which needs no display. Shared by the program and its window's module.
+// Why the window could not start, said in the program's error line with the pointer to the
+// command line, which needs no display. Shared by the program and its window's module.
 
 #include <QString>
 
 namespace StartFailures
 {
-
-// The status of a window that could not start, the command line's status of a failure.
-inline constexpr int Status = 1;
 
 inline const QString NoDisplay = QStringLiteral(
     "aucun affichage graphique n'a été trouvé (DISPLAY et WAYLAND_DISPLAY sont vides)");
@@ -23,10 +20,7 @@ inline const QString NoScreen =
 // "%1": the loader's reason.
 inline const QString WindowNotLoaded = QStringLiteral("la fenêtre ne peut pas être chargée (%1)");
 
-// The whole line for a problem, without its line end.
-QString Line(const QString &problem);
-
 } // namespace StartFailures
 
-// Writes the line of `problem` on standard error; returns StartFailures::Status.
+// Writes the line of `problem` on standard error; returns the program's failure status.
 int ReportStartFailure(const QString &problem);

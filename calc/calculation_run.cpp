@@ -3,17 +3,15 @@
 #include "calculation_run.h"
 
 #include "calendar_option.h"
-#include "easter_date.h"
-#include "year_text.h"
-
-#include <cmath>
+#include "feasts.h"
 
 namespace
 {
 
 const QString RejectionStart = QStringLiteral("L'Année indiquée : ");
-const QString RejectionRange =
-    QStringLiteral(" ne semble pas être comprise entre %1 et %2").arg(FirstYear).arg(LastYear);
+const QString RejectionRange = QStringLiteral(" ne semble pas être comprise entre %1 et %2")
+                                   .arg(WindowYears.first)
+                                   .arg(WindowYears.last);
 const QString RejectionSecondLine =
     QStringLiteral("Ou bien la valeur n'est pas numérique. - Revoir");
 const QString RejectionLineBreak = QStringLiteral("\r\n");
@@ -21,9 +19,9 @@ const QString RejectionTitle = QStringLiteral(" Saisie erronée de l'Année.");
 
 Rejection RejectionFor(const QString &yearText, RejectionReason reason)
 {
-    const QStringList lines{RejectionStart + IsolatedEcho(yearText) + RejectionRange,
-                            RejectionSecondLine};
-    return {lines.join(RejectionLineBreak), RejectionTitle, reason, lines};
+    return {RejectionStart + IsolatedEcho(yearText) + RejectionRange + RejectionLineBreak +
+                RejectionSecondLine,
+            RejectionTitle, reason};
 }
 
 // Where an echo of `typed` stops: after EchoedCharacters code points, or at its end.
@@ -129,21 +127,9 @@ QString IsolatedEcho(const QString &typed)
 CalculationOutcome RunCalculation(const QString &yearText, const CalendarOption &option,
                                   const QDateTime &now, const RegionalSettings &regional)
 {
-    const QDate today = now.date();
-    const double value = LeadingNumberValue(yearText);
-    // The comparisons are false for a NaN, so only a value of the range gets through.
-    const bool inRange = value >= FirstYear && value <= LastYear;
-    const std::optional<double> number = RegionalNumber(yearText, regional.numbers);
-    if (!inRange || !number) {
-        // Outside the range only when the text reads as a real number that lies outside it;
-        // "nan", or a text refused for what comes before its digits, is not a year at all.
-        const bool outside =
-            number && std::isfinite(*number) && (*number < FirstYear || *number > LastYear);
-        return RejectionFor(yearText,
-                            outside ? RejectionReason::OutsideRange : RejectionReason::NotAYear);
-    }
-
-    // In the default rounding mode, nearbyint takes a half to the even neighbour.
-    const auto year = static_cast<qint16>(std::nearbyint(value));
-    return FeastLines(option, year, ComputeEasterDate(year, option), today, regional.dates);
+    const YearReading reading = ReadYear(yearText, regional.numbers, WindowYears);
+    if (const auto *reason = std::get_if<RejectionReason>(&reading))
+        return RejectionFor(yearText, *reason);
+    return FeastLines(YearFeastDays(std::get<qint16>(reading), option.calendar), now.date(),
+                      regional.dates);
 }

@@ -5,17 +5,13 @@
 #include "calendar_option.h"
 #include "feast_lines.h"
 #include "regional_settings.h"
+#include "year_text.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
-#include <QStringList>
 
 #include <variant>
-
-// Why a typed year is refused: its value lies outside FirstYear..LastYear although the text is a
-// number of the regional settings, or the text is not such a number at all.
-enum class RejectionReason { OutsideRange, NotAYear };
 
 // A typed year that is not a number of the range: the warning to show, and why.
 struct Rejection {
@@ -23,8 +19,6 @@ struct Rejection {
     QString message;
     QString title;
     RejectionReason reason = RejectionReason::NotAYear;
-    // The same lines without their breaks, for an output that ends lines its own way.
-    QStringList lines;
 };
 
 // At most this many characters (code points) of a typed text are repeated in a message; a
@@ -46,6 +40,7 @@ QString IsolatedEcho(const QString &typed);
 // Either the warning for a bad year or every text of a computed year.
 using CalculationOutcome = std::variant<Rejection, FeastTexts>;
 
-// Checks the year as typed and computes it. `now` is the local current time; its date is today.
+// Reads the year as the window's box does (WindowYears) and writes its texts, or the warning.
+// `now` is the local current time; its date is today.
 CalculationOutcome RunCalculation(const QString &yearText, const CalendarOption &option,
                                   const QDateTime &now, const RegionalSettings &regional);

@@ -2,17 +2,99 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
+// The calendars the program computes Easter in, each described once, and the years it accepts.
+
 #include <QCalendar>
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
-// The years the program accepts, both included. The Gregorian century constants and the
-// Gauss exceptions are only checked for this range.
-inline constexpr qint16 FirstYear = 1950;
-inline constexpr qint16 LastYear = 2100;
+#include <array>
+#include <cstddef>
 
-// The two calendars the program computes Easter in.
+// Years from `first` to `last`, both included.
+struct YearRange {
+    qint16 first;
+    qint16 last;
+
+    // False for a NaN, which compares false with everything.
+    constexpr bool contains(double value) const { return value >= first && value <= last; }
+};
+
+// The years the window accepts in its box.
+inline constexpr YearRange WindowYears{1950, 2100};
+// The years the command line accepts.
+inline constexpr YearRange CommandLineYears{1583, 4099};
+
+// The window's years, as its texts name them.
+inline constexpr qint16 FirstYear = WindowYears.first;
+inline constexpr qint16 LastYear = WindowYears.last;
+
 enum class Calendar { Gregorian, Julian };
+
+// What the program says and does with one calendar, wherever it names it.
+struct CalendarFacts {
+    Calendar calendar;
+    // The calendar's name in the window's texts: "Calendrier " + name + " - Année :  2009".
+    QStringView name;
+    // The constants of the Gauss formula as the window's explanation gives them; the Julian
+    // computation uses its own.
+    quint8 m;
+    quint8 n;
+    // The calendar whose day, month and year numbers a result of this calendar is written in.
+    QCalendar::System numbering;
+    // Its word where programs read it, in the CSV and the UIDs of a calendar file: plain
+    // lower-case ASCII, never to change.
+    QStringView fileWord;
+    // The title of its section of a table.
+    QStringView tableTitle;
+    // The name of a calendar file of its events alone.
+    QStringView icsCalendarName;
+    // After the feast's name in the summary of its events.
+    QStringView icsSummaryEnd;
+    // An event's description: "%1" the feast, "%2" its long civil date, and for a calendar
+    // numbered otherwise "%3" its long date in that calendar's numbers.
+    QStringView icsDescription;
+    // Whether its feasts carry the public holidays of France, which follow the civil calendar.
+    bool frenchHolidays;
+};
+
+inline constexpr std::array<CalendarFacts, 2> CalendarTable{{
+    {Calendar::Gregorian, u"Grégorien", 24, 5, QCalendar::System::Gregorian, u"gregorien",
+     u"Calendrier Grégorien", u"Fêtes mobiles (calendrier grégorien)", u"",
+     u"%1, fête mobile du calendrier grégorien : %2.", true},
+    {Calendar::Julian, u"Julien", 15, 6, QCalendar::System::Julian, u"julien",
+     u"Calendrier Julien - dates civiles (grégoriennes) des fêtes juliennes",
+     u"Fêtes mobiles (calendrier julien)", u" (calendrier julien)",
+     u"%1, fête mobile du calendrier julien : %2 dans le calendrier civil (grégorien), %3 en "
+     u"date julienne.",
+     false},
+}};
+static_assert(CalendarTable[0].calendar == Calendar::Gregorian &&
+              CalendarTable[1].calendar == Calendar::Julian);
+
+constexpr const CalendarFacts &FactsOf(Calendar calendar)
+{
+    return CalendarTable[static_cast<std::size_t>(calendar)];
+}
+
+// Whether the days of the calendar are written in other numbers than the civil (Gregorian) ones.
+constexpr bool IsNumberedApart(Calendar calendar)
+{
+    return FactsOf(calendar).numbering != QCalendar::System::Gregorian;
+}
+
+// The calendar that numbers the days of `calendar`'s results.
+inline QCalendar NumberingOf(Calendar calendar)
+{
+    return QCalendar(FactsOf(calendar).numbering);
+}
+
+// The Julian calendar, whose day, month and year numbers a Julian result is written in.
+inline QCalendar JulianCalendar()
+{
+    return NumberingOf(Calendar::Julian);
+}
 
 // The calendar chosen for a run: which one it is, its name as shown to the user and the two
 // constants of the Gauss formula as the window's explanation gives them.
@@ -23,30 +105,21 @@ struct CalendarOption {
     Calendar calendar = Calendar::Gregorian;
 };
 
-inline const QString GregorianName = QStringLiteral("Grégorien");
-inline const QString JulianName = QStringLiteral("Julien");
-
+inline CalendarOption OptionOf(Calendar calendar)
+{
+    const CalendarFacts &facts = FactsOf(calendar);
+    return {facts.name.toString(), facts.m, facts.n, calendar};
+}
 inline CalendarOption GregorianOption()
 {
-    return {GregorianName, 24, 5, Calendar::Gregorian};
+    return OptionOf(Calendar::Gregorian);
 }
 inline CalendarOption JulianOption()
 {
-    return {JulianName, 15, 6, Calendar::Julian};
-}
-
-inline CalendarOption OptionOf(Calendar calendar)
-{
-    return calendar == Calendar::Julian ? JulianOption() : GregorianOption();
+    return OptionOf(Calendar::Julian);
 }
 
 inline bool IsJulian(const CalendarOption &option)
 {
     return option.calendar == Calendar::Julian;
-}
-
-// The Julian calendar, whose day, month and year numbers a Julian result is written in.
-inline QCalendar JulianCalendar()
-{
-    return QCalendar(QCalendar::System::Julian);
 }

@@ -24,12 +24,13 @@ GaussConstants GregorianCenturyConstants(int year)
 
 } // namespace
 
-EasterResult ComputeEasterDate(qint16 year, const CalendarOption &option)
+EasterResult ComputeEasterDate(qint16 year, Calendar calendar)
 {
-    Q_ASSERT(year >= FirstYear && year <= LastYear);
-    const bool julian = IsJulian(option);
+    Q_ASSERT(CommandLineYears.contains(year));
+    const bool julian = calendar == Calendar::Julian;
+    const CalendarFacts &facts = FactsOf(calendar);
     const GaussConstants constants =
-        julian ? GaussConstants{option.M, option.N} : GregorianCenturyConstants(year);
+        julian ? GaussConstants{facts.m, facts.n} : GregorianCenturyConstants(year);
 
     const int a = year % 19;                                 // 0..18
     const int b = year % 4;                                  // 0..3
@@ -55,6 +56,6 @@ EasterResult ComputeEasterDate(qint16 year, const CalendarOption &option)
 
     EasterResult result;
     result.EasterText = QString::number(day) + monthWord + QString::number(year);
-    result.EasterDay = julian ? QDate(year, month, day, JulianCalendar()) : QDate(year, month, day);
+    result.EasterDay = QDate(year, month, day, NumberingOf(calendar));
     return result;
 }

@@ -34,27 +34,24 @@ QString FeastVerb(QDate feastDay, QDate today)
 
 QString FeastLine(Feast feast, const FeastDays &days, QDate today, const QLocale &regional)
 {
-    const bool julian = days.calendar == Calendar::Julian;
     const QDate day = days.day(feast);
-    // A Julian line writes the day in Julian numbers, then the same day in Gregorian ones.
-    QString line =
-        FactsOf(feast).linePrefix % FeastVerb(day, today) %
-        regional.toString(day, QLocale::LongFormat, julian ? JulianCalendar() : QCalendar());
-    if (julian)
+    QString line = FactsOf(feast).linePrefix % FeastVerb(day, today) %
+                   regional.toString(day, QLocale::LongFormat, NumberingOf(days.calendar));
+    if (IsNumberedApart(days.calendar))
         line += u"  (" % ShortDateText(day, regional) % u')';
     return line;
 }
 
-FeastTexts FeastLines(const CalendarOption &option, qint16 year, const EasterResult &easter,
-                      QDate today, const QLocale &regional)
+FeastTexts FeastLines(const FeastDays &days, QDate today, const QLocale &regional)
 {
     FeastTexts texts;
-    texts.days = {year, option.calendar, easter.EasterDay};
-    texts.header = HeaderStart % option.CalendarName % HeaderYear % QString::number(year);
+    texts.days = days;
+    texts.header =
+        HeaderStart % FactsOf(days.calendar).name % HeaderYear % QString::number(days.year);
     for (std::size_t i = 0; i < MovableFeasts.size(); ++i)
-        texts.feastLines[i] = FeastLine(MovableFeasts[i], texts.days, today, regional);
-    if (IsJulian(option))
+        texts.feastLines[i] = FeastLine(MovableFeasts[i], days, today, regional);
+    if (IsNumberedApart(days.calendar))
         texts.status =
-            JulianStatusStart % QString::number(JulianLag(easter.EasterDay)) % JulianStatusEnd;
+            JulianStatusStart % QString::number(JulianLag(days.easter)) % JulianStatusEnd;
     return texts;
 }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "calendar_option.h"
-#include "easter_date.h"
 #include "feasts.h"
 
 #include <QDate>
@@ -33,10 +32,11 @@ constexpr std::size_t LineOf(Feast feast)
 // "était le ", "est le " or "sera le ": the feast day compared with today, by day only.
 QString FeastVerb(QDate feastDay, QDate today);
 
-// One day's line as the window writes it: the feast's prefix, the verb and the long date; for the
-// Julian calendar the long date in Julian numbers, then the same day's Gregorian short date in
-// parentheses. The window's five lines and the command line's other days are all written here.
+// One day's line as the window writes it: the feast's prefix, the verb and the long date in the
+// numbers of its calendar; for a calendar numbered apart from the civil one (the Julian), then
+// the same day's Gregorian short date in parentheses. The window's five lines and the command
+// line's other days are all written here.
 QString FeastLine(Feast feast, const FeastDays &days, QDate today, const QLocale &regional);
 
-FeastTexts FeastLines(const CalendarOption &option, qint16 year, const EasterResult &easter,
-                      QDate today, const QLocale &regional);
+// Every text of one computed year.
+FeastTexts FeastLines(const FeastDays &days, QDate today, const QLocale &regional);

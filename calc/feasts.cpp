@@ -4,7 +4,7 @@
 
 #include "easter_date.h"
 
-FeastDays YearFeastDays(qint16 year, const CalendarOption &option)
+FeastDays YearFeastDays(qint16 year, Calendar calendar)
 {
-    return {year, option.calendar, ComputeEasterDate(year, option).EasterDay};
+    return {year, calendar, ComputeEasterDate(year, calendar).EasterDay};
 }

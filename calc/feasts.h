@@ -136,5 +136,5 @@ struct FeastDays {
     QDate day(Feast feast) const { return easter.addDays(FactsOf(feast).daysFromEaster); }
 };
 
-// The days of the year's feasts. The year must lie in FirstYear..LastYear (the caller checks it).
-FeastDays YearFeastDays(qint16 year, const CalendarOption &option);
+// The days of the year's feasts. The year must lie in CommandLineYears (the caller checks it).
+FeastDays YearFeastDays(qint16 year, Calendar calendar);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "regional_settings.h"
 
+#include <QStringDecoder>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -61,10 +62,24 @@ RegionalSettings RegionalSettingsFor(const LocaleVariables &variables)
             NamedLocale({&variables.all, &variables.numeric, &variables.lang})};
 }
 
+namespace
+{
+
+// A variable's value as the C library reads it: a leading U+FEFF is part of the name, which then
+// names no locale, where qEnvironmentVariable would drop it as a byte order mark.
+QString VariableAsSet(const char *name)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(qgetenv(name));
+}
+
+} // namespace
+
 RegionalSettings RegionalSettingsFromEnvironment()
 {
-    return RegionalSettingsFor({qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_TIME"),
-                                qEnvironmentVariable("LC_NUMERIC"), qEnvironmentVariable("LANG")});
+    return RegionalSettingsFor({VariableAsSet("LC_ALL"), VariableAsSet("LC_TIME"),
+                                VariableAsSet("LC_NUMERIC"), VariableAsSet("LANG")});
 }
 
 QString ShortDateText(QDate day, const QLocale &regional, QCalendar numbering)

@@ -30,6 +30,22 @@ bool IsOverflowingInteger(QStringView digits)
 
 } // namespace
 
+YearReading ReadYear(const QString &text, const QLocale &numbers, YearRange accepted)
+{
+    const double value = LeadingNumberValue(text);
+    const std::optional<double> number = RegionalNumber(text, numbers);
+    if (!accepted.contains(value) || !number) {
+        // Outside the range only when the text reads as a real number that lies outside it,
+        // one too large for a double included; "nan", "inf", or a text refused for what comes
+        // before its digits, is not a year at all.
+        const bool outside = number ? std::isfinite(*number) && !accepted.contains(*number)
+                                    : IsNumberTooLarge(text, numbers);
+        return outside ? RejectionReason::OutsideRange : RejectionReason::NotAYear;
+    }
+    // In the default rounding mode, nearbyint takes a half to the even neighbour.
+    return static_cast<qint16>(std::nearbyint(value));
+}
+
 std::optional<double> RegionalNumber(const QString &text, const QLocale &regional)
 {
     const QStringView trimmed = QStringView(text).trimmed();
@@ -39,6 +55,17 @@ std::optional<double> RegionalNumber(const QString &text, const QLocale &regiona
     bool ok = false;
     const double value = regional.toDouble(trimmed, &ok);
     return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+bool IsNumberTooLarge(const QString &text, const QLocale &regional)
+{
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (IsOverflowingInteger(trimmed))
+        return true;
+    // Qt gives an infinity for a number beyond a double's range, zero for any other failure.
+    bool ok = false;
+    const double value = regional.toDouble(trimmed, &ok);
+    return !ok && std::isinf(value);
 }
 
 double LeadingNumberValue(const QString &text)

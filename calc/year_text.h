@@ -2,16 +2,36 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
+#include "calendar_option.h"
+
 #include <QLocale>
 #include <QString>
-
-// The two readings of a typed year.
+#include <QtGlobal>
 
 #include <optional>
+#include <variant>
+
+// Why a typed year is refused: its value lies outside the accepted years although the text is
+// a number of the regional settings, or the text is not such a number at all.
+enum class RejectionReason { OutsideRange, NotAYear };
+
+// A typed year as read: the year, or why it is refused.
+using YearReading = std::variant<qint16, RejectionReason>;
+
+// Reads a typed year as the window's box reads it: accepted when the whole text is a number
+// of `numbers` and the number it begins with lies in `accepted`; that leading number, rounded
+// to the nearest year (a half to the even one), is the year.
+YearReading ReadYear(const QString &text, const QLocale &numbers, YearRange accepted);
+
+// The two readings of a typed year.
 
 // The value of the whole text, blanks around it allowed, read as a number in the regional
 // format; nothing when it is not one.
 std::optional<double> RegionalNumber(const QString &text, const QLocale &regional);
+
+// Whether the whole text, blanks around it allowed, is a number in the regional format too large
+// for a double ("1e400", 309 nines), which RegionalNumber does not give.
+bool IsNumberTooLarge(const QString &text, const QLocale &regional);
 
 // The number the text begins with, whatever the regional settings: blanks, tabs and line feeds
 // are skipped anywhere; an optional sign, digits, one period and an optional exponent are read

@@ -136,8 +136,12 @@ UsageError ParseProblem(const QCommandLineParser &parser, const QStringList &arg
         if (!argument.startsWith(u'-'))
             continue;
         const QString name = OptionName(argument);
-        if (unknown.contains(WithoutDashes(name)))
-            return {CliTexts::UnknownOption.arg(TerminalEcho(name))};
+        if (!unknown.contains(WithoutDashes(name)))
+            continue;
+        // Without a name before its "=" ("--=", "-=x"), the argument is named whole: its
+        // dashes alone would read as the end of the options.
+        const bool nameless = WithoutDashes(name).isEmpty();
+        return {CliTexts::UnknownOption.arg(TerminalEcho(nameless ? argument : name))};
     }
     // The parser refuses an option only when it is unknown, lacks its value or has one it
     // does not take.

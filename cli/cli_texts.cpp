@@ -3,6 +3,7 @@
 #include "cli_texts.h"
 
 #include "calendar_option.h"
+#include "output.h"
 #include "terminal_text.h"
 
 namespace CliTexts
@@ -12,10 +13,11 @@ namespace
 {
 
 // "%1" the typed text, quoted.
-const QString RefusedOutsideRange = QStringLiteral("dorvix : « %1 » est hors de ") +
-                                    QString::number(FirstYear) + u'–' + QString::number(LastYear);
-const QString RefusedNotAYear = QStringLiteral("dorvix : « %1 » n'est pas une année");
-const QString RefusedEmpty = QStringLiteral("dorvix : l'argument vide n'est pas une année");
+const QString RefusedOutsideRange = QStringLiteral("« %1 » est hors de ") +
+                                    QString::number(CommandLineYears.first) + u'–' +
+                                    QString::number(CommandLineYears.last);
+const QString RefusedNotAYear = QStringLiteral("« %1 » n'est pas une année");
+const QString RefusedEmpty = QStringLiteral("l'argument vide n'est pas une année");
 
 } // namespace
 
@@ -31,9 +33,10 @@ QString Usage()
                "  dorvix -v | --version                   la version\n"
                "\n"
                "Calcule le jour de Pâques (formule de Gauss) et les fêtes qui en dépendent :\n"
-               "Mardi-Gras, Jour des Cendres, Ascension et Pentecôte, de %1 à %2. Sans\n"
-               "ANNEE ni intervalle, c'est l'année de la date du jour : « dorvix --julien »,\n"
-               "« dorvix --tableau »... Sans aucun argument, la fenêtre s'ouvre.\n"
+               "Mardi-Gras, Jour des Cendres, Ascension et Pentecôte, de %1 à %2 sur la\n"
+               "ligne de commande (de %3 à %4 dans la fenêtre). Sans ANNEE ni intervalle,\n"
+               "c'est l'année de la date du jour : « dorvix --julien », « dorvix --tableau »...\n"
+               "Sans aucun argument, la fenêtre s'ouvre.\n"
                "\n"
                "Options :\n"
                "  --gregorien      calendrier grégorien (sans --julien, c'est lui)\n"
@@ -44,18 +47,21 @@ QString Usage()
                "  --de ANNEE       première année d'un intervalle\n"
                "  --a ANNEE        dernière année d'un intervalle, comprise\n"
                "  --tableau        un tableau : l'année et les dates courtes des fêtes\n"
-               "  --csv            des valeurs séparées par des virgules (CSV), une ligne par\n"
-               "                   année et calendrier, dates AAAA-MM-JJ (voir man dorvix)\n"
+               "  --csv            des valeurs séparées par des virgules (CSV) : les champs et\n"
+               "                   les guillemets de la RFC 4180, mais des fins de ligne LF,\n"
+               "                   comme les outils Unix les attendent ; une ligne par année\n"
+               "                   et calendrier, dates AAAA-MM-JJ (voir man dorvix)\n"
                "  --ics            un fichier iCalendar (RFC 5545) des fêtes, pour un agenda\n"
                "  -h, --help       affiche cette aide\n"
                "  -v, --version    affiche la version\n"
                "  --               la suite n'est faite que d'années, même commençant par « - »\n"
                "Sans --tableau, --csv ni --ics, ce sont les textes de la fenêtre.\n"
                "\n"
-               "Une ANNEE est lue comme dans la fenêtre : un nombre de %1 à %2, avec les\n"
-               "réglages régionaux (« 2009,7 » donne 2009). Une année refusée est signalée sur\n"
-               "la sortie d'erreur ; les autres sont écrites, chacune une fois. Les options de\n"
-               "Qt pour la fenêtre (-platform, -style...) ne valent que pour elle, sans année.\n"
+               "Une ANNEE est lue comme dans la fenêtre, avec les réglages régionaux\n"
+               "(« 2009,7 » donne 2009), mais de %1 à %2 ; la fenêtre n'accepte que les\n"
+               "années de %3 à %4. Une année refusée est signalée sur la sortie d'erreur ;\n"
+               "les autres sont écrites, chacune une fois. Les options de Qt pour la fenêtre\n"
+               "(-platform, -style...) ne valent que pour elle, sans année.\n"
                "\n"
                "Les dates suivent LC_ALL, sinon LC_TIME, sinon LANG ; les années tapées LC_ALL,\n"
                "sinon LC_NUMERIC, sinon LANG ; en français, sinon comme en France. Le CSV est\n"
@@ -65,8 +71,10 @@ QString Usage()
                "aussi, hors de %1–%2), pas d'affichage pour la fenêtre, sortie impossible à\n"
                "écrire ou, pour --ics, horloge hors de 1970–9999 ; 2 ligne de commande\n"
                "incorrecte.\n")
-        .arg(FirstYear)
-        .arg(LastYear);
+        .arg(CommandLineYears.first)
+        .arg(CommandLineYears.last)
+        .arg(WindowYears.first)
+        .arg(WindowYears.last);
 }
 
 QString Version()
@@ -82,15 +90,10 @@ QString Version()
 QString RefusalLine(const QString &typed, RejectionReason reason)
 {
     if (typed.isEmpty())
-        return RefusedEmpty;
-    const QString &line =
+        return ErrorLine(RefusedEmpty);
+    const QString &problem =
         reason == RejectionReason::OutsideRange ? RefusedOutsideRange : RefusedNotAYear;
-    return line.arg(TerminalEcho(typed));
-}
-
-QString UsageErrorLine(const QString &problem)
-{
-    return QStringLiteral("dorvix : %1 ; voir « dorvix --help ».").arg(problem);
+    return ErrorLine(problem.arg(TerminalEcho(typed)));
 }
 
 } // namespace CliTexts

@@ -17,12 +17,9 @@ QString Usage();
 // licence and the absence of warranty.
 QString Version();
 
-// The line of a refused year, without its line end: "dorvix : ", the typed text quoted (cut and
+// The error line of a refused year, without its line end: the typed text quoted (cut and
 // escaped as every echo) or named when it is empty, and why it is refused.
 QString RefusalLine(const QString &typed, RejectionReason reason);
-
-// A usage error: "dorvix : " + the problem + the pointer to the usage.
-QString UsageErrorLine(const QString &problem);
 
 // The problems of a usage error; "%1" is the option or the year as typed, escaped for the
 // terminal.
@@ -42,29 +39,15 @@ inline const QString YearsAndRange =
 inline const QString RangeBackwards =
     QStringLiteral("la première année de l'intervalle (%1) vient après la dernière (%2)");
 
-// Other failures, each a whole line.
-inline const QString WriteFailed =
-    QStringLiteral("dorvix : impossible d'écrire sur la sortie standard.");
-// An iCalendar file is stamped with the moment it is written, which its format and libical can
-// only give from 1970 to 9999.
+// Other failures, each the problem of an error line.
+inline const QString WriteFailed = QStringLiteral("impossible d'écrire sur la sortie standard.");
+// An iCalendar file is stamped with the moment it is written (IcsCanStamp).
 inline const QString ClockOutsideIcs =
-    QStringLiteral("dorvix : l'horloge du système n'est pas entre 1970 et 9999, or un fichier "
+    QStringLiteral("l'horloge du système n'est pas entre 1970 et 9999, or un fichier "
                    "iCalendar doit porter la date et l'heure où il est écrit ; rien n'est écrit.");
 
-// The table: the title line of each calendar and the heading of the years' column (the feasts'
-// headings are in their table, FeastTable).
-inline const QString TableTitleGregorian = QStringLiteral("Calendrier Grégorien");
-inline const QString TableTitleJulian =
-    QStringLiteral("Calendrier Julien - dates civiles (grégoriennes) des fêtes juliennes");
+// The heading of a table's years' column (the feasts' headings are in their table, FeastTable,
+// the calendars' titles in CalendarTable).
 inline const QString TableYearHeading = QStringLiteral("Année");
-
-// Each calendar's word where programs read it, in the UIDs of a calendar file and in the CSV:
-// plain lower-case ASCII, never to change.
-inline const QString CalendarWordGregorian = QStringLiteral("gregorien");
-inline const QString CalendarWordJulian = QStringLiteral("julien");
-inline const QString &CalendarWord(Calendar calendar)
-{
-    return calendar == Calendar::Julian ? CalendarWordJulian : CalendarWordGregorian;
-}
 
 } // namespace CliTexts

@@ -18,40 +18,35 @@
 namespace
 {
 
-// The iCalendar file keeps the CRLF line ends of its format, so every form is bytes here.
-QByteArray WrittenForm(OutputForm form, const Selection &selection)
+// Writes the form on standard output; false when it could not be written. The iCalendar file
+// keeps the CRLF line ends of its format and goes out event by event.
+bool WriteForm(OutputForm form, const Selection &selection)
 {
     switch (form) {
     case OutputForm::Texts:
-        return TextsForm(selection).toUtf8();
+        return WriteStandardOutput(TextsForm(selection));
     case OutputForm::Table:
-        return TableForm(selection).toUtf8();
+        return WriteStandardOutput(TableForm(selection));
     case OutputForm::Csv:
-        return CsvForm(selection).toUtf8();
+        return WriteStandardOutput(CsvForm(selection));
     case OutputForm::Ics:
-        return IcsForm(selection.years, selection.feasts, selection.regional, selection.now);
+        return WriteIcsForm(selection,
+                            [](const QByteArray &piece) { return WriteStandardOutput(piece); });
     }
-    return {};
+    return false;
 }
 
 int ReportUsageError(const UsageError &error)
 {
-    WriteStandardError(CliTexts::UsageErrorLine(error.problem) + u'\n');
+    ReportError(error.problem, UsagePointer::Usage);
     return ExitStatus::UsageError;
 }
 
-// The moments an iCalendar file can be stamped with (its DTSTAMP, in UTC).
-bool IcsCanStamp(const QDateTime &now)
+int Written(bool written)
 {
-    const int year = now.toUTC().date().year();
-    return year >= 1970 && year <= 9999;
-}
-
-template <typename Text> int WriteOrReport(const Text &text)
-{
-    if (WriteStandardOutput(text))
+    if (written)
         return ExitStatus::Success;
-    WriteStandardError(CliTexts::WriteFailed + u'\n');
+    ReportError(CliTexts::WriteFailed);
     return ExitStatus::Failure;
 }
 
@@ -66,9 +61,9 @@ int WriteYears(const YearRequest &request)
 
     int written = ExitStatus::Failure;
     if (request.form == OutputForm::Ics && !IcsCanStamp(selection.now))
-        WriteStandardError(CliTexts::ClockOutsideIcs + u'\n');
+        ReportError(CliTexts::ClockOutsideIcs);
     else
-        written = WriteOrReport(WrittenForm(request.form, selection));
+        written = Written(WriteForm(request.form, selection));
     // The refused texts after what is written, one line each, in their order.
     if (!selection.rejections.isEmpty())
         WriteStandardError(selection.rejections.join(u'\n') + u'\n');
@@ -83,7 +78,7 @@ int RunCommandLine(const QStringList &arguments)
     if (const auto *error = std::get_if<UsageError>(&read))
         return ReportUsageError(*error);
     if (const auto *information = std::get_if<InformationRequest>(&read))
-        return WriteOrReport(*information == InformationRequest::Usage ? CliTexts::Usage()
-                                                                       : CliTexts::Version());
+        return Written(WriteStandardOutput(
+            *information == InformationRequest::Usage ? CliTexts::Usage() : CliTexts::Version()));
     return WriteYears(std::get<YearRequest>(read));
 }

@@ -5,16 +5,9 @@
 // The command line's face of the program: reads the arguments, computes the years and writes
 // them in the chosen form. Needs no application object and no display.
 
-#include <QStringList>
+#include "output.h"
 
-// Exit statuses of the command line.
-namespace ExitStatus
-{
-inline constexpr int Success = 0;
-// A year was refused, or the output could not be written.
-inline constexpr int Failure = 1;
-inline constexpr int UsageError = 2;
-} // namespace ExitStatus
+#include <QStringList>
 
 // `arguments` without the program name; returns the exit status.
 int RunCommandLine(const QStringList &arguments);

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "csv_form.h"
 
-#include "cli_texts.h"
+#include "calendar_option.h"
 #include "feasts.h"
 
 #include <QList>
@@ -28,15 +28,19 @@ constexpr bool IsPlainWord(QStringView word)
     }
     return !word.isEmpty();
 }
-constexpr bool EveryFeastWordIsPlain()
+constexpr bool EveryWordIsPlain()
 {
     for (const FeastFacts &facts : FeastTable) {
         if (!IsPlainWord(facts.uidWord))
             return false;
     }
+    for (const CalendarFacts &facts : CalendarTable) {
+        if (!IsPlainWord(facts.fileWord))
+            return false;
+    }
     return true;
 }
-static_assert(EveryFeastWordIsPlain());
+static_assert(EveryWordIsPlain());
 
 // The days asked for beyond the five movable feasts, in date order.
 QList<Feast> OtherFeasts(std::span<const Feast> feasts)
@@ -57,7 +61,6 @@ QString CsvForm(const Selection &selection)
         return {};
     const QList<Feast> others = OtherFeasts(selection.feasts);
     const QCalendar civil;
-    const QCalendar julian = JulianCalendar();
 
     QString out = YearColumn + u',' + CalendarColumn;
     for (const Feast feast : MovableFeasts)
@@ -68,12 +71,13 @@ QString CsvForm(const Selection &selection)
     out += u'\n';
 
     for (const FeastDays &days : selection.years) {
-        out += QString::number(days.year) + u',' + CliTexts::CalendarWord(days.calendar);
+        out += QString::number(days.year) % u',' % FactsOf(days.calendar).fileWord;
         for (const Feast feast : MovableFeasts)
             out += u',' + days.day(feast).toString(IsoDate, civil);
+        // Easter in its own calendar's numbers, for a calendar numbered apart.
         out += u',';
-        if (days.calendar == Calendar::Julian)
-            out += days.easter.toString(IsoDate, julian);
+        if (IsNumberedApart(days.calendar))
+            out += days.easter.toString(IsoDate, NumberingOf(days.calendar));
         for (const Feast feast : others)
             out += u',' + days.day(feast).toString(IsoDate, civil);
         out += u'\n';

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "ics_form.h"
 
-#include "cli_texts.h"
+#include "calendar_option.h"
 #include "feasts.h"
 
 #include <libical/ical.h>
@@ -18,22 +18,17 @@ namespace
 
 const QString ProductId = QStringLiteral("-//Dorvix//Dorvix " DORVIX_VERSION "//FR");
 const QString CalendarNameProperty = QStringLiteral("X-WR-CALNAME");
-const QString CalendarNameGregorian = QStringLiteral("Fêtes mobiles (calendrier grégorien)");
-const QString CalendarNameJulian = QStringLiteral("Fêtes mobiles (calendrier julien)");
+// The name of a file of both calendars' events; a file of one calendar has its calendar's name.
 const QString CalendarNameBoth = QStringLiteral("Fêtes mobiles (calendriers grégorien et julien)");
-// The category of the public holidays of France, given to the Gregorian events only: the
-// French days off follow the Gregorian calendar.
+// The category of the public holidays of France, given to the events of the calendars that
+// carry them (the Gregorian): the French days off follow the civil calendar.
 const QString PublicHolidayCategory = QStringLiteral("Jour férié");
-const QString JulianSummaryEnd = QStringLiteral(" (calendrier julien)");
-// "%1" the feast, "%2" its long date.
-const QString DescriptionGregorian =
-    QStringLiteral("%1, fête mobile du calendrier grégorien : %2.");
-// "%1" the feast, "%2" its long civil date, "%3" its long Julian date.
-const QString DescriptionJulian =
-    QStringLiteral("%1, fête mobile du calendrier julien : %2 dans le calendrier civil "
-                   "(grégorien), %3 en date julienne.");
 // After "YEAR-feast-calendar".
 const QByteArray UidDomain = QByteArrayLiteral("@dorvix.org");
+// The last line of the file, after its events.
+const QByteArray CalendarEnd = QByteArrayLiteral("END:VCALENDAR\r\n");
+// The file goes out in pieces of about this many bytes, each event made whole by libical.
+constexpr qsizetype HandedOver = 64 * 1024;
 
 // A component owns the properties and components added to it, and libical copies every text
 // it is given, so only the calendar and the written file are ours to free.
@@ -52,13 +47,11 @@ struct BufferFree {
 };
 using Buffer = std::unique_ptr<char, BufferFree>;
 
-icaltimetype DateValue(QDate day)
+// A component as libical writes it: its lines folded and ended by CRLF.
+QByteArray Text(icalcomponent *component)
 {
-    icaltimetype value = icaltime_null_date();
-    value.year = day.year();
-    value.month = day.month();
-    value.day = day.day();
-    return value;
+    const Buffer text(icalcomponent_as_ical_string_r(component));
+    return QByteArray(text.get());
 }
 
 icaltimetype UtcValue(const QDateTime &moment)
@@ -75,37 +68,42 @@ icaltimetype UtcValue(const QDateTime &moment)
     return value;
 }
 
-// libical writes a date-time value it is given as a time only up to the year 3000 (after it,
-// "00000000T000000"), but any four-digit year it reads from text: the stamp goes through its
-// text.
+// libical writes a date or date-time value it is given as a time only up to the year 3000 (after
+// it, "00000000T000000"), but any four-digit year it reads from text: the stamp and the days go
+// through their text.
 icalproperty *StampProperty(icaltimetype stamp)
 {
     return icalproperty_new_from_string(
         (QByteArrayLiteral("DTSTAMP:") + icaltime_as_ical_string(stamp)).constData());
 }
 
-// The calendar's name says which calendars its events come from.
-icalproperty *CalendarName(const QList<FeastDays> &years)
+// A whole day's property, DTSTART or DTEND.
+icalproperty *DayProperty(const QByteArray &name, QDate day)
 {
-    bool gregorian = false;
-    bool julian = false;
-    for (const FeastDays &days : years)
-        (days.calendar == Calendar::Julian ? julian : gregorian) = true;
-    const QString &text = gregorian && julian ? CalendarNameBoth
-                          : julian            ? CalendarNameJulian
-                                              : CalendarNameGregorian;
+    return icalproperty_new_from_string(
+        (name + QByteArrayLiteral(";VALUE=DATE:") + day.toString(u"yyyyMMdd").toLatin1())
+            .constData());
+}
+
+// The calendar's name says which calendars its events come from.
+icalproperty *CalendarName(const QList<Calendar> &calendars)
+{
+    const QString text = calendars.size() == 1
+                             ? FactsOf(calendars.first()).icsCalendarName.toString()
+                             : CalendarNameBoth;
     icalproperty *name = icalproperty_new_x(text.toUtf8().constData());
     icalproperty_set_x_name(name, CalendarNameProperty.toUtf8().constData());
     return name;
 }
 
-QString Description(const FeastFacts &feast, QDate day, bool julian, const QLocale &regional)
+QString Description(const FeastFacts &feast, QDate day, Calendar calendar, const QLocale &regional)
 {
+    const QString description = FactsOf(calendar).icsDescription.toString();
     const QString civil = regional.toString(day, QLocale::LongFormat);
-    if (!julian)
-        return DescriptionGregorian.arg(feast.summary, civil);
-    return DescriptionJulian.arg(feast.summary, civil,
-                                 regional.toString(day, QLocale::LongFormat, JulianCalendar()));
+    if (!IsNumberedApart(calendar))
+        return description.arg(feast.summary, civil);
+    return description.arg(feast.summary, civil,
+                           regional.toString(day, QLocale::LongFormat, NumberingOf(calendar)));
 }
 
 // What every event of one feast in one calendar shares, in the bytes libical is given.
@@ -118,26 +116,24 @@ struct FeastWords {
 
 FeastWords WordsOf(const FeastFacts &feast, Calendar calendar)
 {
-    const bool julian = calendar == Calendar::Julian;
-    return {(feast.summary.toString() + (julian ? JulianSummaryEnd : QString())).toUtf8(),
-            '-' + feast.uidWord.toUtf8() + '-' + CliTexts::CalendarWord(calendar).toUtf8(),
-            // The holidays of France are days of its civil, Gregorian calendar.
-            feast.publicHoliday && !julian};
+    const CalendarFacts &facts = FactsOf(calendar);
+    return {(feast.summary.toString() + facts.icsSummaryEnd.toString()).toUtf8(),
+            '-' + feast.uidWord.toUtf8() + '-' + facts.fileWord.toUtf8(),
+            feast.publicHoliday && facts.frenchHolidays};
 }
 
 icalcomponent *FeastEvent(const FeastFacts &feast, const FeastWords &words, const FeastDays &days,
                           const QLocale &regional, icalproperty *stamp)
 {
-    const bool julian = days.calendar == Calendar::Julian;
     const QDate day = days.day(feast.feast);
     const QByteArray uid = QByteArray::number(days.year) + words.uidMiddle + UidDomain;
     // The event ends, exclusively, at the start of the next day: one whole day.
     icalcomponent *event = icalcomponent_vanew(
         ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.constData()), icalproperty_new_clone(stamp),
-        icalproperty_new_dtstart(DateValue(day)), icalproperty_new_dtend(DateValue(day.addDays(1))),
+        DayProperty("DTSTART", day), DayProperty("DTEND", day.addDays(1)),
         icalproperty_new_summary(words.summary.constData()),
         icalproperty_new_description(
-            Description(feast, day, julian, regional).toUtf8().constData()),
+            Description(feast, day, days.calendar, regional).toUtf8().constData()),
         // A feast does not make the user busy.
         icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr);
     if (words.publicHoliday)
@@ -148,28 +144,60 @@ icalcomponent *FeastEvent(const FeastFacts &feast, const FeastWords &words, cons
 
 } // namespace
 
-QByteArray IcsForm(const QList<FeastDays> &years, std::span<const Feast> feasts,
-                   const QLocale &regional, const QDateTime &writtenAt)
+bool IcsCanStamp(const QDateTime &now)
 {
-    if (years.isEmpty())
-        return {};
-    const Component calendar(
-        icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
-                            icalproperty_new_prodid(ProductId.toUtf8().constData()),
-                            icalproperty_new_calscale("GREGORIAN"), CalendarName(years), nullptr));
+    const int year = now.toUTC().date().year();
+    return year >= 1970 && year <= 9999;
+}
+
+bool WriteIcsForm(const Selection &selection, const IcsSink &sink)
+{
+    Q_ASSERT(IcsCanStamp(selection.now));
+    const std::span<const Feast> feasts = selection.feasts;
+    if (selection.years.isEmpty())
+        return true;
+    const Component calendar(icalcomponent_vanew(
+        ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
+        icalproperty_new_prodid(ProductId.toUtf8().constData()),
+        icalproperty_new_calscale("GREGORIAN"), CalendarName(selection.calendars), nullptr));
+    // The calendar without its events, cut where its end would follow them.
+    const QByteArray shell = Text(calendar.get());
+    const qsizetype end = shell.lastIndexOf(CalendarEnd);
+    Q_ASSERT(end > 0);
+
     // Read from its text once, then copied into every event.
-    const Property stamp(StampProperty(UtcValue(writtenAt)));
-    std::array<QList<FeastWords>, 2> words;
-    for (const Calendar each : {Calendar::Gregorian, Calendar::Julian}) {
+    const Property stamp(StampProperty(UtcValue(selection.now)));
+    std::array<QList<FeastWords>, CalendarTable.size()> words;
+    for (const CalendarFacts &calendarFacts : CalendarTable) {
         for (const Feast feast : feasts)
-            words[int(each)].append(WordsOf(FactsOf(feast), each));
+            words[int(calendarFacts.calendar)].append(
+                WordsOf(FactsOf(feast), calendarFacts.calendar));
     }
-    for (const FeastDays &days : years) {
-        for (std::size_t i = 0; i < feasts.size(); ++i)
-            icalcomponent_add_component(calendar.get(),
-                                        FeastEvent(FactsOf(feasts[i]), words[int(days.calendar)][i],
-                                                   days, regional, stamp.get()));
+
+    QByteArray pending = shell.first(end);
+    pending.reserve(HandedOver * 2);
+    for (const FeastDays &days : selection.years) {
+        for (std::size_t i = 0; i < feasts.size(); ++i) {
+            const Component event(FeastEvent(FactsOf(feasts[i]), words[int(days.calendar)][i], days,
+                                             selection.regional, stamp.get()));
+            pending += Text(event.get());
+        }
+        if (pending.size() >= HandedOver) {
+            if (!sink(pending))
+                return false;
+            pending.clear();
+        }
     }
-    const Buffer text(icalcomponent_as_ical_string_r(calendar.get()));
-    return QByteArray(text.get());
+    pending += shell.sliced(end);
+    return sink(pending);
+}
+
+QByteArray IcsForm(const Selection &selection)
+{
+    QByteArray file;
+    WriteIcsForm(selection, [&file](const QByteArray &piece) {
+        file += piece;
+        return true;
+    });
+    return file;
 }

@@ -6,22 +6,30 @@
 // (Thunderbird, GNOME Agenda, KOrganizer, a phone) import: one all-day event per feast, year and
 // calendar, written by libical, which escapes the texts and folds the long lines.
 
-#include "calendar_option.h"
-#include "feasts.h"
+#include "selection.h"
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QList>
-#include <QLocale>
 
-#include <span>
+#include <functional>
 
-// The whole file, UTF-8 with the format's CRLF line ends: for each of `years` in its order, one
-// event per feast of `feasts`. An event's UID depends only on its feast, year and calendar, so
-// that importing a newer file updates the events of an older one instead of doubling them;
-// `writtenAt` is the moment of writing, stamped in UTC. The calendar's name says whether the
-// events are Gregorian, Julian or both; a Gregorian public holiday of France is in the category
-// "Jour férié". The dates of the descriptions follow `regional`. No year, no file: a calendar
-// without any event is not a valid one, so the result is then empty.
-QByteArray IcsForm(const QList<FeastDays> &years, std::span<const Feast> feasts,
-                   const QLocale &regional, const QDateTime &writtenAt);
+// Whether a file can be written at `now`: every file is stamped with the moment it is written
+// (its DTSTAMP, in UTC), which the format and libical can only give from 1970 to 9999.
+bool IcsCanStamp(const QDateTime &now);
+
+// The whole file, UTF-8 with the format's CRLF line ends: for each of the selection's years in
+// its order, one event per feast of its feasts. An event's UID depends only on its feast, year
+// and calendar, so that importing a newer file updates the events of an older one instead of
+// doubling them; the selection's `now` is the moment of writing, stamped in UTC (IcsCanStamp
+// must hold). The calendar's name says whether the events are Gregorian, Julian or both; a
+// Gregorian public holiday of France is in the category "Jour férié". The dates of the
+// descriptions follow the selection's regional settings. No year, no file: a calendar without
+// any event is not a valid one, so the result is then empty.
+QByteArray IcsForm(const Selection &selection);
+
+// Takes the next piece of the file; false when it could not be written.
+using IcsSink = std::function<bool(const QByteArray &piece)>;
+
+// The same file handed to `sink` piece by piece, each piece whole events, so that the memory it
+// takes does not grow with the number of years. False as soon as the sink refuses a piece.
+bool WriteIcsForm(const Selection &selection, const IcsSink &sink);

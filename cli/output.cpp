@@ -33,3 +33,22 @@ void WriteStandardError(const QString &text)
 {
     WriteWhole(stderr, text.toUtf8());
 }
+
+QString ErrorLine(const QString &problem, UsagePointer pointer)
+{
+    const QString line = QStringLiteral("dorvix : ") + problem;
+    switch (pointer) {
+    case UsagePointer::None:
+        return line;
+    case UsagePointer::Usage:
+        return line + QStringLiteral(" ; voir « dorvix --help ».");
+    case UsagePointer::CommandLine:
+        return line + QStringLiteral(" ; pour la ligne de commande, voir « dorvix --help ».");
+    }
+    return line;
+}
+
+void ReportError(const QString &problem, UsagePointer pointer)
+{
+    WriteStandardError(ErrorLine(problem, pointer) + u'\n');
+}

@@ -7,14 +7,10 @@ bool RepeatedYears::isAcceptedAgain(const QString &yearText) const
     return acceptedTexts_.contains(yearText);
 }
 
-bool RepeatedYears::keep(const QString &yearText, const CalculationOutcome &outcome)
+bool RepeatedYears::isFirst(const QString &yearText, qint16 year)
 {
-    const auto *texts = std::get_if<FeastTexts>(&outcome);
-    if (!texts)
-        return true;
     acceptedTexts_.insert(yearText);
-    if (years_.contains(texts->days.year))
-        return false;
-    years_.insert(texts->days.year);
-    return true;
+    const qsizetype before = years_.size();
+    years_.insert(year);
+    return years_.size() != before;
 }

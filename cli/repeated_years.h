@@ -7,20 +7,20 @@
 // output form repeats it (an iCalendar file wants each UID once). A refused text keeps its own
 // line every time it is given.
 
-#include "calculation_run.h"
-
 #include <QSet>
 #include <QString>
+#include <QtGlobal>
 
 class RepeatedYears
 {
 public:
     // True when this very text was accepted before: it names a year already kept, so there is
-    // nothing to compute for it.
+    // nothing to read for it (a script may give one year thousands of times).
     bool isAcceptedAgain(const QString &yearText) const;
 
-    // Notes the outcome of a text; false when it is a year already kept, to be left out.
-    bool keep(const QString &yearText, const CalculationOutcome &outcome);
+    // Notes an accepted text and its year; true the first time the year is met, false ever
+    // after: the year is then left out.
+    bool isFirst(const QString &yearText, qint16 year);
 
 private:
     QSet<QString> acceptedTexts_;

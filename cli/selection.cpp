@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "selection.h"
 
-#include "calculation_run.h"
 #include "calendar_option.h"
 #include "cli_texts.h"
 #include "repeated_years.h"
+#include "year_text.h"
 
 namespace
 {
@@ -14,16 +14,12 @@ namespace
 void AddYear(qint16 year, Selection &selection)
 {
     for (const Calendar calendar : selection.calendars)
-        selection.years.append(YearFeastDays(year, OptionOf(calendar)));
+        selection.years.append(YearFeastDays(year, calendar));
 }
 
-// Keeps an accepted year, or the line of a refused one.
-void Add(const QString &yearText, const CalculationOutcome &outcome, Selection &selection)
+void Refuse(const QString &yearText, RejectionReason reason, Selection &selection)
 {
-    if (const auto *rejection = std::get_if<Rejection>(&outcome))
-        selection.rejections.append(CliTexts::RefusalLine(yearText, rejection->reason));
-    else
-        AddYear(std::get<FeastTexts>(outcome).days.year, selection);
+    selection.rejections.append(CliTexts::RefusalLine(yearText, reason));
 }
 
 } // namespace
@@ -33,18 +29,16 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
 {
     Selection selection{request.calendars, request.feasts, regional.dates, now, {}, {}};
     // A typed text reads the same in either calendar.
-    const CalendarOption reading = OptionOf(request.calendars.first());
-    const auto run = [&](const QString &yearText) {
-        return RunCalculation(yearText, reading, now, regional);
+    const auto read = [&](const QString &yearText) {
+        return ReadYear(yearText, regional.numbers, CommandLineYears);
     };
 
     if (!request.range && request.yearTexts.isEmpty()) {
         const int year = now.date().year();
-        if (year < FirstYear || year > LastYear)
-            selection.rejections.append(
-                CliTexts::RefusalLine(QString::number(year), RejectionReason::OutsideRange));
-        else
+        if (CommandLineYears.contains(year))
             AddYear(qint16(year), selection);
+        else
+            Refuse(QString::number(year), RejectionReason::OutsideRange, selection);
         return selection;
     }
 
@@ -53,33 +47,33 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
         for (const QString &yearText : request.yearTexts) {
             if (repeats.isAcceptedAgain(yearText))
                 continue;
-            const CalculationOutcome outcome = run(yearText);
-            if (repeats.keep(yearText, outcome))
-                Add(yearText, outcome, selection);
+            const YearReading reading = read(yearText);
+            if (const auto *reason = std::get_if<RejectionReason>(&reading))
+                Refuse(yearText, *reason, selection);
+            else if (repeats.isFirst(yearText, std::get<qint16>(reading)))
+                AddYear(std::get<qint16>(reading), selection);
         }
         return selection;
     }
 
-    const CalculationOutcome first = run(request.range->first);
-    const CalculationOutcome last = run(request.range->last);
-    const auto *firstYear = std::get_if<FeastTexts>(&first);
-    const auto *lastYear = std::get_if<FeastTexts>(&last);
+    const YearReading first = read(request.range->first);
+    const YearReading last = read(request.range->last);
+    const auto *firstYear = std::get_if<qint16>(&first);
+    const auto *lastYear = std::get_if<qint16>(&last);
     if (!firstYear || !lastYear) {
         for (const auto &[text, bound] :
              {std::pair{request.range->first, &first}, std::pair{request.range->last, &last}}) {
-            if (std::holds_alternative<Rejection>(*bound))
-                Add(text, *bound, selection);
+            if (const auto *reason = std::get_if<RejectionReason>(bound))
+                Refuse(text, *reason, selection);
         }
         return selection;
     }
-    const qint16 firstNumber = firstYear->days.year;
-    const qint16 lastNumber = lastYear->days.year;
-    if (firstNumber > lastNumber)
-        return UsageError{CliTexts::RangeBackwards.arg(firstNumber).arg(lastNumber)};
+    if (*firstYear > *lastYear)
+        return UsageError{CliTexts::RangeBackwards.arg(*firstYear).arg(*lastYear)};
 
     // Both bounds lie in the range, and so does every year between them.
-    selection.years.reserve((lastNumber - firstNumber + 1) * selection.calendars.size());
-    for (int year = firstNumber; year <= lastNumber; ++year)
+    selection.years.reserve((*lastYear - *firstYear + 1) * selection.calendars.size());
+    for (int year = *firstYear; year <= *lastYear; ++year)
         AddYear(qint16(year), selection);
     return selection;
 }

@@ -7,6 +7,7 @@
 #include "regional_settings.h"
 
 #include <QList>
+#include <QStringBuilder>
 #include <QStringList>
 
 #include <algorithm>
@@ -85,9 +86,7 @@ QString Section(const Selection &selection, Calendar calendar)
         if (days.calendar == calendar)
             AddYearRows(days, lines, selection.regional, rows);
     }
-    const QString &title =
-        calendar == Calendar::Julian ? CliTexts::TableTitleJulian : CliTexts::TableTitleGregorian;
-    return title + u'\n' + AlignedRows(rows);
+    return FactsOf(calendar).tableTitle % u'\n' % AlignedRows(rows);
 }
 
 } // namespace

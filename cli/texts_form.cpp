@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "texts_form.h"
 
-#include "easter_date.h"
 #include "feast_lines.h"
 
 QString TextsForm(const Selection &selection)
@@ -10,9 +9,7 @@ QString TextsForm(const Selection &selection)
     const QDate today = selection.now.date();
     QString out;
     for (const FeastDays &days : selection.years) {
-        const CalendarOption option = OptionOf(days.calendar);
-        const FeastTexts texts = FeastLines(option, days.year, ComputeEasterDate(days.year, option),
-                                            today, selection.regional);
+        const FeastTexts texts = FeastLines(days, today, selection.regional);
         if (!out.isEmpty())
             out += u'\n';
         out += texts.header + u'\n';

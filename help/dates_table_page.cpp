@@ -60,8 +60,8 @@ QString FeastHeadings()
 
 QString Row(qint16 year, const QLocale &regional)
 {
-    const FeastDays gregorian = YearFeastDays(year, GregorianOption());
-    const QDate julianEaster = YearFeastDays(year, JulianOption()).day(Feast::Paques);
+    const FeastDays gregorian = YearFeastDays(year, Calendar::Gregorian);
+    const QDate julianEaster = YearFeastDays(year, Calendar::Julian).day(Feast::Paques);
     QString row = QStringLiteral("<tr>") + Cell(QString::number(year));
     for (const Feast feast : MovableFeasts)
         row += Cell(ShortDateText(gregorian.day(feast), regional));

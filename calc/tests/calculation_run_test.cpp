@@ -68,6 +68,7 @@ const TypedYear TypedYears[] = {
     {"FullWidthDigits", u"２００９", 0},
     {"ArabicIndicDigits", u"٢٠٠٩", 0},
     {"Markup", u"<b>2009</b>", 0},
+    {"TooLargeForADouble", u"1e400", 0, Outside},
 };
 
 class TypedYearTest : public testing::TestWithParam<TypedYear>
@@ -94,6 +95,18 @@ TEST_P(TypedYearTest, AcceptedOrRejectedByTheRules)
 
 INSTANTIATE_TEST_SUITE_P(French, TypedYearTest, testing::ValuesIn(TypedYears),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A leading U+FEFF is a character of the text, which QString::fromUtf16 would take for a byte
+// order mark and drop: the text is built here character by character.
+TEST(CalculationRun, ALeadingByteOrderMarkIsNoYear)
+{
+    const QString typed = QChar(0xFEFF) + QStringLiteral("2009");
+    const CalculationOutcome outcome = RunOn(typed);
+    ASSERT_TRUE(std::holds_alternative<Rejection>(outcome));
+    EXPECT_EQ(std::get<Rejection>(outcome).reason, RejectionReason::NotAYear);
+    EXPECT_EQ(std::get<Rejection>(outcome).message,
+              Expected::RejectionStart + Expected::WindowEcho(typed) + Expected::RejectionEnd);
+}
 
 TEST(CalculationRun, ComputedOutcomeCarriesEveryText)
 {
@@ -162,16 +175,15 @@ TEST(CalculationRun, HostileTextsAreEchoedExactly)
     }
 }
 
-// The lines of a rejection without their break: a typed line break is a mark in the first one.
-TEST(CalculationRun, RejectionLinesAreTheMessageWithoutItsBreak)
+// A typed line break is a mark in the first line: the message keeps its two lines.
+TEST(CalculationRun, ATypedLineBreakStaysInTheFirstLine)
 {
     const QString typed = QStringLiteral("2009\r\nx");
     const CalculationOutcome outcome = RunOn(typed);
     ASSERT_TRUE(std::holds_alternative<Rejection>(outcome));
-    EXPECT_EQ(std::get<Rejection>(outcome).lines,
-              (QStringList{Expected::RejectionStart + Expected::WindowEcho(typed) +
-                               Expected::RejectionRange,
-                           Expected::RejectionSecondLine}));
+    EXPECT_EQ(std::get<Rejection>(outcome).message,
+              Expected::RejectionStart + Expected::WindowEcho(typed) + Expected::RejectionRange +
+                  QStringLiteral("\r\n") + Expected::RejectionSecondLine);
 }
 
 TEST(CalculationRun, EchoKeepsFortyCharactersThenAnEllipsis)

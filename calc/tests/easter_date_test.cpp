@@ -43,8 +43,8 @@ class KnownEasterTest : public testing::TestWithParam<KnownEaster>
 TEST_P(KnownEasterTest, TextAndDayMatch)
 {
     const KnownEaster &row = GetParam();
-    const CalendarOption option = row.julian ? JulianOption() : GregorianOption();
-    const EasterResult result = ComputeEasterDate(row.year, option);
+    const EasterResult result =
+        ComputeEasterDate(row.year, row.julian ? Calendar::Julian : Calendar::Gregorian);
 
     EXPECT_EQ(result.EasterText, QString::fromUtf8(row.text));
     const QCalendar numbering = row.julian ? JulianCalendar() : QCalendar();
@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Table, KnownEasterTest, testing::ValuesIn(KnownEasters)
 
 TEST(EasterSweep, GregorianMatchesReferenceAndStaysInItsWindow)
 {
-    for (int year = FirstYear; year <= LastYear; ++year) {
+    for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
         SCOPED_TRACE(year);
-        const EasterResult result = ComputeEasterDate(qint16(year), GregorianOption());
+        const EasterResult result = ComputeEasterDate(qint16(year), Calendar::Gregorian);
         EXPECT_EQ(result.EasterDay, ReferenceEaster(year, false));
         EXPECT_EQ(result.EasterDay.dayOfWeek(), Qt::Sunday);
         EXPECT_GE(result.EasterDay, QDate(year, 3, 22));
@@ -69,9 +69,9 @@ TEST(EasterSweep, GregorianMatchesReferenceAndStaysInItsWindow)
 TEST(EasterSweep, JulianMatchesReferenceAndStaysInItsWindow)
 {
     const QCalendar julian = JulianCalendar();
-    for (int year = FirstYear; year <= LastYear; ++year) {
+    for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
         SCOPED_TRACE(year);
-        const EasterResult result = ComputeEasterDate(qint16(year), JulianOption());
+        const EasterResult result = ComputeEasterDate(qint16(year), Calendar::Julian);
         EXPECT_EQ(result.EasterDay, ReferenceEaster(year, true));
         EXPECT_EQ(result.EasterDay.dayOfWeek(), Qt::Sunday);
         EXPECT_GE(result.EasterDay, QDate(year, 3, 22, julian));
@@ -82,7 +82,7 @@ TEST(EasterSweep, JulianMatchesReferenceAndStaysInItsWindow)
 // The text gives the reference's day and month in the calendar's own numbering: "12 AVRIL 2009".
 TEST(EasterSweep, TextNamesTheReferenceDayInItsOwnCalendar)
 {
-    for (int year = FirstYear; year <= LastYear; ++year) {
+    for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
         for (const bool julian : {false, true}) {
             SCOPED_TRACE(year);
             const QCalendar numbering = julian ? JulianCalendar() : QCalendar();
@@ -95,7 +95,7 @@ TEST(EasterSweep, TextNamesTheReferenceDayInItsOwnCalendar)
                                          .arg(QLatin1StringView(month))
                                          .arg(year);
             const EasterResult result =
-                ComputeEasterDate(qint16(year), julian ? JulianOption() : GregorianOption());
+                ComputeEasterDate(qint16(year), julian ? Calendar::Julian : Calendar::Gregorian);
             EXPECT_EQ(result.EasterText, expected);
         }
     }

@@ -147,7 +147,7 @@ inline std::string RefusedNotAYear(const std::string &quoted)
 }
 inline std::string RefusedOutsideRange(const std::string &quoted)
 {
-    return "dorvix : « " + quoted + " » est hors de 1950–2100\n";
+    return "dorvix : « " + quoted + " » est hors de 1583–4099\n";
 }
 inline const std::string RefusedEmpty = "dorvix : l'argument vide n'est pas une année\n";
 

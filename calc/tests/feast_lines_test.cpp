@@ -16,7 +16,7 @@ const QLocale French(QLocale::French, QLocale::France);
 FeastTexts LinesFor(qint16 year, const CalendarOption &option, QDate today,
                     const QLocale &regional = French)
 {
-    return FeastLines(option, year, ComputeEasterDate(year, option), today, regional);
+    return FeastLines(YearFeastDays(year, option.calendar), today, regional);
 }
 
 // The title and the five feast lines, as the window shows them.
@@ -97,10 +97,10 @@ TEST(FeastVerb, OnTheDayTheDayAfterAndTheDayBefore)
 TEST(FeastLines, EachFeastReadsEstLeOnItsOwnDay)
 {
     for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
-        const EasterResult easter = ComputeEasterDate(2009, option);
+        const FeastDays days = YearFeastDays(2009, option.calendar);
         for (const Expected::Feast &feast : Expected::MovableFeasts()) {
-            const QDate today = easter.EasterDay.addDays(feast.daysFromEaster);
-            const FeastTexts texts = FeastLines(option, 2009, easter, today, French);
+            const QDate today = days.easter.addDays(feast.daysFromEaster);
+            const FeastTexts texts = FeastLines(days, today, French);
             const auto onToday = std::count_if(
                 texts.feastLines.begin(), texts.feastLines.end(),
                 [](const QString &line) { return line.contains(QStringLiteral(" est le ")); });
@@ -111,16 +111,16 @@ TEST(FeastLines, EachFeastReadsEstLeOnItsOwnDay)
 
 // Every line of every year, in both calendars: the day at its offset from the reference Easter,
 // on its weekday, worded against a today after all of them until 2026 and before all of them
-// from 2027.
+// from 2027, over the whole range of the command line.
 TEST(FeastSweep, FeastsSitAtTheirOffsets)
 {
     const QDate today(2026, 12, 22);
     const std::vector<Expected::Feast> feasts = Expected::MovableFeasts();
-    for (int year = FirstYear; year <= LastYear; ++year) {
+    for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
         for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
             const bool julian = IsJulian(option);
-            const EasterResult easter = ComputeEasterDate(qint16(year), option);
-            const FeastTexts texts = FeastLines(option, qint16(year), easter, today, French);
+            const FeastTexts texts =
+                FeastLines(YearFeastDays(qint16(year), option.calendar), today, French);
             const QCalendar numbering = julian ? JulianCalendar() : QCalendar();
             const QDate referenceEaster = ReferenceEaster(year, julian);
             EXPECT_EQ(texts.days.year, year);
@@ -169,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FeastLine, TheOtherDaysAreWordedAsTheWindowsLines)
 {
     const QDate today(2009, 4, 15);
-    const FeastDays gregorian = YearFeastDays(2009, GregorianOption());
-    const FeastDays julian = YearFeastDays(2009, JulianOption());
+    const FeastDays gregorian = YearFeastDays(2009, Calendar::Gregorian);
+    const FeastDays julian = YearFeastDays(2009, Calendar::Julian);
     EXPECT_EQ(FeastLine(Feast::LundiDePaques, gregorian, today, French),
               QStringLiteral("  Le Lundi de Pâques était le lundi 13 avril 2009"));
     EXPECT_EQ(FeastLine(Feast::LundiDePentecote, gregorian, today, French),

@@ -21,9 +21,9 @@ TEST(YearFeastDaysSweep, EveryDayAtItsOffsetFromTheReferenceEaster)
 {
     ASSERT_EQ(AllFeasts.size(), DayCount);
     for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
-        for (int year = FirstYear; year <= LastYear; ++year) {
+        for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
             SCOPED_TRACE(option.CalendarName.toStdString() + " " + std::to_string(year));
-            const FeastDays days = YearFeastDays(qint16(year), option);
+            const FeastDays days = YearFeastDays(qint16(year), option.calendar);
             const QDate easter = ReferenceEaster(year, IsJulian(option));
             EXPECT_EQ(days.year, year);
             EXPECT_EQ(days.calendar, option.calendar);

@@ -93,3 +93,45 @@ TEST(LongNumbers, ReadLikeShortOnes)
 }
 
 } // namespace
+
+namespace
+{
+
+// One reading for the window and the command line, each with its own years.
+struct ReadingCase {
+    const char *name;
+    const char16_t *text;
+    YearRange accepted;
+    YearReading expected;
+};
+
+const ReadingCase ReadingCases[] = {
+    {"WindowFirstYear", u"1950", WindowYears, qint16(1950)},
+    {"WindowBeforeItsFirst", u"1949", WindowYears, RejectionReason::OutsideRange},
+    {"WindowAfterItsLast", u"2101", WindowYears, RejectionReason::OutsideRange},
+    {"CommandLineTakesTheWindowsBefore", u"1949", CommandLineYears, qint16(1949)},
+    {"CommandLineFirstYear", u"1583", CommandLineYears, qint16(1583)},
+    {"CommandLineLastYear", u" 4099 ", CommandLineYears, qint16(4099)},
+    {"CommandLineBeforeItsFirst", u"1582", CommandLineYears, RejectionReason::OutsideRange},
+    {"CommandLineAfterItsLast", u"4100", CommandLineYears, RejectionReason::OutsideRange},
+    {"DecimalsKeepTheWholeYear", u"4099,9", CommandLineYears, qint16(4099)},
+    {"LettersAreNoYearInEither", u"1700x", CommandLineYears, RejectionReason::NotAYear},
+    {"NotANumber", u"nan", CommandLineYears, RejectionReason::NotAYear},
+};
+
+class ReadingTest : public testing::TestWithParam<ReadingCase>
+{
+};
+
+TEST_P(ReadingTest, YearOrReason)
+{
+    const ReadingCase &row = GetParam();
+    EXPECT_EQ(ReadYear(QString::fromUtf16(row.text), QLocale(QLocale::French, QLocale::France),
+                       row.accepted),
+              row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReadingTest, testing::ValuesIn(ReadingCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

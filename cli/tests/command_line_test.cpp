@@ -56,19 +56,31 @@ const TypedYear TypedYears[] = {
      Expected::RefusedNotAYear("2009abc")},
     {"blanks around the year are allowed", " 2009 ", 2009, {}},
     {"a tab before the year is a blank", "\t2009", 2009, {}},
-    {"the year before the range is outside it", "1949", 0, Expected::RefusedOutsideRange("1949")},
-    {"the first year of the range is accepted", "1950", 1950, {}},
-    {"the last year of the range is accepted", "2100", 2100, {}},
-    {"the year after the range is outside it", "2101", 0, Expected::RefusedOutsideRange("2101")},
-    {"a number with decimals outside the range is outside it", "1949,5", 0,
-     Expected::RefusedOutsideRange("1949,5")},
-    {"blanks around a year outside the range are repeated", " 1949 ", 0,
-     Expected::RefusedOutsideRange(" 1949 ")},
-    {"a negative number is outside the range", "-1949", 0, Expected::RefusedOutsideRange("-1949")},
+    {"the year before the range is outside it", "1582", 0, Expected::RefusedOutsideRange("1582")},
+    {"the first year of the range is accepted", "1583", 1583, {}},
+    {"the last year of the range is accepted", "4099", 4099, {}},
+    {"the year after the range is outside it", "4100", 0, Expected::RefusedOutsideRange("4100")},
+    {"a number with decimals outside the range is outside it", "1582,5", 0,
+     Expected::RefusedOutsideRange("1582,5")},
+    {"blanks around a year outside the range are repeated", " 1582 ", 0,
+     Expected::RefusedOutsideRange(" 1582 ")},
+    {"a negative number is outside the range", "-1582", 0, Expected::RefusedOutsideRange("-1582")},
     {"a decimal comma keeps the whole number before it", "2009,7", 2009, {}},
     {"a decimal point is not French: not a year", "2009.5", 0, Expected::RefusedNotAYear("2009.5")},
-    {"a number too large for a double is not a year", "1e400", 0,
-     Expected::RefusedNotAYear("1e400")},
+    {"a number too large for a double is outside the range", "1e400", 0,
+     Expected::RefusedOutsideRange("1e400")},
+    {"309 nines, beyond a double's range, are outside it as 308 are", QByteArray(309, '9'), 0,
+     Expected::RefusedOutsideRange(std::string(40, '9') + "…")},
+    {"308 nines are outside the range", QByteArray(308, '9'), 0,
+     Expected::RefusedOutsideRange(std::string(40, '9') + "…")},
+    {"a leading byte order mark is kept, and refused as the window refuses it",
+     "\xef\xbb\xbf"
+     "2009",
+     0, Expected::RefusedNotAYear("\\u{FEFF}2009")},
+    {"a leading byte order mark before letters is echoed escaped",
+     "\xef\xbb\xbf"
+     "x",
+     0, Expected::RefusedNotAYear("\\u{FEFF}x")},
     {"markup is repeated as text", "<b>2009</b>", 0, Expected::RefusedNotAYear("<b>2009</b>")},
     {"control characters are repeated escaped", "20\x01\x1b[31m09", 0,
      Expected::RefusedNotAYear("20\\x01\\e[31m09")},
@@ -84,8 +96,8 @@ const TypedYear TypedYears[] = {
      Expected::RefusedNotAYear("abcdefghijklmnopqrstuvwxyz0123456789ABCD…")},
     {"a text of 40 characters is repeated whole", "abcdefghijklmnopqrstuvwxyz0123456789ABCD", 0,
      Expected::RefusedNotAYear("abcdefghijklmnopqrstuvwxyz0123456789ABCD")},
-    {"a long year outside the range is cut too", "1949,000000000000000000000000000000000000001", 0,
-     Expected::RefusedOutsideRange("1949,00000000000000000000000000000000000…")},
+    {"a long year outside the range is cut too", "1582,000000000000000000000000000000000000001", 0,
+     Expected::RefusedOutsideRange("1582,00000000000000000000000000000000000…")},
 };
 
 TEST(CommandLineTypedYearTexts, EachTextIsAcceptedOrRefusedAsInTheWindow)
@@ -153,11 +165,11 @@ TEST(CommandLineTexts, YearsComeInTheirOrderWithAnEmptyLineBetween)
 
 TEST(CommandLineTexts, ARefusedYearGoesToStandardErrorAndTheOthersAreWritten)
 {
-    const ProgramRun run = RunDorvix({"2009", "abc", "2010", "1949"});
+    const ProgramRun run = RunDorvix({"2009", "abc", "2010", "1582"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(Text(run.standardOutput), Gregorian2009 + "\n" + Gregorian2010);
     EXPECT_EQ(Text(run.standardError),
-              Expected::RefusedNotAYear("abc") + Expected::RefusedOutsideRange("1949"));
+              Expected::RefusedNotAYear("abc") + Expected::RefusedOutsideRange("1582"));
 }
 
 TEST(CommandLineTexts, DoubleDashEndsTheOptions)
@@ -192,10 +204,10 @@ TEST(CommandLineRange, BoundsAreTypedTextsAndASingleYearRangeIsThatYear)
 
 TEST(CommandLineRange, ARefusedBoundWritesNoYear)
 {
-    const ProgramRun first = RunDorvix({"--de", "1949", "--a", "2000"});
+    const ProgramRun first = RunDorvix({"--de", "1582", "--a", "2000"});
     EXPECT_EQ(first.exitStatus, 1);
     EXPECT_EQ(Text(first.standardOutput), "");
-    EXPECT_EQ(Text(first.standardError), Expected::RefusedOutsideRange("1949"));
+    EXPECT_EQ(Text(first.standardError), Expected::RefusedOutsideRange("1582"));
 
     const ProgramRun both = RunDorvix({"--tableau", "--de", "", "--a", "2009abc"});
     EXPECT_EQ(both.exitStatus, 1);
@@ -204,10 +216,10 @@ TEST(CommandLineRange, ARefusedBoundWritesNoYear)
               Expected::RefusedEmpty + Expected::RefusedNotAYear("2009abc"));
 
     // A text beginning with "-" where a bound's year is due is that year, refused as one.
-    const ProgramRun negative = RunDorvix({"--de", "-1949", "--a", "2000"});
+    const ProgramRun negative = RunDorvix({"--de", "-1582", "--a", "2000"});
     EXPECT_EQ(negative.exitStatus, 1);
     EXPECT_EQ(Text(negative.standardOutput), "");
-    EXPECT_EQ(Text(negative.standardError), Expected::RefusedOutsideRange("-1949"));
+    EXPECT_EQ(Text(negative.standardError), Expected::RefusedOutsideRange("-1582"));
 }
 
 // ---- Usage errors: one French line, exit status 2, nothing on standard output ----
@@ -225,6 +237,10 @@ const UsageCase UsageCases[] = {
     {"a negative number before -- reads as an option", {"-5"}, "« -5 »"},
     {"a window option on the command line", {"-style", "fusion", "2009"}, "« -style »"},
     {"a value for an option without one", {"--julien=oui", "2009"}, "« --julien »"},
+    {"a nameless option is named as typed, not as the end of options",
+     {"--=", "2009"},
+     "option inconnue « --= »"},
+    {"a nameless single-dash option with a value", {"-=x", "2009"}, "option inconnue « -=x »"},
     {"a range without its last year", {"--de", "2000"}, "« --a ANNEE »"},
     {"a range without its first year", {"--a", "2000"}, "« --de ANNEE »"},
     {"a bound without its year", {"--de", "2000", "--a"}, "il manque l'année après « --a »"},
@@ -682,12 +698,12 @@ TEST(CommandLineRepeatedYears, EachYearOnceInThePlaceOfItsFirstAppearance)
 
 TEST(CommandLineRepeatedYears, EveryRefusedArgumentKeepsItsLine)
 {
-    const ProgramRun run = RunDorvix({"abc", "2009", "abc", "1949", "2009", "1949"});
+    const ProgramRun run = RunDorvix({"abc", "2009", "abc", "1582", "2009", "1582"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(Text(run.standardOutput), Gregorian2009);
     EXPECT_EQ(Text(run.standardError),
               Expected::RefusedNotAYear("abc") + Expected::RefusedNotAYear("abc") +
-                  Expected::RefusedOutsideRange("1949") + Expected::RefusedOutsideRange("1949"));
+                  Expected::RefusedOutsideRange("1582") + Expected::RefusedOutsideRange("1582"));
 }
 
 TEST(CommandLineRepeatedYears, AHundredThousandCopiesOfAYearAreOneYear)

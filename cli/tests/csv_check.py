@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
-"""dorvix --csv read back by Python's csv module: every year of the range in both calendars
-against the Easter references, with and without --toutes, the same bytes under several locales.
+"""dorvix --csv read back by Python's csv module: every year of the window's range in both
+calendars against python3-dateutil's Easter, with and without --toutes, the same bytes under
+several locales; every column of every year of the command line's range, 1583 to 4099, too.
 
 Usage: csv_check.py DORVIX LIBFAKETIME [unittest arguments]
 """
@@ -20,6 +21,8 @@ sys.dont_write_bytecode = True
 import ics_icalendar_check as reference  # noqa: E402
 
 FIRST, LAST = 1950, 2100
+# The command line's whole range.
+WHOLE_FIRST, WHOLE_LAST = 1583, 4099
 # The columns, each day's with its days from Easter; the Julian Easter in Julian numbers comes
 # after the five movable feasts, the other days after it.
 MOVABLE = (("mardi-gras", -47), ("jour-des-cendres", -46), ("paques", 0), ("ascension", 39),
@@ -35,9 +38,9 @@ LOCALES = ({"LANG": "fr_FR.UTF-8"}, {"LANG": "fr_CA.UTF-8"},
            {"LANG": "fr_BE.UTF-8", "LC_NUMERIC": "de_DE.UTF-8"})
 
 
-def range_csv(extra_arguments, locale):
-    run = reference.run_dorvix(["--csv", "--gregorien", "--julien", "--de", str(FIRST),
-                                "--a", str(LAST)] + extra_arguments, extra=locale)
+def range_csv(extra_arguments, locale, first=FIRST, last=LAST):
+    run = reference.run_dorvix(["--csv", "--gregorien", "--julien", "--de", str(first),
+                                "--a", str(last)] + extra_arguments, extra=locale)
     if run.returncode != 0 or run.stderr:
         raise AssertionError("dorvix failed: %d %r" % (run.returncode, run.stderr))
     return run.stdout
@@ -80,6 +83,50 @@ class EveryYear(unittest.TestCase):
         # The first columns keep their names and places.
         five = rows_of(range_csv([], LOCALES[0]))
         self.assertEqual([row[:len(HEADER)] for row in every_day], five)
+
+
+class WholeRange(unittest.TestCase):
+    """Every column of every row of 1583-4099 in both calendars against dateutil: the Western
+    Easter for the Gregorian rows, the Orthodox one (the Julian Easter as a civil day) for the
+    Julian rows, and the Julian Easter in Julian numbers for their paques-julien."""
+
+    def test_every_column_of_every_year_against_dateutil(self):
+        rows = rows_of(range_csv(["--toutes"], LOCALES[0], WHOLE_FIRST, WHOLE_LAST))
+        self.assertEqual(rows[0], HEADER_ALL)
+        years = WHOLE_LAST - WHOLE_FIRST + 1
+        self.assertEqual(len(rows), 1 + 2 * years)
+        differences = []
+        for index, row in enumerate(rows[1:]):
+            year = WHOLE_FIRST + index // 2
+            calendar, julian = CALENDARS[index % 2]
+            easter = reference.easter(year, julian)
+            expected = {"annee": str(year), "calendrier": calendar,
+                        "paques-julien": julian_numbers(year) if julian else ""}
+            for name, offset in MOVABLE + OTHERS:
+                expected[name] = (easter + datetime.timedelta(days=offset)).isoformat()
+            if len(row) != len(HEADER_ALL):
+                differences.append((year, calendar, "row", row))
+                continue
+            for column, value in zip(HEADER_ALL, row):
+                if value != expected[column]:
+                    differences.append((year, calendar, column, value, expected[column]))
+        print("\n%d rows, %d columns each, %d differences from dateutil"
+              % (2 * years, len(HEADER_ALL), len(differences)), file=sys.stderr)
+        self.assertEqual(differences, [])
+
+    def test_the_edges(self):
+        for year, status in ((WHOLE_FIRST, 0), (WHOLE_LAST, 0), (WHOLE_FIRST - 1, 1),
+                             (WHOLE_LAST + 1, 1)):
+            with self.subTest(year=year):
+                run = reference.run_dorvix(["--csv", "--julien", "--gregorien", str(year)])
+                self.assertEqual(run.returncode, status)
+                if status == 0:
+                    self.assertEqual(len(rows_of(run.stdout)), 3)
+                    self.assertEqual(run.stderr, b"")
+                else:
+                    self.assertEqual(run.stdout, b"")
+                    self.assertEqual(run.stderr.decode(),
+                                     "dorvix : « %d » est hors de 1583–4099\n" % year)
 
 
 class Bytes(unittest.TestCase):

@@ -116,9 +116,12 @@ TEST(CommandLineThisYear, TheYearIsTheClocksFromTheFirstToTheLastDay)
         QByteArray now;
         std::string row;
     } cases[] = {
+        {"1583-01-01 00:00:00", "1583,gregorien,1583-02-22,"},
+        {"1600-06-01 12:00:00", "1600,gregorien,1600-02-15,"},
         {"1950-01-01 00:00:00", "1950,gregorien,1950-02-21,"},
         {"2031-06-01 12:00:00", "2031,gregorien,2031-02-25,"},
         {"2100-12-31 23:59:59", "2100,gregorien,2100-02-09,"},
+        {"4099-12-31 23:59:59", "4099,gregorien,4099-03-03,"},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(row.now.constData());
@@ -136,7 +139,7 @@ TEST(CommandLineThisYear, AClockOutsideTheRangeIsRefusedAsThatYear)
     const struct {
         QByteArray now;
         std::string year;
-    } clocks[] = {{"1949-12-31 23:59:59", "1949"}, {"2101-01-01 00:00:00", "2101"}};
+    } clocks[] = {{"1582-12-31 23:59:59", "1582"}, {"4100-01-01 00:00:00", "4100"}};
     for (const auto &clock : clocks) {
         for (const Arguments &arguments :
              {Arguments{"--gregorien"}, Arguments{"--julien", "--gregorien"},
@@ -149,16 +152,16 @@ TEST(CommandLineThisYear, AClockOutsideTheRangeIsRefusedAsThatYear)
             EXPECT_EQ(Text(run.standardError), Expected::RefusedOutsideRange(clock.year));
         }
     }
-    // A calendar file can be stamped in 2101, not in 1949.
-    const ProgramRun later = RunDorvix({"--ics"}, At("2101-01-01 00:00:00"));
+    // A calendar file can be stamped in 4100, not in 1582.
+    const ProgramRun later = RunDorvix({"--ics"}, At("4100-01-01 00:00:00"));
     EXPECT_EQ(later.exitStatus, 1);
     EXPECT_EQ(Text(later.standardOutput), "");
-    EXPECT_EQ(Text(later.standardError), Expected::RefusedOutsideRange("2101"));
-    const ProgramRun earlier = RunDorvix({"--ics"}, At("1949-12-31 23:59:59"));
+    EXPECT_EQ(Text(later.standardError), Expected::RefusedOutsideRange("4100"));
+    const ProgramRun earlier = RunDorvix({"--ics"}, At("1582-12-31 23:59:59"));
     EXPECT_EQ(earlier.exitStatus, 1);
     EXPECT_EQ(Text(earlier.standardOutput), "");
     EXPECT_EQ(Text(earlier.standardError),
-              Expected::ClockOutsideIcs + Expected::RefusedOutsideRange("1949"));
+              Expected::ClockOutsideIcs + Expected::RefusedOutsideRange("1582"));
 }
 
 TEST(CommandLineThisYear, TheUsageSaysSo)
@@ -168,6 +171,18 @@ TEST(CommandLineThisYear, TheUsageSaysSo)
               std::string::npos);
     EXPECT_NE(Text(run.standardOutput).find("Sans aucun argument, la fenêtre s'ouvre."),
               std::string::npos);
+}
+
+// The usage gives the command line's years and the window's apart, and says what the CSV is.
+TEST(CommandLineUsage, NamesBothRangesAndTheCsvsLineEnds)
+{
+    const std::string usage = Text(RunDorvix({"--help"}).standardOutput);
+    for (const char *said :
+         {"de 1583 à 4099 sur la\nligne de commande (de 1950 à 2100 dans la fenêtre)",
+          "mais de 1583 à 4099 ; la fenêtre n'accepte que les\nannées de 1950 à 2100",
+          "les guillemets de la RFC 4180, mais des fins de ligne LF", "hors de 1583–4099"}) {
+        EXPECT_NE(usage.find(said), std::string::npos) << said;
+    }
 }
 
 // ---- Both calendars ----
@@ -197,10 +212,10 @@ TEST(CommandLineBothCalendars, EachArgumentIsReadOnceForBothCalendars)
                                    QByteArray("--csv"), QByteArray("--ics")}) {
         SCOPED_TRACE(form.constData());
         const ProgramRun run =
-            RunDorvix({form, "--julien", "--gregorien", "2009", "abc", "2009,4", "1949", "2009"});
+            RunDorvix({form, "--julien", "--gregorien", "2009", "abc", "2009,4", "1582", "2009"});
         EXPECT_EQ(run.exitStatus, 1);
         EXPECT_EQ(Text(run.standardError),
-                  Expected::RefusedNotAYear("abc") + Expected::RefusedOutsideRange("1949"));
+                  Expected::RefusedNotAYear("abc") + Expected::RefusedOutsideRange("1582"));
         const ProgramRun once = RunDorvix({form, "--julien", "--gregorien", "2009"});
         if (form == "--ics") {
             const Parsed calendar = Parse(run.standardOutput);

@@ -31,14 +31,21 @@ QList<FeastDays> Years(int first, int last, const CalendarOption &option)
 {
     QList<FeastDays> years;
     for (int year = first; year <= last; ++year)
-        years.append(YearFeastDays(qint16(year), option));
+        years.append(YearFeastDays(qint16(year), option.calendar));
     return years;
+}
+
+// The file of `years`, all of one calendar, written at `stamp`.
+QByteArray WriteYears(const QList<FeastDays> &years, Calendar calendar,
+                      const QDateTime &stamp = WrittenAt)
+{
+    return IcsForm(Selection{{calendar}, MovableFeasts, French, stamp, years, {}});
 }
 
 QByteArray Write(int first, int last, const CalendarOption &option,
                  const QDateTime &stamp = WrittenAt)
 {
-    return IcsForm(Years(first, last, option), MovableFeasts, French, stamp);
+    return WriteYears(Years(first, last, option), option.calendar, stamp);
 }
 
 QString Text(const char *utf8)
@@ -244,14 +251,14 @@ TEST(IcsFile, LinesEndInCrlfAndAreFoldedWithinTheLimit)
 
 TEST(IcsFile, NoYearNoFile)
 {
-    EXPECT_TRUE(IcsForm({}, MovableFeasts, French, WrittenAt).isEmpty());
+    EXPECT_TRUE(WriteYears({}, Calendar::Gregorian).isEmpty());
 }
 
 TEST(IcsFile, TypedYearsKeepTheirOrder)
 {
     QList<FeastDays> years = Years(2100, 2100, GregorianOption());
     years += Years(1950, 1950, GregorianOption());
-    const Parsed calendar = Parse(IcsForm(years, MovableFeasts, French, WrittenAt));
+    const Parsed calendar = Parse(WriteYears(years, Calendar::Gregorian));
     const std::vector<Event> events = Events(calendar.get());
     ASSERT_EQ(events.size(), 2 * Feasts.size());
     EXPECT_EQ(events.front().start.year, 2100);

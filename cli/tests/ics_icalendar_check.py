@@ -170,6 +170,29 @@ class EveryDay(unittest.TestCase):
                          [[], [], [], [HOLIDAY], []])
 
 
+class Centuries(unittest.TestCase):
+    """The command line's range beyond the window's: the first years, the years around 3000
+    (past which libical writes the days it is given as values wrongly) and the last years, every
+    day of both calendars, against python3-dateutil."""
+
+    def test_every_day_against_dateutil(self):
+        for first, last in ((1583, 1600), (2995, 3005), (4090, 4099)):
+            run = run_dorvix(["--ics", "--toutes", "--gregorien", "--julien", "--de", str(first),
+                              "--a", str(last)])
+            self.assertEqual((run.returncode, run.stderr), (0, b""))
+            found = events(strictly_parsed(run.stdout))
+            self.assertEqual(len(found), (last - first + 1) * 2 * len(EVERY_DAY))
+            for index, event in enumerate(found):
+                year = first + index // (2 * len(EVERY_DAY))
+                julian = index // len(EVERY_DAY) % 2 == 1
+                offset = EVERY_DAY[index % len(EVERY_DAY)][0]
+                day = easter(year, julian) + datetime.timedelta(days=offset)
+                with self.subTest(uid=str(event["UID"])):
+                    self.assertTrue(str(event["UID"]).startswith("%d-" % year))
+                    self.assertEqual(event.decoded("DTSTART"), day)
+                    self.assertEqual(event.decoded("DTEND"), day + datetime.timedelta(days=1))
+
+
 class StrictReading(unittest.TestCase):
     """A 151-year file as a calendar program imports it: read without a single complaint, and
     with the properties RFC 5545 requires, each once."""
