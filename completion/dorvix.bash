@@ -1,19 +1,127 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
-# Bash completion of dorvix: its options and, where a year is due (after --de and --a, after
-# "--", or for a word that begins with a digit), only the years it accepts. Plain bash
-# (compgen), so that it works without the helpers of the bash-completion package.
+# Bash completion of dorvix. Plain bash (compgen, compopt), so that it works without the helpers
+# of the bash-completion package, and it proposes only what the program accepts:
+# - after a redirection (">", ">>", "<", "2>"...), file names, as bash completes them itself;
+# - after --de and --a ("--de 2000", "--de=2000"), years of the range, and after --a none before
+#   the year of --de (after --de none after the year of --a);
+# - a year is offered by its leading digits, like a folder: the centuries first ("15" to "40"),
+#   then the decades ("178"), then the years themselves once they are few;
+# - after "--", or for a word that begins with a digit, years, unless --de and --a choose them;
+# - otherwise the options not given yet, and one output form at most (--tableau, --csv and --ics
+#   exclude each other), --de and --a only while no year is given.
+# Nothing the user typed is ever evaluated: the words are only compared and counted.
+
+# The years of the command line. Every year has four digits: the prefix arithmetic relies on it.
+_dorvix_first_year=1583
+_dorvix_last_year=4099
+# Whole years are offered once they are this few; more are grouped by their leading digits.
+_dorvix_most_years=20
+
+# _dorvix_years PREFIX FIRST LAST: fills COMPREPLY with the years FIRST..LAST beginning with
+# PREFIX, or with their groups of leading digits (then without the space after them).
+_dorvix_years()
+{
+    local prefix=$1 first=$2 last=$3
+    COMPREPLY=()
+    [[ $prefix =~ ^[1-9][0-9]{0,3}$ ]] || [[ -z $prefix ]] || return 0
+    local scale=$((10 ** (4 - ${#prefix})))
+    local start=$((${prefix:-0} * scale)) end=$(((${prefix:-0} + 1) * scale - 1))
+    [[ -z $prefix ]] && end=9999
+    ((start < first)) && start=$first
+    ((end > last)) && end=$last
+    ((start > end)) && return 0
+    local year
+    if ((end - start + 1 <= _dorvix_most_years)); then
+        for ((year = start; year <= end; ++year)); do COMPREPLY+=("$year"); done
+        return 0
+    fi
+    # Two digits at least (the centuries), one more while a single group would be offered.
+    local digits=$((${#prefix} + 1)) group
+    ((digits < 2)) && digits=2
+    while ((digits < 3 && start / 10 ** (4 - digits) == end / 10 ** (4 - digits))); do
+        ((++digits))
+    done
+    scale=$((10 ** (4 - digits)))
+    for ((group = start / scale; group <= end / scale; ++group)); do COMPREPLY+=("$group"); done
+    compopt -o nospace 2>/dev/null
+    return 0
+}
+
+# A year as the bounds take it: four digits within the range.
+_dorvix_is_year()
+{
+    [[ $1 =~ ^[0-9]{4}$ ]] && (($1 >= _dorvix_first_year && $1 <= _dorvix_last_year))
+}
+
+# A redirection operator as bash's completion splits it: "2>" comes as "2" and ">".
+_dorvix_is_redirection()
+{
+    local operator='^[<>&]+[|]?$'
+    [[ $1 =~ $operator && $1 != '<<' && $1 != '<<<' ]]
+}
 
 _dorvix()
 {
     local current=${COMP_WORDS[COMP_CWORD]}
     local previous=
     ((COMP_CWORD > 0)) && previous=${COMP_WORDS[COMP_CWORD - 1]}
-    local options='--gregorien --julien --toutes --tableau --csv --ics --de --a --help -h
-                   --version -v --'
-    local years
-    years=$(echo {1950..2100})
     COMPREPLY=()
+
+    if _dorvix_is_redirection "$previous"; then
+        # Readline's own file name completion, as after any command.
+        compopt -o default 2>/dev/null
+        return 0
+    fi
+
+    # What the words before the current one have given: the options, the bounds' years, the
+    # years, and whether "--" has ended the options.
+    local -A given=()
+    local first_year= last_year= years_given= dashes= word bound value i
+    for ((i = 1; i < COMP_CWORD; ++i)); do
+        word=${COMP_WORDS[i]}
+        if _dorvix_is_redirection "$word"; then
+            ((++i)) # its file
+            continue
+        fi
+        if [[ -n $dashes ]]; then
+            years_given=1
+            continue
+        fi
+        case $word in
+        --) dashes=1 ;;
+        --de | -de | --a | -a | --de=* | -de=* | --a=* | -a=*)
+            bound=${word%%=*}
+            bound=${bound#-}
+            bound=-${bound#-}
+            given[-$bound]=1
+            if [[ $word == *=* ]]; then
+                value=${word#*=}
+            elif ((i + 1 < COMP_CWORD)); then
+                value=${COMP_WORDS[++i]}
+                # "--de=2000" split by bash at "=".
+                [[ $value == = ]] && ((i + 1 < COMP_CWORD)) && value=${COMP_WORDS[++i]}
+            else
+                value=
+            fi
+            if _dorvix_is_year "$value"; then
+                [[ $bound == -de ]] && first_year=$value || last_year=$value
+            fi
+            ;;
+        -*)
+            # The program reads "-toutes" as "--toutes", "-h" as "--help".
+            word=${word%%=*}
+            while [[ $word == -* ]]; do word=${word#-}; done
+            case $word in h) word=help ;; v) word=version ;; esac
+            given[--$word]=1
+            ;;
+        *)
+            # A file descriptor before a redirection ("2>") is no year.
+            [[ $word =~ ^[0-9]{1,3}$ ]] && _dorvix_is_redirection "${COMP_WORDS[i + 1]:-}" ||
+                years_given=1
+            ;;
+        esac
+    done
 
     # "--de=2009": bash breaks the words at "=" unless told otherwise, giving "--de" "=" "2009"
     # (the current word is "=" itself right after it).
@@ -23,33 +131,54 @@ _dorvix()
     elif [[ $previous == = ]] && ((COMP_CWORD > 1)); then
         previous=${COMP_WORDS[COMP_CWORD - 2]}
     fi
-    case $previous in
-    --de | --a | -de | -a)
-        mapfile -t COMPREPLY < <(compgen -W "$years" -- "$current")
-        return 0
-        ;;
-    esac
-    # The same when "=" does not break words.
-    case $current in
-    --de=* | --a=* | -de=* | -a=*)
-        mapfile -t COMPREPLY < <(compgen -P "${current%%=*}=" -W "$years" -- "${current#*=}")
-        return 0
-        ;;
-    esac
-
-    # After "--" everything is a year.
-    local i
-    for ((i = 1; i < COMP_CWORD; ++i)); do
-        if [[ ${COMP_WORDS[i]} == -- ]]; then
-            mapfile -t COMPREPLY < <(compgen -W "$years" -- "$current")
-            return 0
-        fi
-    done
-    if [[ $current == [0-9]* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "$years" -- "$current")
-    else
-        mapfile -t COMPREPLY < <(compgen -W "$options" -- "$current")
+    local prefix_option=
+    if [[ -z $dashes && $current =~ ^(--?(de|a))=(.*)$ ]]; then
+        # The same when "=" does not break words.
+        previous=${BASH_REMATCH[1]}
+        prefix_option=$previous=
+        current=${BASH_REMATCH[3]}
     fi
+    if [[ -z $dashes ]]; then
+        case $previous in
+        --de | -de)
+            _dorvix_years "$current" "$_dorvix_first_year" "${last_year:-$_dorvix_last_year}"
+            ;;
+        --a | -a)
+            _dorvix_years "$current" "${first_year:-$_dorvix_first_year}" "$_dorvix_last_year"
+            ;;
+        esac
+        case $previous in
+        --de | -de | --a | -a)
+            [[ -n $prefix_option ]] && COMPREPLY=("${COMPREPLY[@]/#/$prefix_option}")
+            return 0
+            ;;
+        esac
+    fi
+
+    # Years, unless a range chooses them.
+    if [[ -n $dashes || $current == [0-9]* ]]; then
+        [[ -n ${given[--de]:-}${given[--a]:-} ]] ||
+            _dorvix_years "$current" "$_dorvix_first_year" "$_dorvix_last_year"
+        return 0
+    fi
+
+    local options=() option
+    for option in --gregorien --julien --toutes --tableau --csv --ics --de --a --help -h \
+        --version -v --; do
+        case $option in
+        -h) [[ -n ${given[--help]:-} ]] && continue ;;
+        -v) [[ -n ${given[--version]:-} ]] && continue ;;
+        *) [[ -n ${given[$option]:-} ]] && continue ;;
+        esac
+        case $option in
+        --tableau | --csv | --ics)
+            [[ -n ${given[--tableau]:-}${given[--csv]:-}${given[--ics]:-} ]] && continue
+            ;;
+        --de | --a) [[ -n $years_given ]] && continue ;;
+        esac
+        options+=("$option")
+    done
+    mapfile -t COMPREPLY < <(compgen -W "${options[*]}" -- "$current")
     return 0
 }
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # The completion as bash runs it, in a non-interactive shell without the bash-completion
-# package: the words of a command line in COMP_WORDS, the one completed in COMP_CWORD, and
+# package (interactive_test.sh types into real shells): the words of a command line in COMP_WORDS, the one completed in COMP_CWORD, and
 # what it proposes in COMPREPLY. The options it proposes are those the usage names.
 #   completion_test.sh COMPLETION DORVIX
 set -u
@@ -26,34 +26,89 @@ expect()
     fi
 }
 
-range=$(echo {1950..2100})
+centuries=$(echo {15..40})
 expect "--tableau" dorvix --ta
 expect "--toutes --tableau" dorvix --t
 expect "--gregorien" dorvix --julien --g
-expect "--csv" dorvix --julien --tableau --c
+expect "--csv" dorvix --julien --c
 expect "--de" dorvix --d
 expect "-h" dorvix -h
 expect "--help" dorvix --he
+# Years by their leading digits: the centuries, the decades, then the years once they are few.
+expect "$centuries" dorvix --de ""
+expect "$centuries" dorvix --csv --a ""
+expect "15 16 17 18 19" dorvix --de 1
+expect "400 401 402 403 404 405 406 407 408 409" dorvix --de 4
+expect "200 201 202 203 204 205 206 207 208 209" dorvix --de 20
+expect "$(echo {1583..1599})" dorvix --de 15
 expect "2000 2001 2002 2003 2004 2005 2006 2007 2008 2009" dorvix --de 200
-expect "2100" dorvix --ics --de 2000 --a 210
-expect "$range" dorvix --de ""
-expect "$range" dorvix --csv --a ""
+expect "2100" dorvix --ics --de 2000 --a 2100
 # Nothing but years of the range after a bound.
 expect "" dorvix --de --
-expect "" dorvix --de 194
-expect "" dorvix --a 2101
+expect "" dorvix --de 1582
+expect "" dorvix --a 4100
+expect "" dorvix --a 41
 expect "" dorvix --de x
-expect "1950 1951 1952 1953 1954 1955 1956 1957 1958 1959" dorvix -de 195
+expect "" dorvix --de 0
+expect "" dorvix --de 02
+expect "" dorvix --de 20000
+expect "$(echo {1950..1959})" dorvix -de 195
+# After --de, --a from its year on; after --a, --de up to its year (a bound that is no year of
+# the range limits nothing).
+expect "$(echo {20..40})" dorvix --de 2000 --a ""
+expect "$(echo {2095..2099})" dorvix --de 2095 --a 20
+expect "" dorvix --de 2000 --a 19
+expect "$(echo {1583..1600})" dorvix --a 1600 --de ""
+expect "$(echo {1583..1600})" dorvix -a = 1600 -de ""
+expect "$(echo {1583..1600})" dorvix --a=1600 --de 1
+expect "$centuries" dorvix --de 1500 --a ""
+expect "$(echo {4090..4099})" dorvix --de 4090 --julien --a ""
 # "--de=" broken at "=" by bash, or whole.
-expect "$range" dorvix --de =
-expect "1990 1991 1992 1993 1994 1995 1996 1997 1998 1999" dorvix --a = 199
+expect "$centuries" dorvix --de =
+expect "$(echo {1990..1999})" dorvix --a = 199
 expect "--de=2050" dorvix --de=2050
-expect "" dorvix --a=3
+expect "--de=170 --de=171 --de=172 --de=173 --de=174 --de=175 --de=176 --de=177 --de=178 --de=179" \
+    dorvix --de=17
+expect "$(echo --a={30..39})" dorvix --a=3
+expect "" dorvix --de = 2000 --a = 199
+# One output form at most; each option once; no range with years, no years with a range.
+expect "--toutes" dorvix --csv --t
+expect "" dorvix -tableau --cs
+expect "" dorvix --ics=x --ta
+expect "--gregorien --julien --toutes --de --a --help --version --" dorvix --tableau --
+expect "--toutes" dorvix --julien --csv --j --t
+expect "" dorvix -h -h
+expect "" dorvix --de 2000 --d
+expect "" dorvix 2009 --de
+expect "" dorvix --de 2000 --a 2010 200
+expect "--a" dorvix --de 2000 --a
 # After "--", only years; a word beginning with a digit is a year.
 expect "" dorvix -- --ta
 expect "2100" dorvix --julien -- 2100
-expect "2090 2091 2092 2093 2094 2095 2096 2097 2098 2099" dorvix --tableau 209
-expect "" dorvix 3
+expect "$centuries" dorvix --julien -- ""
+expect "" dorvix --de 2000 --a 2010 -- ""
+expect "$(echo {2090..2099})" dorvix --tableau 209
+expect "$(echo {30..39})" dorvix 3
+expect "" dorvix 0
+# A redirection's file is no year nor option of the program's.
+expect "--toutes" dorvix --csv ">" --tableau --t
+expect "--de" dorvix 2 ">" erreurs --d
+expect "" dorvix 2009 ">" x --d
+
+# The program's range, from its refusal of a year outside it: the completion offers its first
+# and last years, and none beyond.
+refusal=$(LC_ALL=C.UTF-8 "$dorvix" -- 0 2>&1 >/dev/null)
+if [[ $refusal =~ ([0-9]{4})–([0-9]{4}) ]]; then
+    first=${BASH_REMATCH[1]}
+    last=${BASH_REMATCH[2]}
+    expect "$first" dorvix --de "$first"
+    expect "" dorvix --de $((first - 1))
+    expect "$last" dorvix --a "$last"
+    expect "" dorvix --a $((last + 1))
+else
+    echo "no range in the refusal: $refusal"
+    failed=1
+fi
 
 # The long options proposed are those of the usage, every one.
 COMP_WORDS=(dorvix --)

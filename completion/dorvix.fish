@@ -1,0 +1,161 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+# Fish completion of dorvix, with the rules of the bash one (completion/dorvix.bash): after --de
+# and --a ("--de 2000", "--de=2000") years of the range, after --a none before the year of --de
+# and after --de none after the year of --a; a year offered by its leading digits: the centuries
+# first ("15" to "40", each with the years it holds), then the decades ("178"), then the years
+# once they are few; after "--", or for a word that begins with a digit, years unless --de and
+# --a choose them; otherwise the options not given yet, one output form at most (--tableau, --csv
+# and --ics exclude each other), --de and --a only while no year is given. Redirections (">",
+# "2>"...) never reach these functions: fish completes their file names itself. Nothing the user
+# typed is evaluated: the words are only compared and counted.
+
+# The years of the command line. Every year has four digits: the prefix arithmetic relies on it.
+set -g __dorvix_first_year 1583
+set -g __dorvix_last_year 4099
+# Whole years are offered once they are this few; more are grouped by their leading digits.
+set -g __dorvix_most_years 20
+
+# __dorvix_years PREFIX FIRST LAST: the years FIRST..LAST beginning with PREFIX, or their groups
+# of leading digits, each with the years it holds.
+function __dorvix_years --argument-names prefix first last
+    string match -qr -- '^([1-9][0-9]{0,3})?$' $prefix; or return
+    set -l length (string length -- "$prefix")
+    set -l scale (math "10 ^ (4 - $length)")
+    set -l start 0
+    set -l end 9999
+    if test -n "$prefix"
+        set start (math "$prefix * $scale")
+        set end (math "($prefix + 1) * $scale - 1")
+    end
+    test $start -lt $first; and set start $first
+    test $end -gt $last; and set end $last
+    test $start -le $end; or return
+    if test (math "$end - $start + 1") -le $__dorvix_most_years
+        seq $start $end
+        return
+    end
+    # Two digits at least (the centuries), one more while a single group would be offered.
+    set -l digits (math "$length + 1")
+    test $digits -lt 2; and set digits 2
+    while test $digits -lt 3
+        and test (math "floor($start / 10 ^ (4 - $digits))") -eq (math "floor($end / 10 ^ (4 - $digits))")
+        set digits (math "$digits + 1")
+    end
+    set scale (math "10 ^ (4 - $digits)")
+    for group in (seq (math "floor($start / $scale)") (math "floor($end / $scale)"))
+        set -l from (math "$group * $scale")
+        set -l to (math "($group + 1) * $scale - 1")
+        test $from -lt $start; and set from $start
+        test $to -gt $end; and set to $end
+        printf '%s\t%s–%s\n' $group $from $to
+    end
+end
+
+# A year as the bounds take it: four digits within the range.
+function __dorvix_is_year --argument-names text
+    string match -qr -- '^[0-9]{4}$' $text
+    and test $text -ge $__dorvix_first_year -a $text -le $__dorvix_last_year
+end
+
+# Every proposal for the word under the cursor, already matched against what it holds.
+function __dorvix_complete
+    set -l words (commandline -opc)
+    set -l current (commandline -ct)
+    set -l given
+    set -l first
+    set -l last
+    set -l years_given
+    set -l dashes
+    set -l i 2
+    while test $i -le (count $words)
+        set -l word $words[$i]
+        set i (math $i + 1)
+        if test -n "$dashes"
+            set years_given 1
+            continue
+        end
+        switch $word
+            case --
+                set dashes 1
+            case --de -de --a -a '--de=*' '-de=*' '--a=*' '-a=*'
+                set -l bound (string replace -r -- '^--?([a-z]+).*' '$1' $word)
+                set -a given --$bound
+                set -l value
+                if string match -q -- '*=*' $word
+                    set value (string replace -r -- '^[^=]*=' '' $word)
+                else if test $i -le (count $words)
+                    set value $words[$i]
+                    set i (math $i + 1)
+                end
+                if __dorvix_is_year "$value"
+                    test $bound = de; and set first $value; or set last $value
+                end
+            case '-*'
+                # The program reads "-toutes" as "--toutes", "-h" as "--help".
+                set -l name (string replace -r -- '^-+([^=]*).*' '$1' $word)
+                switch $name
+                    case h
+                        set name help
+                    case v
+                        set name version
+                end
+                set -a given --$name
+            case '*'
+                set years_given 1
+        end
+    end
+
+    set -l previous $words[-1]
+    set -l option_prefix
+    if test -z "$dashes"; and string match -qr -- '^--?(de|a)=' $current
+        set previous (string replace -r -- '=.*' '' $current)
+        set option_prefix $previous=
+        set current (string replace -r -- '^[^=]*=' '' $current)
+    end
+    if test -z "$dashes"
+        switch $previous
+            case --de -de
+                test -n "$last"; or set last $__dorvix_last_year
+                __dorvix_years "$current" $__dorvix_first_year $last | string replace -r -- '^' "$option_prefix"
+                return
+            case --a -a
+                test -n "$first"; or set first $__dorvix_first_year
+                __dorvix_years "$current" $first $__dorvix_last_year | string replace -r -- '^' "$option_prefix"
+                return
+        end
+    end
+
+    # Years, unless a range chooses them.
+    if test -n "$dashes"; or string match -qr -- '^[0-9]' $current
+        contains -- --de $given; or contains -- --a $given
+        or __dorvix_years "$current" $__dorvix_first_year $__dorvix_last_year
+        return
+    end
+
+    for option in --gregorien --julien --toutes --tableau --csv --ics --de --a --help -h \
+            --version -v --
+        switch $option
+            case -h
+                contains -- --help $given; and continue
+            case -v
+                contains -- --version $given; and continue
+            case '*'
+                contains -- $option $given; and continue
+        end
+        switch $option
+            case --tableau --csv --ics
+                contains -- --tableau $given; or contains -- --csv $given
+                or contains -- --ics $given; and continue
+            case --de --a
+                test -n "$years_given"; and continue
+        end
+        # A prefix compared as text: the typed word is no pattern.
+        if test -z "$current"
+            or test "$(string sub -l (string length -- "$current") -- $option)" = "$current"
+            echo $option
+        end
+    end
+end
+
+complete -c dorvix -f -a '(__dorvix_complete)'
