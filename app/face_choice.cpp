@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "face_choice.h"
 
+#include "year_text.h"
+
 #include <QByteArrayView>
-#include <QStringDecoder>
 #include <QtGlobal>
 
 namespace
@@ -53,15 +54,9 @@ QStringList ProgramArguments(int argc, char *argv[])
 {
     QStringList arguments;
     arguments.reserve(argc);
-    // UTF-8, the local 8-bit encoding of Qt on Unix; broken bytes become U+FFFD. Each argument
-    // is decoded on its own and as typed: a leading U+FEFF is a character of the argument, not
-    // a byte order mark to drop (QString::fromLocal8Bit drops it), so that the year box and the
-    // command line read the same text alike.
-    for (int i = 1; i < argc; ++i) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                         QStringDecoder::Flag::ConvertInitialBom);
-        arguments.append(decoder(QByteArrayView(argv[i])));
-    }
+    // Each argument as typed, so that the year box and the command line read the same text alike.
+    for (int i = 1; i < argc; ++i)
+        arguments.append(TextAsGiven(QByteArrayView(argv[i])));
     return arguments;
 }
 

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "regional_settings.h"
 
-#include <QStringDecoder>
+#include "year_text.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -66,12 +67,10 @@ namespace
 {
 
 // A variable's value as the C library reads it: a leading U+FEFF is part of the name, which then
-// names no locale, where qEnvironmentVariable would drop it as a byte order mark.
+// names no locale.
 QString VariableAsSet(const char *name)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                     QStringDecoder::Flag::ConvertInitialBom);
-    return decoder(qgetenv(name));
+    return TextAsGiven(qgetenv(name));
 }
 
 } // namespace

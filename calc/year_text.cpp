@@ -3,6 +3,7 @@
 #include "year_text.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
@@ -83,4 +84,11 @@ double LeadingNumberValue(const QString &text)
         return whole.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL;
     // Qt's C-locale reader: unaffected by the process locale, infinite on overflow.
     return QLocale::c().toDouble(match.capturedView());
+}
+
+QString TextAsGiven(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(bytes);
 }

@@ -4,6 +4,7 @@
 
 #include "calendar_option.h"
 
+#include <QByteArrayView>
 #include <QLocale>
 #include <QString>
 #include <QtGlobal>
@@ -22,6 +23,12 @@ using YearReading = std::variant<qint16, RejectionReason>;
 // of `numbers` and the number it begins with lies in `accepted`; that leading number, rounded
 // to the nearest year (a half to the even one), is the year.
 YearReading ReadYear(const QString &text, const QLocale &numbers, YearRange accepted);
+
+// The text of bytes the process was given (an argument, an environment variable) as UTF-8, as
+// the user typed it: broken bytes become U+FFFD, and a leading U+FEFF is a character of the
+// text, not a byte order mark to drop (QString::fromLocal8Bit and qEnvironmentVariable drop it),
+// so that a text reads the same wherever it was typed.
+QString TextAsGiven(QByteArrayView bytes);
 
 // The two readings of a typed year.
 

@@ -51,7 +51,7 @@ _dorvix_years()
 # A year as the bounds take it: four digits within the range.
 _dorvix_is_year()
 {
-    [[ $1 =~ ^[0-9]{4}$ ]] && (($1 >= _dorvix_first_year && $1 <= _dorvix_last_year))
+    [[ $1 =~ ^[1-9][0-9]{3}$ ]] && (($1 >= _dorvix_first_year && $1 <= _dorvix_last_year))
 }
 
 # A redirection operator as bash's completion splits it: "2>" comes as "2" and ">".

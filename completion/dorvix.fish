@@ -54,7 +54,7 @@ end
 
 # A year as the bounds take it: four digits within the range.
 function __dorvix_is_year --argument-names text
-    string match -qr -- '^[0-9]{4}$' $text
+    string match -qr -- '^[1-9][0-9]{3}$' $text
     and test $text -ge $__dorvix_first_year -a $text -le $__dorvix_last_year
 end
 

@@ -10,6 +10,10 @@ set -u
 source "$1"
 dorvix=$2
 failed=0
+# The completion writes nothing on the terminal, whatever is typed: its errors are collected.
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+exec 2>"$errors"
 
 # expect "PROPOSALS" WORD...: the last word is the one completed.
 expect()
@@ -62,6 +66,11 @@ expect "$(echo {1583..1600})" dorvix --a 1600 --de ""
 expect "$(echo {1583..1600})" dorvix -a = 1600 -de ""
 expect "$(echo {1583..1600})" dorvix --a=1600 --de 1
 expect "$centuries" dorvix --de 1500 --a ""
+expect "$centuries" dorvix --de 0999 --a ""
+expect "$centuries" dorvix --de '$(touch x)' --a ""
+expect "$centuries" dorvix --de 'a[$(touch x)]' --a ""
+expect "" dorvix --de 'a[$(touch x)]'
+expect "" dorvix --de '$((1+1))'
 expect "$(echo {4090..4099})" dorvix --de 4090 --julien --a ""
 # "--de=" broken at "=" by bash, or whole.
 expect "$centuries" dorvix --de =
@@ -123,6 +132,11 @@ fi
 # The completion is registered for the program's name.
 if [[ "$(complete -p dorvix)" != "complete -F _dorvix dorvix" ]]; then
     echo "not registered: $(complete -p dorvix 2>&1)"
+    failed=1
+fi
+if [[ -s $errors ]]; then
+    echo "the completion wrote:"
+    cat "$errors"
     failed=1
 fi
 exit $failed

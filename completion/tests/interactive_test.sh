@@ -235,6 +235,7 @@ list 'dorvix --de 2095 --a 209' {2095..2099}
 list 'dorvix --de=2095 --a=209' {2095..2099}
 list 'dorvix --a 1600 --de 1' {1583..1600}
 none 'dorvix --de 2000 --a 19'
+list 'dorvix --de 0999 --a ' "${centuries[@]}"
 # One output form at most.
 line 'dorvix --csv --t' 'dorvix --csv --toutes '
 none 'dorvix --tableau --cs'
