@@ -9,6 +9,13 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# A new machine has empty package lists: apt finds nothing until they are read once.
+ensure_package_lists() {
+    if [ -z "$(find /var/lib/apt/lists -maxdepth 1 -name '*_Packages*' -print -quit 2>/dev/null)" ]; then
+        as_root apt-get update
+    fi
+}
+
 # Installs those of the named Debian packages that are not installed yet.
 install_missing() {
     local missing=() package
@@ -21,10 +28,7 @@ install_missing() {
     # Another apt may be running (an unattended upgrade, a parallel job): wait for its lock.
     local install=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600
         install -y --no-install-recommends "${missing[@]}")
-    # A new machine has empty package lists.
-    if [ -z "$(find /var/lib/apt/lists -maxdepth 1 -name '*_Packages*' -print -quit 2>/dev/null)" ]; then
-        as_root apt-get update
-    fi
+    ensure_package_lists
     as_root "${install[@]}" || { as_root apt-get update && as_root "${install[@]}"; }
 }
 
