@@ -16,7 +16,7 @@ const QLocale French(QLocale::French, QLocale::France);
 void BM_RunCalculation(benchmark::State &state, CalendarOption option)
 {
     QList<QString> texts;
-    for (int year = FirstYear; year <= LastYear; ++year)
+    for (int year = WindowYears.first; year <= WindowYears.last; ++year)
         texts.append(QString::number(year));
     const QDateTime now = QDateTime::currentDateTime();
     qsizetype i = 0;

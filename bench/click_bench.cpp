@@ -58,7 +58,7 @@ void BM_Click(benchmark::State &state, const char *buttonName, Until until)
 {
     Window window;
     QPushButton *button = window.button(buttonName);
-    int year = FirstYear;
+    int year = WindowYears.first;
     for (auto _ : state) {
         const QString yearText = QString::number(year);
         window.yearBox->setText(yearText);
@@ -75,7 +75,7 @@ void BM_Click(benchmark::State &state, const char *buttonName, Until until)
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        year = year == LastYear ? FirstYear : year + 1;
+        year = year == WindowYears.last ? WindowYears.first : year + 1;
     }
 }
 BENCHMARK_CAPTURE(BM_Click, Gregorian, "Command1", Until::LabelsHold)->UseManualTime();

@@ -26,10 +26,6 @@ inline constexpr YearRange WindowYears{1950, 2100};
 // The years the command line accepts.
 inline constexpr YearRange CommandLineYears{1583, 4099};
 
-// The window's years, as its texts name them.
-inline constexpr qint16 FirstYear = WindowYears.first;
-inline constexpr qint16 LastYear = WindowYears.last;
-
 enum class Calendar { Gregorian, Julian };
 
 // What the program says and does with one calendar, wherever it names it.

@@ -29,6 +29,33 @@ bool IsOverflowingInteger(QStringView digits)
                        [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// The whole text, blanks around it allowed, read as a number in the regional format: whether it
+// is one, and its value, infinite when it is too large for a double. Qt reports an overflow as a
+// failure.
+struct RegionalReading {
+    bool ok;
+    double value;
+};
+
+RegionalReading ReadRegional(const QString &text, const QLocale &regional)
+{
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (IsOverflowingInteger(trimmed))
+        return {false, trimmed.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL};
+    bool ok = false;
+    const double value = regional.toDouble(trimmed, &ok);
+    return {ok, value};
+}
+
+// Whether the whole text is a number in the regional format too large for a double ("1e400",
+// 309 nines), which RegionalNumber does not give: Qt gives an infinity for such a number, zero
+// for any other failure.
+bool IsNumberTooLarge(const QString &text, const QLocale &regional)
+{
+    const RegionalReading reading = ReadRegional(text, regional);
+    return !reading.ok && std::isinf(reading.value);
+}
+
 } // namespace
 
 YearReading ReadYear(const QString &text, const QLocale &numbers, YearRange accepted)
@@ -49,24 +76,8 @@ YearReading ReadYear(const QString &text, const QLocale &numbers, YearRange acce
 
 std::optional<double> RegionalNumber(const QString &text, const QLocale &regional)
 {
-    const QStringView trimmed = QStringView(text).trimmed();
-    // Qt reports an overflow as a failure.
-    if (IsOverflowingInteger(trimmed))
-        return std::nullopt;
-    bool ok = false;
-    const double value = regional.toDouble(trimmed, &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
-bool IsNumberTooLarge(const QString &text, const QLocale &regional)
-{
-    const QStringView trimmed = QStringView(text).trimmed();
-    if (IsOverflowingInteger(trimmed))
-        return true;
-    // Qt gives an infinity for a number beyond a double's range, zero for any other failure.
-    bool ok = false;
-    const double value = regional.toDouble(trimmed, &ok);
-    return !ok && std::isinf(value);
+    const RegionalReading reading = ReadRegional(text, regional);
+    return reading.ok ? std::optional<double>(reading.value) : std::nullopt;
 }
 
 double LeadingNumberValue(const QString &text)

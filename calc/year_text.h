@@ -36,10 +36,6 @@ QString TextAsGiven(QByteArrayView bytes);
 // format; nothing when it is not one.
 std::optional<double> RegionalNumber(const QString &text, const QLocale &regional);
 
-// Whether the whole text, blanks around it allowed, is a number in the regional format too large
-// for a double ("1e400", 309 nines), which RegionalNumber does not give.
-bool IsNumberTooLarge(const QString &text, const QLocale &regional);
-
 // The number the text begins with, whatever the regional settings: blanks, tabs and line feeds
 // are skipped anywhere; an optional sign, digits, one period and an optional exponent are read
 // up to the first character that cannot continue the number. A text that does not begin with a

@@ -191,13 +191,3 @@ bool WriteIcsForm(const Selection &selection, const IcsSink &sink)
     pending += shell.sliced(end);
     return sink(pending);
 }
-
-QByteArray IcsForm(const Selection &selection)
-{
-    QByteArray file;
-    WriteIcsForm(selection, [&file](const QByteArray &piece) {
-        file += piece;
-        return true;
-    });
-    return file;
-}

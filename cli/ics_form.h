@@ -17,19 +17,17 @@
 // (its DTSTAMP, in UTC), which the format and libical can only give from 1970 to 9999.
 bool IcsCanStamp(const QDateTime &now);
 
-// The whole file, UTF-8 with the format's CRLF line ends: for each of the selection's years in
-// its order, one event per feast of its feasts. An event's UID depends only on its feast, year
+// Takes the next piece of the file; false when it could not be written.
+using IcsSink = std::function<bool(const QByteArray &piece)>;
+
+// Writes the file, UTF-8 with the format's CRLF line ends, handing it to `sink` piece by piece,
+// each piece whole events, so that the memory it takes does not grow with the number of years;
+// false as soon as the sink refuses a piece. For each of the selection's years in its order, one
+// event per feast of its feasts. An event's UID depends only on its feast, year
 // and calendar, so that importing a newer file updates the events of an older one instead of
 // doubling them; the selection's `now` is the moment of writing, stamped in UTC (IcsCanStamp
 // must hold). The calendar's name says whether the events are Gregorian, Julian or both; a
 // Gregorian public holiday of France is in the category "Jour férié". The dates of the
 // descriptions follow the selection's regional settings. No year, no file: a calendar without
-// any event is not a valid one, so the result is then empty.
-QByteArray IcsForm(const Selection &selection);
-
-// Takes the next piece of the file; false when it could not be written.
-using IcsSink = std::function<bool(const QByteArray &piece)>;
-
-// The same file handed to `sink` piece by piece, each piece whole events, so that the memory it
-// takes does not grow with the number of years. False as soon as the sink refuses a piece.
+// any event is not a valid one, so nothing is then written.
 bool WriteIcsForm(const Selection &selection, const IcsSink &sink);

@@ -121,7 +121,8 @@ QString CheckComputed(const CalendarOption &option, QDate today, const QLocale &
     bool plainYear = false;
     const QString yearText = texts.header.mid(headerStart.size());
     const int year = yearText.toInt(&plainYear);
-    if (!plainYear || yearText != QString::number(year) || year < FirstYear || year > LastYear)
+    if (!plainYear || yearText != QString::number(year) || year < WindowYears.first ||
+        year > WindowYears.last)
         return QStringLiteral("header year");
 
     std::array<QDate, 5> days;

@@ -79,9 +79,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QLocale french(QLocale::French, QLocale::France);
-    QString page =
-        PageStart.arg(FirstYear).arg(LastYear).arg(MovableFeasts.size()).arg(FeastHeadings());
-    for (int year = FirstYear; year <= LastYear; ++year)
+    QString page = PageStart.arg(WindowYears.first)
+                       .arg(WindowYears.last)
+                       .arg(MovableFeasts.size())
+                       .arg(FeastHeadings());
+    for (int year = WindowYears.first; year <= WindowYears.last; ++year)
         page += Row(qint16(year), french);
     page += PageEnd;
 

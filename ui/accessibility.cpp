@@ -109,8 +109,7 @@ QAccessibleInterface *MakeInterface(const QString &, QObject *object)
     return nullptr;
 }
 
-// Marks `widget` for the factory. An interface Qt already made for it (an event sent while the
-// window was being built) is dropped, so that the next one comes from the factory.
+// The program's factory of interfaces, installed once, before the first widget is marked.
 void InstallFactory()
 {
     static const bool installed = [] {
@@ -120,6 +119,8 @@ void InstallFactory()
     Q_UNUSED(installed);
 }
 
+// Marks `widget` for the factory. An interface Qt already made for it (an event sent while the
+// window was being built) is dropped, so that the next one comes from the factory.
 void Mark(QWidget *widget, AccessibleKind kind)
 {
     InstallFactory();

@@ -201,7 +201,7 @@ void Form1::createYearEntry()
     yearBox_->setMaxLength(std::numeric_limits<int>::max());
     LabelYearBox(prompt, yearBox_);
     yearBox_->setAccessibleDescription(
-        AccessibleTexts::YearBoxDescription.arg(FirstYear).arg(LastYear));
+        AccessibleTexts::YearBoxDescription.arg(WindowYears.first).arg(WindowYears.last));
     QLabel *arrow = PlaceLabel(client_, Layout::Label9, Qt::AlignLeft, true);
     arrow->setText(Texts::ArrowToYear);
     arrow->setAccessibleName(AccessibleTexts::Arrow);

@@ -44,8 +44,8 @@ inline const QString Explanation = QStringLiteral(
 
 inline const QString YearPrompt =
     QStringLiteral(" Indiquez l'Année recherchée (Entre %1 et %2) .....")
-        .arg(FirstYear)
-        .arg(LastYear);
+        .arg(WindowYears.first)
+        .arg(WindowYears.last);
 inline const QString ArrowToYear = QStringLiteral("<-----------------------------");
 
 // The status line (Label10) as the user goes along.
@@ -77,7 +77,7 @@ inline QString AboutText(const QString &version)
     return QStringLiteral("Dorvix - Calcul du Jour de Pâques\r\n"
                           "Calendriers Grégorien et Julien, de %1 à %2.\r\n"
                           "Version %3")
-        .arg(QString::number(FirstYear), QString::number(LastYear), version);
+        .arg(QString::number(WindowYears.first), QString::number(WindowYears.last), version);
 }
 
 } // namespace Texts

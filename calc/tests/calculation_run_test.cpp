@@ -229,8 +229,8 @@ TEST(CalculationRun, RandomTextsGiveAClearOutcome)
         } else {
             const FeastTexts &texts = std::get<FeastTexts>(outcome);
             const int year = texts.header.section(u' ', -1).toInt();
-            EXPECT_GE(year, FirstYear) << text.toStdString();
-            EXPECT_LE(year, LastYear) << text.toStdString();
+            EXPECT_GE(year, WindowYears.first) << text.toStdString();
+            EXPECT_LE(year, WindowYears.last) << text.toStdString();
             EXPECT_EQ(texts.status.has_value(), IsJulian(option));
         }
     }

@@ -35,11 +35,17 @@ QList<FeastDays> Years(int first, int last, const CalendarOption &option)
     return years;
 }
 
-// The file of `years`, all of one calendar, written at `stamp`.
+// The file of `years`, all of one calendar, written at `stamp`, its pieces put together.
 QByteArray WriteYears(const QList<FeastDays> &years, Calendar calendar,
                       const QDateTime &stamp = WrittenAt)
 {
-    return IcsForm(Selection{{calendar}, MovableFeasts, French, stamp, years, {}});
+    QByteArray file;
+    WriteIcsForm(Selection{{calendar}, MovableFeasts, French, stamp, years, {}},
+                 [&file](const QByteArray &piece) {
+                     file += piece;
+                     return true;
+                 });
+    return file;
 }
 
 QByteArray Write(int first, int last, const CalendarOption &option,
@@ -74,14 +80,14 @@ class IcsCalendarTest : public testing::TestWithParam<CalendarCase>
 TEST_P(IcsCalendarTest, EveryYearOfTheRangeMatchesTheReference)
 {
     const CalendarCase &row = GetParam();
-    const Parsed calendar = Parse(Write(FirstYear, LastYear, row.option));
+    const Parsed calendar = Parse(Write(WindowYears.first, WindowYears.last, row.option));
     ASSERT_TRUE(calendar);
     ASSERT_EQ(icalcomponent_isa(calendar.get()), ICAL_VCALENDAR_COMPONENT);
     const std::vector<Event> events = Events(calendar.get());
-    ASSERT_EQ(events.size(), std::size_t(LastYear - FirstYear + 1) * Feasts.size());
+    ASSERT_EQ(events.size(), std::size_t(WindowYears.last - WindowYears.first + 1) * Feasts.size());
 
     std::size_t index = 0;
-    for (int year = FirstYear; year <= LastYear; ++year) {
+    for (int year = WindowYears.first; year <= WindowYears.last; ++year) {
         const QDate easter = ReferenceEaster(year, IsJulian(row.option));
         for (const Expected::Feast &feast : Feasts) {
             const Event &event = events[index++];
@@ -121,8 +127,9 @@ TEST_P(IcsCalendarTest, CalendarPropertiesNameProgramAndCalendar)
 TEST_P(IcsCalendarTest, UidsAreUniqueAndStableAcrossWrites)
 {
     const CalendarCase &row = GetParam();
-    const Parsed first = Parse(Write(FirstYear, LastYear, row.option, WrittenAt));
-    const Parsed second = Parse(Write(FirstYear, LastYear, row.option, WrittenLater));
+    const Parsed first = Parse(Write(WindowYears.first, WindowYears.last, row.option, WrittenAt));
+    const Parsed second =
+        Parse(Write(WindowYears.first, WindowYears.last, row.option, WrittenLater));
     const std::vector<Event> firstEvents = Events(first.get());
     const std::vector<Event> secondEvents = Events(second.get());
     ASSERT_EQ(firstEvents.size(), secondEvents.size());
@@ -139,7 +146,7 @@ TEST_P(IcsCalendarTest, UidsAreUniqueAndStableAcrossWrites)
 TEST_P(IcsCalendarTest, LibicalFindsNoError)
 {
     const CalendarCase &row = GetParam();
-    const Parsed calendar = Parse(Write(FirstYear, LastYear, row.option));
+    const Parsed calendar = Parse(Write(WindowYears.first, WindowYears.last, row.option));
     ASSERT_TRUE(calendar);
     // The parser turns whatever it could not read into X-LIC-ERROR properties.
     EXPECT_EQ(icalcomponent_count_errors(calendar.get()), 0);
@@ -154,13 +161,13 @@ TEST(IcsUids, TheTwoCalendarsNeverShareOne)
     QSet<QString> uids;
     qsizetype events = 0;
     for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
-        const Parsed calendar = Parse(Write(FirstYear, LastYear, option));
+        const Parsed calendar = Parse(Write(WindowYears.first, WindowYears.last, option));
         for (const Event &event : Events(calendar.get())) {
             uids.insert(event.uid);
             ++events;
         }
     }
-    EXPECT_EQ(events, 2 * (LastYear - FirstYear + 1) * qsizetype(Feasts.size()));
+    EXPECT_EQ(events, 2 * (WindowYears.last - WindowYears.first + 1) * qsizetype(Feasts.size()));
     EXPECT_EQ(uids.size(), events);
 }
 
@@ -232,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Events, IcsPinnedEventTest, testing::ValuesIn(PinnedEve
 
 TEST(IcsFile, LinesEndInCrlfAndAreFoldedWithinTheLimit)
 {
-    const QByteArray file = Write(FirstYear, LastYear, JulianOption());
+    const QByteArray file = Write(WindowYears.first, WindowYears.last, JulianOption());
     ASSERT_TRUE(file.endsWith("\r\n"));
     const QByteArrayList lines = file.chopped(2).split('\n');
     for (const QByteArray &line : lines) {

@@ -27,28 +27,18 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-CAPTION = "Calcul du Jour de Pâques - Calendrier Grégorien & Julien."
+from window_texts import (CAPTION, GREGORIAN_2009, STATUS_AFTER_GREGORIAN,  # noqa: E402
+                          STATUS_AFTER_REFRESH, YEAR_PROMPT, verb)
+
 MENU_ENTRIES = ["Explications", "A Propos", "Quitter"]
 BUTTONS = ["Calcul Grégorien", "Calcul Julien", "Rafraîchir", "Quitter"]
-YEAR_PROMPT = "Indiquez l'Année recherchée (Entre 1950 et 2100)"
 DECORATIONS = ["Bandeau décoratif", "Trait de séparation",
                "Flèche vers la zone de saisie de l'année"]
 STATUS_AT_START = "Indiquez une année pour la recherche ..."
-STATUS_AFTER_GREGORIAN = "Choisissez une Option de Calcul ..."
-STATUS_AFTER_REFRESH = "Choisissez une Année et une Option de Calcul ..."
 STATUS_JULIAN = (" Pour les calculs dans le Calendrier Julien, la correspondance avec le "
                  "Grégorien est indiquée entre parenthèses, soit 13 jours plus tard.")
 
-# Gregorian 2009 and Julian 2008, the feasts as the window writes them: prefix, the real day
-# (which the verb compares with today), then the long date, in the order of the lines.
-GREGORIAN_2009 = [
-    ("  Le Mardi-Gras ", datetime.date(2009, 2, 24), "mardi 24 février 2009"),
-    ("  Le Jour des Cendres ", datetime.date(2009, 2, 25), "mercredi 25 février 2009"),
-    ("  Pâques ", datetime.date(2009, 4, 12), "dimanche 12 avril 2009"),
-    ("  L'Ascension ", datetime.date(2009, 5, 21), "jeudi 21 mai 2009"),
-    ("  La Pentecôte ", datetime.date(2009, 5, 31), "dimanche 31 mai 2009"),
-]
-# Julian Easter 2008 is 14 April in Julian numbers, the real day 27 April 2008, a Sunday; the
+# Julian 2008, as GREGORIAN_2009 (window_texts.py). Julian Easter 2008 is 14 April in Julian numbers, the real day 27 April 2008, a Sunday; the
 # Julian February of 2008 has 29 days, so Mardi-Gras is the 27th (11 March 2008).
 JULIAN_2008 = [
     ("  Le Mardi-Gras ", datetime.date(2008, 3, 11), "mardi 27 février 2008  (11/03/2008)"),
@@ -58,11 +48,6 @@ JULIAN_2008 = [
     ("  L'Ascension ", datetime.date(2008, 6, 5), "jeudi 23 mai 2008  (05/06/2008)"),
     ("  La Pentecôte ", datetime.date(2008, 6, 15), "dimanche 2 juin 2008  (15/06/2008)"),
 ]
-
-
-def verb(day):
-    today = datetime.date.today()
-    return "est le " if day == today else ("était le " if day < today else "sera le ")
 
 
 KEY_TAB = 0xFF09

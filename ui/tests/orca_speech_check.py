@@ -14,7 +14,6 @@ starts on demand) and French locale data for Orca (LOCPATH may point at it); .ci
 them up. Exits with 0 when every check passed, 1 otherwise.
 """
 
-import datetime
 import os
 import re
 import subprocess
@@ -22,20 +21,11 @@ import sys
 import tempfile
 import time
 
-CAPTION = "Calcul du Jour de Pâques - Calendrier Grégorien & Julien."
-YEAR_PROMPT = "Indiquez l'Année recherchée (Entre 1950 et 2100)"
-STATUS_AFTER_GREGORIAN = "Choisissez une Option de Calcul ..."
-STATUS_AFTER_REFRESH = "Choisissez une Année et une Option de Calcul ..."
+from window_texts import (CAPTION, GREGORIAN_2009, STATUS_AFTER_GREGORIAN, STATUS_AFTER_REFRESH,
+                          YEAR_PROMPT, verb)
+
 REJECTION_TITLE = "Saisie erronée de l'Année"
 HEADER_2009 = "Calendrier Grégorien - Année : 2009"
-# Gregorian 2009, as the lines are spoken (blanks simplified): prefix, the real day, the date.
-GREGORIAN_2009 = [
-    ("Le Mardi-Gras ", datetime.date(2009, 2, 24), "mardi 24 février 2009"),
-    ("Le Jour des Cendres ", datetime.date(2009, 2, 25), "mercredi 25 février 2009"),
-    ("Pâques ", datetime.date(2009, 4, 12), "dimanche 12 avril 2009"),
-    ("L'Ascension ", datetime.date(2009, 5, 21), "jeudi 21 mai 2009"),
-    ("La Pentecôte ", datetime.date(2009, 5, 31), "dimanche 31 mai 2009"),
-]
 # Role names Orca would say in English if its French were missing.
 ENGLISH = re.compile(r"\b(push button|frame|text|label|status bar|alert|dialog|filler|panel)\b")
 # "SPEECH OUTPUT: 'text'" followed by an optional voice and Orca's voice settings.
@@ -56,11 +46,6 @@ def check(condition, what):
     if not condition:
         failures.append(what)
     return condition
-
-
-def verb(day):
-    today = datetime.date.today()
-    return "est le " if day == today else ("était le " if day < today else "sera le ")
 
 
 def spoken(text):
@@ -155,11 +140,12 @@ def run_session(program, speech, orca):
     calculation = speech.mark()
     xdotool("key", "Return")
     easter = GREGORIAN_2009[2]
-    easter_line = easter[0] + verb(easter[1]) + easter[2]
+    # The lines as they are spoken: their blanks simplified.
+    easter_line = spoken(easter[0] + verb(easter[1]) + easter[2])
     check(speech.wait_for(calculation, STATUS_AFTER_GREGORIAN, easter_line),
           "Enter: Orca says the status line and the Easter line")
     lines = [STATUS_AFTER_GREGORIAN, HEADER_2009] + [
-        prefix + verb(day) + date for prefix, day, date in GREGORIAN_2009]
+        spoken(prefix + verb(day) + date) for prefix, day, date in GREGORIAN_2009]
 
     # Orca's status-bar command (Insert, then keypad Enter twice) reads the status line.
     status_command = speech.mark()

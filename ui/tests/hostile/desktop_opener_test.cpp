@@ -98,6 +98,30 @@ QString RecordedDocument(const QString &log)
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
+// How a test function run in a process of its own ended, and what it printed.
+struct ChildRun {
+    bool passed;
+    QByteArray output;
+};
+
+// Runs this test program's `function` alone in a process of its own with `environment`, behind
+// `launcher` when one is given; it passed when the process ended normally with status 0.
+ChildRun RunChild(const QProcessEnvironment &environment, const QString &function,
+                  const QString &launcher = {})
+{
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    const QString program = QCoreApplication::applicationFilePath();
+    if (launcher.isEmpty())
+        child.start(program, {function});
+    else
+        child.start(launcher, {QStringLiteral("--"), program, function});
+    const bool finished = child.waitForFinished(60000);
+    return {finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+            child.readAll()};
+}
+
 bool WriteScript(const QString &path, const char *text)
 {
     QFile script(path);
@@ -217,15 +241,10 @@ void DesktopOpenerTest::noViewerInstalled()
          {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
         environment.remove(QString::fromLatin1(desktop));
     QFile::remove(log_);
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("noViewerChild")});
-    QVERIFY(child.waitForFinished(60000));
-    const QByteArray output = child.readAll();
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-             output.constData());
-    QVERIFY2(output.contains("PASS   : DesktopOpenerTest::noViewerChild()"), output.constData());
+    const ChildRun child = RunChild(environment, QStringLiteral("noViewerChild"));
+    QVERIFY2(child.passed, child.output.constData());
+    QVERIFY2(child.output.contains("PASS   : DesktopOpenerTest::noViewerChild()"),
+             child.output.constData());
     // Nothing was handed to the stand-in viewer.
     QVERIFY(!QFileInfo::exists(log_));
 }
@@ -317,16 +336,10 @@ void DesktopOpenerTest::sandboxGoesThroughTheDesktopService()
     environment.insert(QStringLiteral("SNAP"), QStringLiteral("/snap/dorvix/current"));
     environment.insert(QStringLiteral("DORVIX_VIEWER_LOG"), log_);
     QFile::remove(log_);
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(session, {QStringLiteral("--"), QCoreApplication::applicationFilePath(),
-                          QStringLiteral("sandboxChild")});
-    QVERIFY(child.waitForFinished(60000));
-    const QByteArray output = child.readAll();
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-             output.constData());
-    QVERIFY2(output.contains("PASS   : DesktopOpenerTest::sandboxChild()"), output.constData());
+    const ChildRun child = RunChild(environment, QStringLiteral("sandboxChild"), session);
+    QVERIFY2(child.passed, child.output.constData());
+    QVERIFY2(child.output.contains("PASS   : DesktopOpenerTest::sandboxChild()"),
+             child.output.constData());
 }
 
 void DesktopOpenerTest::sandboxChild()
