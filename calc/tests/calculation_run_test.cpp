@@ -196,6 +196,16 @@ TEST(CalculationRun, EchoKeepsFortyCharactersThenAnEllipsis)
               QString(40, QChar(0xD800)) + QStringLiteral("…"));
 }
 
+// A text of 41 code points whose last is "…" is cut like any other: its echo reads like the text
+// itself, and the window's ellipsis stands after the isolate, not inside it.
+TEST(CalculationRun, TextEndingWithAnEllipsisIsCutAllTheSame)
+{
+    const QString typed = QString(40, u'7') + QStringLiteral("…");
+    const QString shown = QStringLiteral("\u2068") + QString(40, u'7') + QStringLiteral("\u2069…");
+    EXPECT_EQ(IsolatedEcho(typed), shown);
+    EXPECT_EQ(Expected::WindowEcho(typed), shown);
+}
+
 // The same texts on every run; DORVIX_RANDOM_SEED=N replays seed N, any other value draws a
 // fresh seed. The seed is printed either way.
 quint32 RandomSeed()

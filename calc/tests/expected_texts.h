@@ -51,7 +51,9 @@ inline QString Echo(const QString &typed)
 inline QString WindowEcho(const QString &typed)
 {
     QString echo = Echo(typed);
-    const bool cut = echo != typed;
+    // By its length, not by the echo: a text whose 41st and last code point is "…" reads the
+    // same as its echo, and is cut all the same.
+    const bool cut = typed.toUcs4().size() > 40;
     if (cut)
         echo.chop(1);
     QString shown = QStringLiteral("\u2068");
