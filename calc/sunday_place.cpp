@@ -23,6 +23,12 @@ constexpr int WordOfGodFrom = 2020;
 
 constexpr int Week = 7;
 
+// The names both eras give; "%1" the ordinal.
+const QString EpiphanyName = QStringLiteral("Épiphanie");
+const QString EasterName = QStringLiteral("Pâques");
+const QString PentecostName = QStringLiteral("Pentecôte");
+constexpr const char16_t *LentPattern = u"%1 dimanche de Carême";
+
 QString Ordinal(int number)
 {
     return QString::number(number) + (number == 1 ? QStringLiteral("er") : QStringLiteral("e"));
@@ -92,7 +98,7 @@ SundayPlace TridentinePlace(QDate sunday, const LiturgicalYear &year)
         return {SundayKind::AfterCircumcision, 0, names};
     }
     if (january && dayOfMonth == 6)
-        return {SundayKind::Epiphany, 0, {QStringLiteral("Épiphanie")}};
+        return {SundayKind::Epiphany, 0, {EpiphanyName}};
     // The Septuagésime, nine weeks before Easter, ends the Sundays after the Épiphanie (1 to 6).
     if (fromEaster < -9 * Week) {
         const QDate first = SundayFrom(year.on(1, 7));
@@ -115,7 +121,7 @@ SundayPlace TridentinePlace(QDate sunday, const LiturgicalYear &year)
     case -4:
     case -3: {
         const int number = weeks + 7; // 1..4
-        QStringList names{Numbered(u"%1 dimanche de Carême", number)};
+        QStringList names{Numbered(LentPattern, number)};
         if (number == 4)
             names.append(QStringLiteral("dimanche de Lætare"));
         return {SundayKind::Lent, number, names};
@@ -125,7 +131,7 @@ SundayPlace TridentinePlace(QDate sunday, const LiturgicalYear &year)
     case -1:
         return {SundayKind::PalmSunday, 0, {QStringLiteral("dimanche des Rameaux")}};
     case 0:
-        return {SundayKind::Easter, 0, {QStringLiteral("Pâques")}};
+        return {SundayKind::Easter, 0, {EasterName}};
     case 1:
         return {
             SundayKind::AfterEaster,
@@ -143,7 +149,7 @@ SundayPlace TridentinePlace(QDate sunday, const LiturgicalYear &year)
                      ? QStringLiteral("dimanche après l'Ascension")
                      : QStringLiteral("dimanche dans l'octave de l'Ascension")}};
     case 7:
-        return {SundayKind::Pentecost, 0, {QStringLiteral("Pentecôte")}};
+        return {SundayKind::Pentecost, 0, {PentecostName}};
     default:
         break;
     }
@@ -164,7 +170,7 @@ SundayPlace CurrentPlace(QDate sunday, const LiturgicalYear &year)
     if (sunday < epiphany)
         return {SundayKind::MaryMotherOfGod, 0, {QStringLiteral("Sainte Marie, Mère de Dieu")}};
     if (sunday == epiphany)
-        return {SundayKind::Epiphany, 0, {QStringLiteral("Épiphanie")}};
+        return {SundayKind::Epiphany, 0, {EpiphanyName}};
     // The Baptême du Seigneur is the Sunday after the Épiphanie, or the Monday after it when that
     // Sunday is 7 or 8 January; the 2nd Sunday of ordinary time is the next one.
     const bool baptismOnSunday = epiphany.day(year.numbering) <= 6;
@@ -184,7 +190,7 @@ SundayPlace CurrentPlace(QDate sunday, const LiturgicalYear &year)
     const int weeks = static_cast<int>(fromEaster / Week); // -6..29
     if (weeks < -1) {
         const int number = weeks + 7; // 1..5
-        return {SundayKind::Lent, number, {Numbered(u"%1 dimanche de Carême", number)}};
+        return {SundayKind::Lent, number, {Numbered(LentPattern, number)}};
     }
     switch (weeks) {
     case -1:
@@ -192,9 +198,9 @@ SundayPlace CurrentPlace(QDate sunday, const LiturgicalYear &year)
                 0,
                 {QStringLiteral("dimanche des Rameaux et de la Passion du Seigneur")}};
     case 0:
-        return {SundayKind::Easter, 0, {QStringLiteral("Pâques")}};
+        return {SundayKind::Easter, 0, {EasterName}};
     case 7:
-        return {SundayKind::Pentecost, 0, {QStringLiteral("Pentecôte")}};
+        return {SundayKind::Pentecost, 0, {PentecostName}};
     case 8:
         return {SundayKind::Trinity, 0, {QStringLiteral("Sainte Trinité")}};
     case 9:
