@@ -81,10 +81,11 @@ struct CalendarFacts {
 inline constexpr std::array<CalendarFacts, 2> CalendarTable{{
     {Calendar::Gregorian, u"Grégorien", 24, 5, EasterRule::CenturyConstants, u"gregorien", true,
      QCalendar::System::Gregorian, false, u"gregorien", u"Calendrier Grégorien",
-     u"Fêtes mobiles (calendrier grégorien)", u"",
-     u"%1, fête mobile du calendrier grégorien : %2.", true},
+     u"Fêtes mobiles (calendrier grégorien)", u"", u"%1, fête mobile du calendrier grégorien : %2.",
+     true},
     {Calendar::Julian, u"Julien", 15, 6, EasterRule::FixedConstants, u"julien", false,
-     QCalendar::System::Julian, true, u"julien", u"Calendrier Julien - dates civiles (grégoriennes) des fêtes juliennes",
+     QCalendar::System::Julian, true, u"julien",
+     u"Calendrier Julien - dates civiles (grégoriennes) des fêtes juliennes",
      u"Fêtes mobiles (calendrier julien)", u" (calendrier julien)",
      u"%1, fête mobile du calendrier julien : %2 dans le calendrier civil (grégorien), %3 en "
      u"date julienne.",

@@ -126,9 +126,8 @@ std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today
         return std::nullopt;
     const FeastFacts &facts = FactsOf(feast);
     const QList<QDate> held = HeldDays(feast, days);
-    const QString verb = facts.held == Held::OneDay
-                             ? FeastVerb(held.first(), today)
-                             : PluralVerb(held.first(), held.last(), today);
+    const QString verb = facts.held == Held::OneDay ? FeastVerb(held.first(), today)
+                                                    : PluralVerb(held.first(), held.last(), today);
     QString line = era->names.linePrefix % verb %
                    LongDatesText(held, facts.held, regional, NumberingOf(days.calendar));
     if (FactsOf(days.calendar).civilDayBeside) {
@@ -163,8 +162,8 @@ std::optional<QString> StatusText(std::span<const Feast> feasts, const FeastDays
         return std::nullopt;
     if (counts.size() == 1)
         return CivilStatusStart % QString::number(*counts.begin()) % CivilStatusEnd;
-    QString status = CivilStatusStart %
-                     CivilStatusTwoCounts.arg(*counts.begin()).arg(*counts.rbegin());
+    QString status =
+        CivilStatusStart % CivilStatusTwoCounts.arg(*counts.begin()).arg(*counts.rbegin());
     if (leapDay)
         status += CivilStatusLeapDay.arg(regional.toString(*leapDay, LeapDayCivilForm));
     return status + u'.';

@@ -81,7 +81,7 @@ std::optional<Feast> FeastNamed(QStringView typed)
 const Era *FeastDays::era(Feast feast) const
 {
     const FeastFacts &facts = FactsOf(feast);
-    if (facts.civil && !FactsOf(calendar).frenchCivilDays)
+    if (facts.standing == Standing::CivilDay && !FactsOf(calendar).frenchCivilDays)
         return nullptr;
     return EraOf(facts, year);
 }

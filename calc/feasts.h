@@ -135,6 +135,15 @@ constexpr int HeldOffset(Held held, int i)
 
 inline constexpr std::size_t MostEras = 2;
 
+// What a day is besides its tradition's feast.
+enum class Standing {
+    Feast,
+    // A public holiday in France (a day off work by law).
+    PublicHoliday,
+    // A civil day of France rather than a feast: kept only in a calendar of France's civil days.
+    CivilDay,
+};
+
 // What the program says of one day, wherever it names it.
 struct FeastFacts {
     Feast feast;
@@ -143,17 +152,24 @@ struct FeastFacts {
     // to change.
     QStringView word;
     Tradition tradition;
-    // A public holiday in France (a day off work by law).
-    bool publicHoliday;
-    // A civil day of France rather than a feast: kept only in a calendar of France's civil days.
-    bool civil;
-    // Whether its names are plural ("Les Rogations seront").
-    bool plural;
+    Standing standing;
+    // A day of more than one day has plural names ("Les Rogations seront").
     Held held;
     // In year order, without gaps or overlaps; the first `eraCount` are used.
     std::array<Era, MostEras> eras;
     std::size_t eraCount = 1;
 };
+
+// A row of the Latin cycle, of one era or two.
+constexpr FeastFacts Latin(Feast feast, QStringView word, Standing standing, Held held, Era era)
+{
+    return {feast, word, Tradition::Latin, standing, held, {era}, 1};
+}
+constexpr FeastFacts Latin(Feast feast, QStringView word, Standing standing, Held held, Era first,
+                           Era second)
+{
+    return {feast, word, Tradition::Latin, standing, held, {first, second}, 2};
+}
 
 constexpr Era Always(DayNames names, DayRule rule)
 {
@@ -191,117 +207,105 @@ inline constexpr DayNames SeptemberEmberNames{u"  Les Quatre-Temps de septembre 
 // effect on the first Sunday of Advent 1969 and in the year 1970 (Mysterii paschalis).
 inline constexpr int BeforeTheReform = 1969;
 
-inline constexpr std::array<FeastFacts, 32> FeastTable{{
-    {Feast::Septuagesime, u"septuagesime", Tradition::Latin, false, false, false, Held::OneDay,
-     {Until(BeforeTheReform, {u"  La Septuagésime ", u"Septuagésime", u"Septuagésime"},
-            FromEaster(-63))}},
-    {Feast::Sexagesime, u"sexagesime", Tradition::Latin, false, false, false, Held::OneDay,
-     {Until(BeforeTheReform, {u"  La Sexagésime ", u"Sexagésime", u"Sexagésime"},
-            FromEaster(-56))}},
-    {Feast::Quinquagesime, u"quinquagesime", Tradition::Latin, false, false, false, Held::OneDay,
-     {Until(BeforeTheReform, {u"  La Quinquagésime ", u"Quinquagésime", u"Quinquagésime"},
-            FromEaster(-49))}},
-    {Feast::MardiGras, u"mardi-gras", Tradition::Latin, false, false, false, Held::OneDay,
-     {Always({u"  Le Mardi-Gras ", u"Mardi-Gras", u"Mardi-Gras"}, FromEaster(-47))}},
-    {Feast::JourDesCendres, u"jour-des-cendres", Tradition::Latin, false, false, false,
-     Held::OneDay,
-     {Always({u"  Le Jour des Cendres ", u"Cendres", u"Jour des Cendres"}, FromEaster(-46))}},
-    {Feast::PremierDimancheDeCareme, u"1er-dimanche-de-careme", Tradition::Latin, false, false,
-     false, Held::OneDay,
-     {Always({u"  Le 1er dimanche de Carême ", u"1er dim. Car.", u"1er dimanche de Carême"},
-             FromEaster(-42))}},
-    {Feast::QuatreTempsDeCareme, u"quatre-temps-de-careme", Tradition::Latin, false, false, true,
-     Held::EmberDays,
-     {Until(BeforeTheReform,
-            {u"  Les Quatre-Temps de Carême ", u"Q.-T. Carême", u"Quatre-Temps de Carême"},
-            FromEaster(-39))}},
-    {Feast::DeuxiemeDimancheDeCareme, u"2e-dimanche-de-careme", Tradition::Latin, false, false,
-     false, Held::OneDay,
-     {Always({u"  Le 2e dimanche de Carême ", u"2e dim. Car.", u"2e dimanche de Carême"},
-             FromEaster(-35))}},
-    {Feast::TroisiemeDimancheDeCareme, u"3e-dimanche-de-careme", Tradition::Latin, false, false,
-     false, Held::OneDay,
-     {Always({u"  Le 3e dimanche de Carême ", u"3e dim. Car.", u"3e dimanche de Carême"},
-             FromEaster(-28))}},
-    {Feast::MiCareme, u"mi-careme", Tradition::Latin, false, false, false, Held::OneDay,
-     {Always({u"  La Mi-Carême ", u"Mi-Carême", u"Mi-Carême"}, FromEaster(-24))}},
-    {Feast::Laetare, u"laetare", Tradition::Latin, false, false, false, Held::OneDay,
-     {Always({u"  Le Dimanche de Lætare ", u"Lætare", u"Dimanche de Lætare"}, FromEaster(-21))}},
-    {Feast::CinquiemeDimancheDeCareme, u"5e-dimanche-de-careme", Tradition::Latin, false, false,
-     false, Held::OneDay,
-     {Until(BeforeTheReform, PassionNames, FromEaster(-14)),
-      From(BeforeTheReform + 1,
-           {u"  Le 5e dimanche de Carême ", u"5e dim. Car.", u"5e dimanche de Carême"},
-           FromEaster(-14))},
-     2},
-    {Feast::DimancheDesRameaux, u"rameaux", Tradition::Latin, false, false, false, Held::OneDay,
-     {Always({u"  Le Dimanche des Rameaux ", u"Rameaux", u"Dimanche des Rameaux"},
-             FromEaster(-7))}},
-    {Feast::JeudiSaint, u"jeudi-saint", Tradition::Latin, false, false, false, Held::OneDay,
-     {Always({u"  Le Jeudi saint ", u"Jeudi saint", u"Jeudi saint"}, FromEaster(-3))}},
-    {Feast::VendrediSaint, u"vendredi-saint", Tradition::Latin, false, false, false, Held::OneDay,
-     {Always({u"  Le Vendredi saint ", u"Ven. saint", u"Vendredi saint"}, FromEaster(-2))}},
-    {Feast::SamediSaint, u"samedi-saint", Tradition::Latin, false, false, false, Held::OneDay,
-     {Always({u"  Le Samedi saint ", u"Samedi saint", u"Samedi saint"}, FromEaster(-1))}},
-    {Feast::Paques, u"paques", Tradition::Latin, false, false, false, Held::OneDay,
-     {Always({u"  Pâques ", u"Pâques", u"Pâques"}, FromEaster(0))}},
-    {Feast::LundiDePaques, u"lundi-de-paques", Tradition::Latin, true, false, false, Held::OneDay,
-     {Always({u"  Le Lundi de Pâques ", u"Lun. Pâques", u"Lundi de Pâques"}, FromEaster(1))}},
-    {Feast::Quasimodo, u"quasimodo", Tradition::Latin, false, false, false, Held::OneDay,
-     {Always({u"  La Quasimodo ", u"Quasimodo", u"Quasimodo"}, FromEaster(7))}},
-    {Feast::Rogations, u"rogations", Tradition::Latin, false, false, true, Held::ThreeDays,
-     {Always({u"  Les Rogations ", u"Rogations", u"Rogations"}, FromEaster(Ascension - 3))}},
-    {Feast::Ascension, u"ascension", Tradition::Latin, true, false, false, Held::OneDay,
-     {Always({u"  L'Ascension ", u"Ascension", u"Ascension"}, FromEaster(Ascension))}},
-    {Feast::Pentecote, u"pentecote", Tradition::Latin, false, false, false, Held::OneDay,
-     {Always({u"  La Pentecôte ", u"Pentecôte", u"Pentecôte"}, FromEaster(Pentecost))}},
-    {Feast::LundiDePentecote, u"lundi-de-pentecote", Tradition::Latin, true, false, false,
-     Held::OneDay,
-     {Always({u"  Le Lundi de Pentecôte ", u"Lun. Pent.", u"Lundi de Pentecôte"},
-             FromEaster(Pentecost + 1))}},
-    {Feast::QuatreTempsDePentecote, u"quatre-temps-de-pentecote", Tradition::Latin, false, false,
-     true, Held::EmberDays,
-     {Until(BeforeTheReform,
-            {u"  Les Quatre-Temps de Pentecôte ", u"Q.-T. Pent.", u"Quatre-Temps de Pentecôte"},
-            FromEaster(Pentecost + 3))}},
-    {Feast::Trinite, u"trinite", Tradition::Latin, false, false, false, Held::OneDay,
-     {Always({u"  La Trinité ", u"Trinité", u"Trinité"}, FromEaster(Pentecost + 7))}},
+inline constexpr std::array<FeastFacts, 32> FeastTable{
+    Latin(Feast::Septuagesime, u"septuagesime", Standing::Feast, Held::OneDay,
+          Until(BeforeTheReform, {u"  La Septuagésime ", u"Septuagésime", u"Septuagésime"},
+                FromEaster(-63))),
+    Latin(Feast::Sexagesime, u"sexagesime", Standing::Feast, Held::OneDay,
+          Until(BeforeTheReform, {u"  La Sexagésime ", u"Sexagésime", u"Sexagésime"},
+                FromEaster(-56))),
+    Latin(Feast::Quinquagesime, u"quinquagesime", Standing::Feast, Held::OneDay,
+          Until(BeforeTheReform, {u"  La Quinquagésime ", u"Quinquagésime", u"Quinquagésime"},
+                FromEaster(-49))),
+    Latin(Feast::MardiGras, u"mardi-gras", Standing::Feast, Held::OneDay,
+          Always({u"  Le Mardi-Gras ", u"Mardi-Gras", u"Mardi-Gras"}, FromEaster(-47))),
+    Latin(Feast::JourDesCendres, u"jour-des-cendres", Standing::Feast, Held::OneDay,
+          Always({u"  Le Jour des Cendres ", u"Cendres", u"Jour des Cendres"}, FromEaster(-46))),
+    Latin(Feast::PremierDimancheDeCareme, u"1er-dimanche-de-careme", Standing::Feast, Held::OneDay,
+          Always({u"  Le 1er dimanche de Carême ", u"1er dim. Car.", u"1er dimanche de Carême"},
+                 FromEaster(-42))),
+    Latin(Feast::QuatreTempsDeCareme, u"quatre-temps-de-careme", Standing::Feast, Held::EmberDays,
+          Until(BeforeTheReform,
+                {u"  Les Quatre-Temps de Carême ", u"Q.-T. Carême", u"Quatre-Temps de Carême"},
+                FromEaster(-39))),
+    Latin(Feast::DeuxiemeDimancheDeCareme, u"2e-dimanche-de-careme", Standing::Feast, Held::OneDay,
+          Always({u"  Le 2e dimanche de Carême ", u"2e dim. Car.", u"2e dimanche de Carême"},
+                 FromEaster(-35))),
+    Latin(Feast::TroisiemeDimancheDeCareme, u"3e-dimanche-de-careme", Standing::Feast, Held::OneDay,
+          Always({u"  Le 3e dimanche de Carême ", u"3e dim. Car.", u"3e dimanche de Carême"},
+                 FromEaster(-28))),
+    Latin(Feast::MiCareme, u"mi-careme", Standing::Feast, Held::OneDay,
+          Always({u"  La Mi-Carême ", u"Mi-Carême", u"Mi-Carême"}, FromEaster(-24))),
+    Latin(Feast::Laetare, u"laetare", Standing::Feast, Held::OneDay,
+          Always({u"  Le Dimanche de Lætare ", u"Lætare", u"Dimanche de Lætare"}, FromEaster(-21))),
+    Latin(Feast::CinquiemeDimancheDeCareme, u"5e-dimanche-de-careme", Standing::Feast, Held::OneDay,
+          Until(BeforeTheReform, PassionNames, FromEaster(-14)),
+          From(BeforeTheReform + 1,
+               {u"  Le 5e dimanche de Carême ", u"5e dim. Car.", u"5e dimanche de Carême"},
+               FromEaster(-14))),
+    Latin(Feast::DimancheDesRameaux, u"rameaux", Standing::Feast, Held::OneDay,
+          Always({u"  Le Dimanche des Rameaux ", u"Rameaux", u"Dimanche des Rameaux"},
+                 FromEaster(-7))),
+    Latin(Feast::JeudiSaint, u"jeudi-saint", Standing::Feast, Held::OneDay,
+          Always({u"  Le Jeudi saint ", u"Jeudi saint", u"Jeudi saint"}, FromEaster(-3))),
+    Latin(Feast::VendrediSaint, u"vendredi-saint", Standing::Feast, Held::OneDay,
+          Always({u"  Le Vendredi saint ", u"Ven. saint", u"Vendredi saint"}, FromEaster(-2))),
+    Latin(Feast::SamediSaint, u"samedi-saint", Standing::Feast, Held::OneDay,
+          Always({u"  Le Samedi saint ", u"Samedi saint", u"Samedi saint"}, FromEaster(-1))),
+    Latin(Feast::Paques, u"paques", Standing::Feast, Held::OneDay,
+          Always({u"  Pâques ", u"Pâques", u"Pâques"}, FromEaster(0))),
+    Latin(Feast::LundiDePaques, u"lundi-de-paques", Standing::PublicHoliday, Held::OneDay,
+          Always({u"  Le Lundi de Pâques ", u"Lun. Pâques", u"Lundi de Pâques"}, FromEaster(1))),
+    Latin(Feast::Quasimodo, u"quasimodo", Standing::Feast, Held::OneDay,
+          Always({u"  La Quasimodo ", u"Quasimodo", u"Quasimodo"}, FromEaster(7))),
+    Latin(Feast::Rogations, u"rogations", Standing::Feast, Held::ThreeDays,
+          Always({u"  Les Rogations ", u"Rogations", u"Rogations"}, FromEaster(Ascension - 3))),
+    Latin(Feast::Ascension, u"ascension", Standing::PublicHoliday, Held::OneDay,
+          Always({u"  L'Ascension ", u"Ascension", u"Ascension"}, FromEaster(Ascension))),
+    Latin(Feast::Pentecote, u"pentecote", Standing::Feast, Held::OneDay,
+          Always({u"  La Pentecôte ", u"Pentecôte", u"Pentecôte"}, FromEaster(Pentecost))),
+    Latin(Feast::LundiDePentecote, u"lundi-de-pentecote", Standing::PublicHoliday, Held::OneDay,
+          Always({u"  Le Lundi de Pentecôte ", u"Lun. Pent.", u"Lundi de Pentecôte"},
+                 FromEaster(Pentecost + 1))),
+    Latin(Feast::QuatreTempsDePentecote, u"quatre-temps-de-pentecote", Standing::Feast,
+          Held::EmberDays,
+          Until(BeforeTheReform,
+                {u"  Les Quatre-Temps de Pentecôte ", u"Q.-T. Pent.", u"Quatre-Temps de Pentecôte"},
+                FromEaster(Pentecost + 3))),
+    Latin(Feast::Trinite, u"trinite", Standing::Feast, Held::OneDay,
+          Always({u"  La Trinité ", u"Trinité", u"Trinité"}, FromEaster(Pentecost + 7))),
     // The Thursday after the Trinity; in France, since the indult of 9 April 1802, the Sunday
     // after it.
-    {Feast::FeteDieu, u"fete-dieu", Tradition::Latin, false, false, false, Held::OneDay,
-     {Until(1801, FeteDieuNames, FromEaster(Pentecost + 11)),
-      From(1802, FeteDieuNames, FromEaster(Pentecost + 14))},
-     2},
+    Latin(Feast::FeteDieu, u"fete-dieu", Standing::Feast, Held::OneDay,
+          Until(1801, FeteDieuNames, FromEaster(Pentecost + 11)),
+          From(1802, FeteDieuNames, FromEaster(Pentecost + 14))),
     // The Friday after the octave of the Fête-Dieu, a feast of the whole Church since 1856.
-    {Feast::SacreCoeur, u"sacre-coeur", Tradition::Latin, false, false, false, Held::OneDay,
-     {From(1856, {u"  Le Sacré-Cœur ", u"Sacré-Cœur", u"Sacré-Cœur"},
-           FromEaster(Pentecost + 19))}},
-    {Feast::FeteDesMeres, u"fete-des-meres", Tradition::Latin, false, true, false, Held::OneDay,
-     {From(1950, {u"  La Fête des Mères ", u"Fête Mères", u"Fête des Mères"},
-           FeteDesMeresRule())}},
+    Latin(Feast::SacreCoeur, u"sacre-coeur", Standing::Feast, Held::OneDay,
+          From(1856, {u"  Le Sacré-Cœur ", u"Sacré-Cœur", u"Sacré-Cœur"},
+               FromEaster(Pentecost + 19))),
+    Latin(Feast::FeteDesMeres, u"fete-des-meres", Standing::CivilDay, Held::OneDay,
+          From(1950, {u"  La Fête des Mères ", u"Fête Mères", u"Fête des Mères"},
+               FeteDesMeresRule())),
     // After the Holy Cross; from the books of 1962, after the third Sunday of September.
-    {Feast::QuatreTempsDeSeptembre, u"quatre-temps-de-septembre", Tradition::Latin, false, false,
-     true, Held::EmberDays,
-     {Until(1961, SeptemberEmberNames, WeekdayOnOrAfter(Qt::Wednesday, 15, 9)),
-      Between(1962, BeforeTheReform, SeptemberEmberNames,
-              WeekdayOnOrAfter(Qt::Wednesday, 18, 9))},
-     2},
+    Latin(Feast::QuatreTempsDeSeptembre, u"quatre-temps-de-septembre", Standing::Feast,
+          Held::EmberDays, Until(1961, SeptemberEmberNames, WeekdayOnOrAfter(Qt::Wednesday, 15, 9)),
+          Between(1962, BeforeTheReform, SeptemberEmberNames,
+                  WeekdayOnOrAfter(Qt::Wednesday, 18, 9))),
     // Instituted in December 1925 for the last Sunday of October; since 1970 the last Sunday of
     // the liturgical year, the Sunday before Advent.
-    {Feast::ChristRoi, u"christ-roi", Tradition::Latin, false, false, false, Held::OneDay,
-     {Between(1926, BeforeTheReform, ChristRoiNames, WeekdayOnOrAfter(Qt::Sunday, 25, 10)),
-      From(BeforeTheReform + 1, ChristRoiNames, WeekdayOnOrAfter(Qt::Sunday, 20, 11))},
-     2},
+    Latin(Feast::ChristRoi, u"christ-roi", Standing::Feast, Held::OneDay,
+          Between(1926, BeforeTheReform, ChristRoiNames, WeekdayOnOrAfter(Qt::Sunday, 25, 10)),
+          From(BeforeTheReform + 1, ChristRoiNames, WeekdayOnOrAfter(Qt::Sunday, 20, 11))),
     // The fourth Sunday before Christmas.
-    {Feast::Avent, u"avent", Tradition::Latin, false, false, false, Held::OneDay,
-     {Always({u"  Le 1er dimanche de l'Avent ", u"Avent", u"1er dimanche de l'Avent"},
-             WeekdayOnOrAfter(Qt::Sunday, 27, 11))}},
-    {Feast::QuatreTempsDeDecembre, u"quatre-temps-de-decembre", Tradition::Latin, false, false,
-     true, Held::EmberDays,
-     {Until(BeforeTheReform,
-            {u"  Les Quatre-Temps de décembre ", u"Q.-T. déc.", u"Quatre-Temps de décembre"},
-            WeekdayOnOrAfter(Qt::Wednesday, 14, 12))}},
-}};
+    Latin(Feast::Avent, u"avent", Standing::Feast, Held::OneDay,
+          Always({u"  Le 1er dimanche de l'Avent ", u"Avent", u"1er dimanche de l'Avent"},
+                 WeekdayOnOrAfter(Qt::Sunday, 27, 11))),
+    Latin(Feast::QuatreTempsDeDecembre, u"quatre-temps-de-decembre", Standing::Feast,
+          Held::EmberDays,
+          Until(BeforeTheReform,
+                {u"  Les Quatre-Temps de décembre ", u"Q.-T. déc.", u"Quatre-Temps de décembre"},
+                WeekdayOnOrAfter(Qt::Wednesday, 14, 12))),
+};
 
 constexpr const FeastFacts &FactsOf(Feast feast)
 {
@@ -378,8 +382,9 @@ constexpr bool RowsAreSound()
 
 template <Tradition Of> constexpr std::size_t CountOf()
 {
-    return std::size_t(std::count_if(FeastTable.begin(), FeastTable.end(),
-                                     [](const FeastFacts &facts) { return facts.tradition == Of; }));
+    return std::size_t(
+        std::count_if(FeastTable.begin(), FeastTable.end(),
+                      [](const FeastFacts &facts) { return facts.tradition == Of; }));
 }
 
 template <Tradition Of> constexpr std::array<Feast, CountOf<Of>()> EveryFeastOf()

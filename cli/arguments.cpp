@@ -238,8 +238,8 @@ std::variant<QList<Feast>, UsageError> NamedDays(const QStringList &values)
         for (const QString &name : value.split(u',')) {
             const std::optional<Feast> feast = FeastNamed(name);
             if (!feast)
-                return UsageError{CliTexts::UnknownFeast.arg(TerminalEcho(name),
-                                                             CliTexts::FeastWords())};
+                return UsageError{
+                    CliTexts::UnknownFeast.arg(TerminalEcho(name), CliTexts::FeastWords())};
             named[static_cast<std::size_t>(*feast)] = true;
         }
     }

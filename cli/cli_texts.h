@@ -29,8 +29,7 @@ QString RefusalLine(const QString &typed, RejectionReason reason);
 inline const QString UnknownOption = QStringLiteral("option inconnue « %1 »");
 inline const QString OptionTakesNoValue = QStringLiteral("l'option « %1 » ne prend pas de valeur");
 inline const QString MissingYearAfter = QStringLiteral("il manque l'année après « %1 »");
-inline const QString MissingNameAfter =
-    QStringLiteral("il manque le nom d'une fête après « %1 »");
+inline const QString MissingNameAfter = QStringLiteral("il manque le nom d'une fête après « %1 »");
 // "%2": the days' words, FeastWords().
 inline const QString UnknownFeast =
     QStringLiteral("« %1 » n'est le nom d'aucune fête ; les noms sont : %2");

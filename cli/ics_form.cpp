@@ -126,7 +126,7 @@ FeastWords WordsOf(const FeastFacts &feast, Calendar calendar)
         words.summaries[i] =
             (feast.eras[i].names.summary.toString() + facts.icsSummaryEnd.toString()).toUtf8();
     words.uidMiddle = '-' + feast.word.toUtf8() + '-' + facts.fileWord.toUtf8();
-    words.publicHoliday = feast.publicHoliday && facts.frenchCivilDays;
+    words.publicHoliday = feast.standing == Standing::PublicHoliday && facts.frenchCivilDays;
     return words;
 }
 
@@ -172,8 +172,8 @@ bool WriteIcsForm(const Selection &selection, const OutputSink &sink)
     Q_ASSERT(IcsCanStamp(selection.now));
     const QList<Feast> &feasts = selection.feasts;
     // A calendar without any event is not a valid one.
-    const bool anyEvent = std::any_of(
-        selection.years.begin(), selection.years.end(), [&](const FeastDays &days) {
+    const bool anyEvent =
+        std::any_of(selection.years.begin(), selection.years.end(), [&](const FeastDays &days) {
             return std::any_of(feasts.begin(), feasts.end(),
                                [&](Feast feast) { return days.era(feast) != nullptr; });
         });

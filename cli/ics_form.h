@@ -12,7 +12,6 @@
 #include <QByteArray>
 #include <QDateTime>
 
-
 // Whether a file can be written at `now`: every file is stamped with the moment it is written
 // (its DTSTAMP, in UTC), which the format and libical can only give from 1970 to 9999.
 bool IcsCanStamp(const QDateTime &now);

@@ -27,8 +27,8 @@ void Refuse(const QString &yearText, RejectionReason reason, Selection &selectio
 std::variant<Selection, UsageError> SelectYears(const YearRequest &request, const QDateTime &now,
                                                 const RegionalSettings &regional)
 {
-    Selection selection{request.calendars, request.feasts, request.namedDays, regional.dates, now,
-                        {},         {}};
+    Selection selection{
+        request.calendars, request.feasts, request.namedDays, regional.dates, now, {}, {}};
     // A typed text reads the same in either calendar.
     const auto read = [&](const QString &yearText) {
         return ReadYear(yearText, regional.numbers, CommandLineYears);

@@ -167,8 +167,7 @@ bool WriteTableForm(const Selection &selection, const OutputSink &sink)
     if (selection.years.isEmpty())
         return true;
     PiecedOutput out(sink);
-    const auto section =
-        selection.feasts.size() <= MostColumnDays ? ColumnSection : DayLineSection;
+    const auto section = selection.feasts.size() <= MostColumnDays ? ColumnSection : DayLineSection;
     bool first = true;
     for (const Calendar calendar : selection.calendars) {
         if (!first && !out.add(u"\n"))

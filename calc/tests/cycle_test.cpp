@@ -42,16 +42,15 @@ const KnownDay KnownDays[] = {
     {"ChristTheKingFirstKept", Feast::ChristRoi, 1926, Calendar::Gregorian, QDate(1926, 10, 31)},
     {"ChristTheKingLastInOctober", Feast::ChristRoi, 1969, Calendar::Gregorian,
      QDate(1969, 10, 26)},
-    {"ChristTheKingBeforeAdvent", Feast::ChristRoi, 1970, Calendar::Gregorian,
-     QDate(1970, 11, 22)},
+    {"ChristTheKingBeforeAdvent", Feast::ChristRoi, 1970, Calendar::Gregorian, QDate(1970, 11, 22)},
     // After the Holy Cross: 14 September 1909 was a Tuesday, so the 15th, 17th and 18th. In
     // 1969, the 14th a Sunday, the books of 1962 give the latest days, the 24th to the 27th.
     {"SeptemberEmbersTheDayAfterTheHolyCross", Feast::QuatreTempsDeSeptembre, 1909,
      Calendar::Gregorian, QDate(1909, 9, 15)},
-    {"SeptemberEmbersAfterTheThirdSunday", Feast::QuatreTempsDeSeptembre, 1969,
-     Calendar::Gregorian, QDate(1969, 9, 24)},
-    {"SeptemberEmbersGoneWithTheReform", Feast::QuatreTempsDeSeptembre, 1970,
-     Calendar::Gregorian, std::nullopt},
+    {"SeptemberEmbersAfterTheThirdSunday", Feast::QuatreTempsDeSeptembre, 1969, Calendar::Gregorian,
+     QDate(1969, 9, 24)},
+    {"SeptemberEmbersGoneWithTheReform", Feast::QuatreTempsDeSeptembre, 1970, Calendar::Gregorian,
+     std::nullopt},
     {"SeptuagesimaLastKept", Feast::Septuagesime, 1969, Calendar::Gregorian, QDate(1969, 2, 2)},
     {"SeptuagesimaGone", Feast::Septuagesime, 1970, Calendar::Gregorian, std::nullopt},
     // Corpus Christi on its Thursday until the indult of 1802, then on the Sunday.
@@ -90,8 +89,7 @@ const TypedName TypedNames[] = {
     {"Ligatures", u"Sacré-Cœur", Feast::SacreCoeur},
     {"LigatureAE", u"Lætare", Feast::Laetare},
     {"BlanksForHyphens", u"  fête des mères ", Feast::FeteDesMeres},
-    {"ApostropheAndAnEarlierEraName", u"Dimanche de la Passion",
-     Feast::CinquiemeDimancheDeCareme},
+    {"ApostropheAndAnEarlierEraName", u"Dimanche de la Passion", Feast::CinquiemeDimancheDeCareme},
     {"SummaryWithApostrophe", u"1er dimanche de l'Avent", Feast::Avent},
     {"DecomposedAccent", u"Trinite\u0301", Feast::Trinite},
     {"FullWidthLetters", u"ＡＶＥＮＴ", Feast::Avent},
@@ -164,12 +162,18 @@ struct KnownStatus {
 // 31 March is 11 April (11 days). Julian 2600: Mardi-Gras on the Julian 29 February, the
 // Gregorian 18 March.
 const KnownStatus KnownStatuses[] = {
-    {"OneCountBeforeTheLeapDay", 1700, {Feast::MardiGras, Feast::JourDesCendres},
+    {"OneCountBeforeTheLeapDay",
+     1700,
+     {Feast::MardiGras, Feast::JourDesCendres},
      u"soit 10 jours plus tard."},
     {"OneCountAfterIt", 1700, {Feast::Paques}, u"soit 11 jours plus tard."},
-    {"BothCountsAcrossIt", 1700, {Feast::MardiGras, Feast::Paques},
+    {"BothCountsAcrossIt",
+     1700,
+     {Feast::MardiGras, Feast::Paques},
      u"soit 10 jours plus tard jusqu'au 28 février, 11 ensuite."},
-    {"OnTheLeapDayItself", 2600, {Feast::MardiGras},
+    {"OnTheLeapDayItself",
+     2600,
+     {Feast::MardiGras},
      u"soit 17 jours plus tard jusqu'au 28 février, 18 ensuite ; le 29 février julien est le 18 "
      u"mars."},
     {"WindowYearsAsEver", 2100, {Feast::MardiGras, Feast::Pentecote}, u"soit 14 jours plus tard."},

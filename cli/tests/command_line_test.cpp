@@ -307,9 +307,9 @@ TEST(CommandLineInformation, HelpIsTheFrenchUsageOnStandardOutput)
         EXPECT_EQ(Text(run.standardError), "");
         const std::string out = Text(run.standardOutput);
         EXPECT_EQ(out.rfind("Utilisation :\n", 0), 0u);
-        for (const char *option : {"--julien", "--gregorien", "--de ANNEE", "--a ANNEE",
-                                   "--tableau", "--cycle", "--fete NOM", "-h, --help",
-                                   "-v, --version", "\n  --  "})
+        for (const char *option :
+             {"--julien", "--gregorien", "--de ANNEE", "--a ANNEE", "--tableau", "--cycle",
+              "--fete NOM", "-h, --help", "-v, --version", "\n  --  "})
             EXPECT_NE(out.find(option), std::string::npos) << option;
         for (const QByteArray &line : run.standardOutput.split('\n'))
             EXPECT_LE(QString::fromUtf8(line).size(), 80) << line.constData();

@@ -40,7 +40,13 @@ QByteArray WriteYears(const QList<FeastDays> &years, Calendar calendar,
                       const QDateTime &stamp = WrittenAt)
 {
     QByteArray file;
-    WriteIcsForm(Selection{{calendar}, {MovableFeasts.begin(), MovableFeasts.end()}, false, French, stamp, years, {}},
+    WriteIcsForm(Selection{{calendar},
+                           {MovableFeasts.begin(), MovableFeasts.end()},
+                           false,
+                           French,
+                           stamp,
+                           years,
+                           {}},
                  [&file](const QByteArray &piece) {
                      file += piece;
                      return true;
