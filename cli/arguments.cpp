@@ -237,6 +237,8 @@ std::variant<QList<Feast>, UsageError> NamedDays(const QStringList &values)
     for (const QString &value : values) {
         for (const QString &name : value.split(u',')) {
             const std::optional<Feast> feast = FeastNamed(name);
+            if (!feast && name.isEmpty())
+                return UsageError{CliTexts::EmptyFeastName.arg(CliTexts::FeastWords())};
             if (!feast)
                 return UsageError{
                     CliTexts::UnknownFeast.arg(TerminalEcho(name), CliTexts::FeastWords())};

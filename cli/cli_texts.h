@@ -33,6 +33,9 @@ inline const QString MissingNameAfter = QStringLiteral("il manque le nom d'une f
 // "%2": the days' words, FeastWords().
 inline const QString UnknownFeast =
     QStringLiteral("« %1 » n'est le nom d'aucune fête ; les noms sont : %2");
+// "%1": the days' words.
+inline const QString EmptyFeastName =
+    QStringLiteral("un nom vide n'est celui d'aucune fête ; les noms sont : %1");
 // Two options that exclude each other: two output forms, or two choices of days.
 inline const QString OptionsConflict = QStringLiteral("« %1 » et « %2 » ne vont pas ensemble");
 inline const QString BoundGivenTwice = QStringLiteral("« %1 » est donné plus d'une fois");
