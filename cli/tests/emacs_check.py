@@ -64,31 +64,15 @@ def main():
     for line in listing.splitlines():
         date, _, name = line.partition("\t")
         if name in DAYS:
-            theirs[(int(date[:4]), DAYS[name][0])] = date
+            theirs[(int(date[:4]), "gregorien", DAYS[name][0])] = date
     run = reference.run_dorvix(["--csv", "--cycle", "--de", str(oracle.FIRST_YEAR), "--a",
                                 str(oracle.LAST_YEAR)])
     if run.returncode != 0:
         sys.exit("dorvix failed: %r" % run.stderr)
-    compared, differences, missing = 0, [], []
-    for row in csv.DictReader(io.StringIO(run.stdout.decode("ascii"), newline="")):
-        year = int(row["annee"])
-        for word, first, last in DAYS.values():
-            if not first <= year <= last:
-                continue
-            if (year, word) not in theirs:
-                missing.append((year, word))
-                continue
-            compared += 1
-            if row[word] != theirs[(year, word)]:
-                differences.append((year, word, row[word], theirs[(year, word)]))
-    for difference in differences[:20]:
-        print("difference:", difference)
-    for absent in missing[:20]:
-        print("Emacs gives no", absent)
-    print("%d dates compared with Emacs's calendar, %d differences, %d not given"
-          % (compared, len(differences), len(missing)))
-    return 1 if differences or missing or not compared else 0
-
+    rows = csv.DictReader(io.StringIO(run.stdout.decode("ascii"), newline=""))
+    return oracle.compare_with_reference(
+        "Emacs's calendar", rows, theirs,
+        lambda year, _: [word for word, first, last in DAYS.values() if first <= year <= last])
 
 if __name__ == "__main__":
     if len(sys.argv) < 4:

@@ -180,3 +180,27 @@ MOVABLE = [BY_WORD[w] for w in ("mardi-gras", "jour-des-cendres", "paques", "asc
 TOUTES = [BY_WORD[w] for w in ("mardi-gras", "jour-des-cendres", "rameaux", "vendredi-saint",
                                "paques", "lundi-de-paques", "ascension", "pentecote",
                                "lundi-de-pentecote")]
+
+
+def compare_with_reference(reference, rows, theirs, words):
+    """Compares the first days of dorvix's CSV rows (csv.DictReader rows of --csv --cycle) with
+    a reference's: `theirs` maps (year, calendar, word) to an ISO date, `words(year, calendar)`
+    gives the words the reference is compared on that year. Prints the differences and their
+    count; returns the exit status of the check."""
+    compared, differences, missing = 0, [], []
+    for row in rows:
+        year, calendar = int(row["annee"]), row["calendrier"]
+        for word in words(year, calendar):
+            key = (year, calendar, word)
+            if key not in theirs:
+                missing.append(key)
+            elif row[word] != theirs[key]:
+                differences.append(key + (row[word], theirs[key]))
+            compared += key in theirs
+    for difference in differences[:20]:
+        print("difference (year, calendar, day, dorvix, %s):" % reference, difference)
+    for absent in missing[:20]:
+        print("%s gives no" % reference, absent)
+    print("%d dates compared with %s, %d differences, %d not given by it"
+          % (compared, reference, len(differences), len(missing)))
+    return 1 if differences or missing or not compared else 0

@@ -81,27 +81,14 @@ def main():
     if run.returncode != 0:
         sys.exit("dorvix failed: %r" % run.stderr)
     rows = list(csv.DictReader(io.StringIO(run.stdout.decode("ascii"), newline="")))
-    compared, differences, missing = 0, [], []
+    theirs = {}
     for row in rows:
         year, calendar = int(row["annee"]), row["calendrier"]
-        theirs = gcal_days(gcal, year, calendar)
-        for _, word, first, last in DAYS:
-            if not first <= year <= last:
-                continue
-            if word not in theirs:
-                missing.append((year, calendar, word))
-                continue
-            compared += 1
-            if row[word] != theirs[word].isoformat():
-                differences.append((year, calendar, word, row[word], theirs[word].isoformat()))
-    for difference in differences[:20]:
-        print("difference:", difference)
-    for absent in missing[:20]:
-        print("gcal lists no", absent)
-    print("%d dates of %d rows compared with gcal, %d differences, %d not listed by gcal"
-          % (compared, len(rows), len(differences), len(missing)))
-    return 1 if differences or missing or not compared else 0
-
+        for word, day in gcal_days(gcal, year, calendar).items():
+            theirs[(year, calendar, word)] = day.isoformat()
+    return oracle.compare_with_reference(
+        "gcal", rows, theirs,
+        lambda year, _: [word for _, word, first, last in DAYS if first <= year <= last])
 
 if __name__ == "__main__":
     if len(sys.argv) < 4:

@@ -16,6 +16,7 @@ import io
 import sys
 
 sys.dont_write_bytecode = True
+import feast_oracle as oracle  # noqa: E402
 import ics_icalendar_check as reference  # noqa: E402
 
 FIRST, LAST = 1970, 4099
@@ -51,28 +52,13 @@ def main():
         for line in days:
             fields = line.split()
             if len(fields) == 3 and fields[0].isdigit() and fields[2] in DAYS:
-                theirs[(int(fields[0]), DAYS[fields[2]])] = fields[1]
+                theirs[(int(fields[0]), "gregorien", DAYS[fields[2]])] = fields[1]
     run = reference.run_dorvix(["--csv", "--cycle", "--de", str(FIRST), "--a", str(LAST)])
     if run.returncode != 0:
         sys.exit("dorvix failed: %r" % run.stderr)
-    compared, differences, missing = 0, [], []
-    for row in csv.DictReader(io.StringIO(run.stdout.decode("ascii"), newline="")):
-        year = int(row["annee"])
-        for word in DAYS.values():
-            if (year, word) not in theirs:
-                missing.append((year, word))
-                continue
-            compared += 1
-            if row[word] != theirs[(year, word)]:
-                differences.append((year, word, row[word], theirs[(year, word)]))
-    for difference in differences[:20]:
-        print("difference:", difference)
-    for absent in missing[:20]:
-        print("romcal gives no", absent)
-    print("%d dates of %d years compared with romcal (France), %d differences, %d not given"
-          % (compared, LAST - FIRST + 1, len(differences), len(missing)))
-    return 1 if differences or missing or not compared else 0
-
+    rows = csv.DictReader(io.StringIO(run.stdout.decode("ascii"), newline=""))
+    return oracle.compare_with_reference("romcal (France)", rows, theirs,
+                                         lambda year, calendar: DAYS.values())
 
 if __name__ == "__main__":
     if len(sys.argv) < 4:
