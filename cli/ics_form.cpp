@@ -79,12 +79,15 @@ icalproperty *StampProperty(icaltimetype stamp)
         (QByteArrayLiteral("DTSTAMP:") + icaltime_as_ical_string(stamp)).constData());
 }
 
-// A whole day's property, DTSTART or DTEND.
-icalproperty *DayProperty(const QByteArray &name, QDate day)
+// A whole day's property, DTSTART, DTEND or RDATE: its value read from its text, which libical
+// writes back right for every four-digit year, without parsing a whole content line.
+icalproperty *DayProperty(icalproperty_kind kind, QDate day)
 {
-    return icalproperty_new_from_string(
-        (name + QByteArrayLiteral(";VALUE=DATE:") + day.toString(u"yyyyMMdd").toLatin1())
-            .constData());
+    icalproperty *property = icalproperty_new(kind);
+    icalproperty_set_value(
+        property, icalvalue_new_from_string(ICAL_DATE_VALUE,
+                                            day.toString(u"yyyyMMdd").toLatin1().constData()));
+    return property;
 }
 
 // The calendar's name says which calendars its events come from.
@@ -144,7 +147,8 @@ icalcomponent *FeastEvent(const FeastFacts &feast, const FeastWords &words, cons
     const QByteArray &summary = words.summaries[std::size_t(era - feast.eras.data())];
     icalcomponent *event = icalcomponent_vanew(
         ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.constData()), icalproperty_new_clone(stamp),
-        DayProperty("DTSTART", held.first()), DayProperty("DTEND", held.first().addDays(inARow)),
+        DayProperty(ICAL_DTSTART_PROPERTY, held.first()),
+        DayProperty(ICAL_DTEND_PROPERTY, held.first().addDays(inARow)),
         icalproperty_new_summary(summary.constData()),
         icalproperty_new_description(
             Description(feast, *era, held, days.calendar, regional).toUtf8().constData()),
@@ -152,7 +156,7 @@ icalcomponent *FeastEvent(const FeastFacts &feast, const FeastWords &words, cons
         icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr);
     // The days apart from the first, each a further occurrence of one whole day.
     for (qsizetype i = inARow; i < held.size(); ++i)
-        icalcomponent_add_property(event, DayProperty("RDATE", held[i]));
+        icalcomponent_add_property(event, DayProperty(ICAL_RDATE_PROPERTY, held[i]));
     if (words.publicHoliday)
         icalcomponent_add_property(
             event, icalproperty_new_categories(PublicHolidayCategory.toUtf8().constData()));
