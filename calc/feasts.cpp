@@ -23,10 +23,10 @@ QDate DayOf(const DayRule &rule, const FeastDays &days)
     case RuleKind::WeekdayOnOrAfter:
         return WeekdayFrom(QDate(days.year, rule.month, rule.day, NumberingOf(days.calendar)),
                            rule.weekday);
-    case RuleKind::FetesDesMeres: {
+    case RuleKind::FeteDesMeres: {
         const QDate lastSundayOfMay =
             WeekdayFrom(QDate(days.year, 5, 25, NumberingOf(days.calendar)), Qt::Sunday);
-        const bool isPentecost = lastSundayOfMay == days.easter.addDays(Pentecost);
+        const bool isPentecost = lastSundayOfMay == days.easter.addDays(PentecostDays);
         return isPentecost ? lastSundayOfMay.addDays(7) : lastSundayOfMay;
     }
     }

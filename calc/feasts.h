@@ -68,7 +68,7 @@ enum class RuleKind {
     WeekdayOnOrAfter,
     // France's law of 24 May 1950: the last Sunday of May, or the first Sunday of June when
     // that last Sunday is Pentecost.
-    FetesDesMeres,
+    FeteDesMeres,
 };
 
 struct DayRule {
@@ -89,7 +89,7 @@ constexpr DayRule WeekdayOnOrAfter(Qt::DayOfWeek weekday, int day, int month)
 }
 constexpr DayRule FeteDesMeresRule()
 {
-    return {RuleKind::FetesDesMeres, 0, 0, 0, 0};
+    return {RuleKind::FeteDesMeres, 0, 0, 0, 0};
 }
 
 // What a day is called in one era.
@@ -193,8 +193,8 @@ constexpr Era Between(int first, int last, DayNames names, DayRule rule)
 // Wednesday, Friday and Saturday after the first Sunday of Lent, after Pentecost, after the
 // Exaltation of the Holy Cross (14 September) and after Saint Lucy (13 December). The eras and
 // why they were chosen are written in the help page "Le cycle des fêtes mobiles".
-inline constexpr int Ascension = 5 * 7 + 4;
-inline constexpr int Pentecost = Ascension + 10;
+inline constexpr int AscensionDays = 5 * 7 + 4;
+inline constexpr int PentecostDays = AscensionDays + 10;
 
 inline constexpr DayNames PassionNames{u"  Le Dimanche de la Passion ", u"Passion",
                                        u"Dimanche de la Passion"};
@@ -259,30 +259,30 @@ inline constexpr std::array<FeastFacts, 32> FeastTable{
     Latin(Feast::Quasimodo, u"quasimodo", Standing::Feast, Held::OneDay,
           Always({u"  La Quasimodo ", u"Quasimodo", u"Quasimodo"}, FromEaster(7))),
     Latin(Feast::Rogations, u"rogations", Standing::Feast, Held::ThreeDays,
-          Always({u"  Les Rogations ", u"Rogations", u"Rogations"}, FromEaster(Ascension - 3))),
+          Always({u"  Les Rogations ", u"Rogations", u"Rogations"}, FromEaster(AscensionDays - 3))),
     Latin(Feast::Ascension, u"ascension", Standing::PublicHoliday, Held::OneDay,
-          Always({u"  L'Ascension ", u"Ascension", u"Ascension"}, FromEaster(Ascension))),
+          Always({u"  L'Ascension ", u"Ascension", u"Ascension"}, FromEaster(AscensionDays))),
     Latin(Feast::Pentecote, u"pentecote", Standing::Feast, Held::OneDay,
-          Always({u"  La Pentecôte ", u"Pentecôte", u"Pentecôte"}, FromEaster(Pentecost))),
+          Always({u"  La Pentecôte ", u"Pentecôte", u"Pentecôte"}, FromEaster(PentecostDays))),
     Latin(Feast::LundiDePentecote, u"lundi-de-pentecote", Standing::PublicHoliday, Held::OneDay,
           Always({u"  Le Lundi de Pentecôte ", u"Lun. Pent.", u"Lundi de Pentecôte"},
-                 FromEaster(Pentecost + 1))),
+                 FromEaster(PentecostDays + 1))),
     Latin(Feast::QuatreTempsDePentecote, u"quatre-temps-de-pentecote", Standing::Feast,
           Held::EmberDays,
           Until(BeforeTheReform,
                 {u"  Les Quatre-Temps de Pentecôte ", u"Q.-T. Pent.", u"Quatre-Temps de Pentecôte"},
-                FromEaster(Pentecost + 3))),
+                FromEaster(PentecostDays + 3))),
     Latin(Feast::Trinite, u"trinite", Standing::Feast, Held::OneDay,
-          Always({u"  La Trinité ", u"Trinité", u"Trinité"}, FromEaster(Pentecost + 7))),
+          Always({u"  La Trinité ", u"Trinité", u"Trinité"}, FromEaster(PentecostDays + 7))),
     // The Thursday after the Trinity; in France, since the indult of 9 April 1802, the Sunday
     // after it.
     Latin(Feast::FeteDieu, u"fete-dieu", Standing::Feast, Held::OneDay,
-          Until(1801, FeteDieuNames, FromEaster(Pentecost + 11)),
-          From(1802, FeteDieuNames, FromEaster(Pentecost + 14))),
+          Until(1801, FeteDieuNames, FromEaster(PentecostDays + 11)),
+          From(1802, FeteDieuNames, FromEaster(PentecostDays + 14))),
     // The Friday after the octave of the Fête-Dieu, a feast of the whole Church since 1856.
     Latin(Feast::SacreCoeur, u"sacre-coeur", Standing::Feast, Held::OneDay,
           From(1856, {u"  Le Sacré-Cœur ", u"Sacré-Cœur", u"Sacré-Cœur"},
-               FromEaster(Pentecost + 19))),
+               FromEaster(PentecostDays + 19))),
     Latin(Feast::FeteDesMeres, u"fete-des-meres", Standing::CivilDay, Held::OneDay,
           From(1950, {u"  La Fête des Mères ", u"Fête Mères", u"Fête des Mères"},
                FeteDesMeresRule())),
