@@ -84,9 +84,9 @@ icalproperty *StampProperty(icaltimetype stamp)
 icalproperty *DayProperty(icalproperty_kind kind, QDate day)
 {
     icalproperty *property = icalproperty_new(kind);
-    icalproperty_set_value(
-        property, icalvalue_new_from_string(ICAL_DATE_VALUE,
-                                            day.toString(u"yyyyMMdd").toLatin1().constData()));
+    // YYYYMMDD: every year of the range has four digits.
+    const QByteArray text = QByteArray::number(day.year() * 10000 + day.month() * 100 + day.day());
+    icalproperty_set_value(property, icalvalue_new_from_string(ICAL_DATE_VALUE, text.constData()));
     return property;
 }
 
