@@ -17,7 +17,9 @@ endif()
 string(REGEX REPLACE "[^\n]*: WARNING: date in the future, using it anyway: TH ${RELEASE_DATE}\n"
                      "" findings "${output}")
 if(NOT findings STREQUAL "")
-    message(FATAL_ERROR "mandoc finds fault with ${PAGE}:\n${findings}")
+    # mandoc's own lines as it wrote them, then the failure.
+    message(NOTICE "${findings}")
+    message(FATAL_ERROR "mandoc finds fault with ${PAGE}")
 endif()
 if(NOT output STREQUAL "")
     message(STATUS "${output}")
