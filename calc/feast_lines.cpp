@@ -68,6 +68,18 @@ QString Joined(const QStringList &texts, Held held)
     Q_UNREACHABLE();
 }
 
+// The start of the line of each day a feast of several days holds: below its name, indented.
+const QString DayLineStart = QStringLiteral("\n    ");
+
+// How the `i`-th of `count` days held is introduced on its line: "du" and "au" for a span, "le"
+// and "et le" for days apart.
+QString HeldDayIntroduction(Held held, qsizetype i, qsizetype count)
+{
+    if (held == Held::ThreeDays)
+        return i == 0 ? SpanFrom : SpanTo.trimmed() + u' ';
+    return i + 1 == count ? QStringLiteral("et le ") : QStringLiteral("le ");
+}
+
 } // namespace
 
 QString FeastVerb(QDate feastDay, QDate today)
@@ -126,17 +138,25 @@ std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today
         return std::nullopt;
     const FeastFacts &facts = FactsOf(feast);
     const QList<QDate> held = HeldDays(feast, days);
-    const QString verb = facts.held == Held::OneDay ? FeastVerb(held.first(), today)
-                                                    : PluralVerb(held.first(), held.last(), today);
-    QString line = era->names.linePrefix % verb %
-                   LongDatesText(held, facts.held, regional, NumberingOf(days.calendar));
-    if (FactsOf(days.calendar).civilDayBeside) {
-        QStringList civilDates;
-        for (const QDate day : held)
-            civilDates.append(ShortDateText(day, regional));
-        line += u"  (" % Joined(civilDates, facts.held) % u')';
-    }
-    return line;
+    const QCalendar numbering = NumberingOf(days.calendar);
+    const bool civilDayBeside = FactsOf(days.calendar).civilDayBeside;
+    // The long date of a day, and the civil one beside it.
+    const auto dated = [&](QDate day) {
+        const QString date = regional.toString(day, QLocale::LongFormat, numbering);
+        return civilDayBeside ? date % u"  (" % ShortDateText(day, regional) % u')' : date;
+    };
+    if (facts.held == Held::OneDay)
+        return era->names.linePrefix % FeastVerb(held.first(), today) % dated(held.first());
+    // Several days: the verb ends the first line, each day has its own.
+    QString lines = era->names.linePrefix % PluralVerb(held.first(), held.last(), today);
+    lines.chop(1);
+    // A span names its first and last days.
+    const QList<QDate> named =
+        facts.held == Held::ThreeDays ? QList<QDate>{held.first(), held.last()} : held;
+    for (qsizetype i = 0; i < named.size(); ++i)
+        lines += DayLineStart % HeldDayIntroduction(facts.held, i, named.size()) % dated(named[i]) %
+                 (facts.held == Held::EmberDays && i == 0 ? QStringLiteral(",") : QString());
+    return lines;
 }
 
 std::optional<QString> StatusText(std::span<const Feast> feasts, const FeastDays &days,

@@ -52,10 +52,13 @@ QString LongDatesText(const QList<QDate> &held, Held shape, const QLocale &regio
 QList<Feast> KeptInDateOrder(std::span<const Feast> feasts, const FeastDays &days);
 
 // One day's line as the window writes it: the prefix of the day's name in its era, the verb and
-// the long date in the numbers of its calendar ("du ... au ..." for a span, "les ..., ... et
-// ..." for the Quatre-Temps, with a plural verb); for a calendar that gives the civil day
-// beside, then the same days' Gregorian short dates in parentheses. None when the day is not
-// kept this year.
+// the long date in the numbers of its calendar; for a calendar that gives the civil day beside,
+// then the same day's Gregorian short date in parentheses. A day of several days (the Rogations,
+// the Quatre-Temps) has a plural verb that ends its first line, then a line for each day it
+// holds, indented by four blanks ("du lundi 18 mai 2009", "au mercredi 20 mai 2009"; "le
+// mercredi 4 mars 2009,", "le vendredi 6 mars 2009", "et le samedi 7 mars 2009"), so that every
+// line keeps within 80 columns; the lines are joined by "\n". None when the day is not kept this
+// year.
 std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today,
                                  const QLocale &regional);
 

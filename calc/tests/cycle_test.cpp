@@ -110,20 +110,23 @@ TEST_P(TypedNamesTest, NameTheirDay)
 INSTANTIATE_TEST_SUITE_P(Cycle, TypedNamesTest, testing::ValuesIn(TypedNames),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST(CycleLines, SpansAndEmberDaysNameEveryDayTheyHold)
+TEST(CycleLines, SpansAndEmberDaysHaveALineForTheirDays)
 {
     const FeastDays gregorian = YearFeastDays(2009, Calendar::Gregorian);
+    const QString rogations =
+        QStringLiteral("\n    du lundi 18 mai 2009\n    au mercredi 20 mai 2009");
     EXPECT_EQ(FeastLine(Feast::Rogations, gregorian, QDate(2009, 5, 19), French),
-              u"  Les Rogations sont du lundi 18 mai 2009 au mercredi 20 mai 2009");
+              QStringLiteral("  Les Rogations sont") + rogations);
     EXPECT_EQ(FeastLine(Feast::Rogations, gregorian, QDate(2009, 5, 21), French),
-              u"  Les Rogations étaient du lundi 18 mai 2009 au mercredi 20 mai 2009");
+              QStringLiteral("  Les Rogations étaient") + rogations);
     EXPECT_EQ(FeastLine(Feast::Rogations, gregorian, QDate(2009, 5, 17), French),
-              u"  Les Rogations seront du lundi 18 mai 2009 au mercredi 20 mai 2009");
+              QStringLiteral("  Les Rogations seront") + rogations);
     EXPECT_EQ(FeastLine(Feast::QuatreTempsDeCareme, YearFeastDays(1700, Calendar::Julian),
                         QDate(2009, 4, 15), French),
-              u"  Les Quatre-Temps de Carême étaient les mercredi 21 février 1700, vendredi 23 "
-              u"février 1700 et samedi 24 février 1700  (les 03/03/1700, 05/03/1700 et "
-              u"06/03/1700)");
+              u"  Les Quatre-Temps de Carême étaient\n"
+              u"    le mercredi 21 février 1700  (03/03/1700),\n"
+              u"    le vendredi 23 février 1700  (05/03/1700)\n"
+              u"    et le samedi 24 février 1700  (06/03/1700)");
     EXPECT_EQ(FeastLine(Feast::Septuagesime, YearFeastDays(1970, Calendar::Gregorian),
                         QDate(2009, 4, 15), French),
               std::nullopt);

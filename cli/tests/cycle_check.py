@@ -91,27 +91,27 @@ def long_date(day, julian):
     return "%s %d %s %d" % (WEEKDAYS[day.weekday()], number, MONTHS[month - 1], year)
 
 
-def joined(texts, held):
-    if len(texts) == 1:
-        return texts[0]
-    if held == (0, 1, 2):
-        return "du %s au %s" % (texts[0], texts[-1])
-    return "les %s et %s" % (", ".join(texts[:-1]), texts[-1])
+def dated(day, julian):
+    return long_date(day, julian) + ("  (%02d/%02d/%04d)" % (day.day, day.month, day.year)
+                                     if julian else "")
 
 
 def expected_line(day, year, julian):
+    """The line of the day, or for a day of several its lines: the verb on the first, then the
+    first and last day of a span, or each of the Ember days, indented."""
     days = day.days(year, julian)
+    prefix = day.era(year, julian)[2]
     if len(days) == 1:
         verb = "est le " if days[0] == TODAY else (
             "était le " if days[0] < TODAY else "sera le ")
+        return [prefix + verb + dated(days[0], julian)]
+    verb = "étaient" if days[-1] < TODAY else ("seront" if days[0] > TODAY else "sont")
+    if day.held == (0, 1, 2):
+        named = ["du " + dated(days[0], julian), "au " + dated(days[-1], julian)]
     else:
-        verb = "étaient " if days[-1] < TODAY else ("seront " if days[0] > TODAY else "sont ")
-    line = day.era(year, julian)[2] + verb + joined([long_date(d, julian) for d in days],
-                                                    day.held)
-    if julian:
-        line += "  (%s)" % joined(["%02d/%02d/%04d" % (d.day, d.month, d.year) for d in days],
-                                 day.held)
-    return line
+        named = ["le " + dated(days[0], julian) + ",", "le " + dated(days[1], julian),
+                 "et le " + dated(days[2], julian)]
+    return [prefix + verb] + ["    " + text for text in named]
 
 
 class Texts(unittest.TestCase):
@@ -123,9 +123,14 @@ class Texts(unittest.TestCase):
                     kept = [day for day in oracle.CYCLE if day.first_day(year, julian)]
                     # In the order of their dates, the table's between two on one day.
                     kept.sort(key=lambda day: day.first_day(year, julian))
-                    self.assertEqual(lines[1:1 + len(kept)],
-                                     [expected_line(day, year, julian) for day in kept])
-                    self.assertEqual(len(lines), 1 + len(kept) + julian)
+                    expected = [line for day in kept for line in expected_line(day, year, julian)]
+                    self.assertEqual(lines[1:1 + len(expected)], expected)
+                    self.assertEqual(len(lines), 1 + len(expected) + julian)
+
+    def test_every_line_but_the_status_within_80_columns(self):
+        text = run(["--cycle", "--gregorien", "--julien", "--de", "1583", "--a", "4099"]).decode()
+        widest = max(len(line) for line in text.splitlines() if not line.startswith(" Pour "))
+        self.assertLessEqual(widest, 80)
 
     def test_a_day_outside_its_era_has_no_line(self):
         text = run(["--fete", "septuagesime,fete-des-meres,christ-roi", "1970", "1925"]).decode()
