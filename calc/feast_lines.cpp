@@ -25,8 +25,8 @@ const QString CivilStatusTwoCounts =
 const QString CivilStatusLeapDay = QStringLiteral(" ; le 29 février julien est le %1");
 const QString LeapDayCivilForm = QStringLiteral("d MMMM");
 
-// A span of days ("du lundi 5 mai 2009 au mercredi 7 mai 2009"), or days apart ("les mercredi
-// 4 mars 2009, vendredi 6 mars 2009 et samedi 7 mars 2009").
+// In one text, a span of days ("du lundi 5 mai 2009 au mercredi 7 mai 2009"), or days apart
+// ("les mercredi 4 mars 2009, vendredi 6 mars 2009 et samedi 7 mars 2009").
 const QString SpanFrom = QStringLiteral("du ");
 const QString SpanTo = QStringLiteral(" au ");
 const QString DaysStart = QStringLiteral("les ");
@@ -44,12 +44,12 @@ std::optional<qint64> CivilLag(QDate day, Calendar calendar)
     return sameNumbers.daysTo(day);
 }
 
-// The verb of several days: "étaient ", "sont " or "seront ".
+// The verb of several days, which ends its line: "étaient", "sont" or "seront".
 QString PluralVerb(QDate first, QDate last, QDate today)
 {
     if (last < today)
-        return QStringLiteral("étaient ");
-    return first > today ? QStringLiteral("seront ") : QStringLiteral("sont ");
+        return QStringLiteral("étaient");
+    return first > today ? QStringLiteral("seront") : QStringLiteral("sont");
 }
 
 // Texts joined as the line names its days: one alone; a span from the first to the last; days
@@ -68,16 +68,22 @@ QString Joined(const QStringList &texts, Held held)
     Q_UNREACHABLE();
 }
 
-// The start of the line of each day a feast of several days holds: below its name, indented.
+// On lines of their own, below the feast's name, indented: the first and last days of a span
+// ("du ...", "au ..."), or each of the days apart ("le ...,", "le ...", "et le ...").
 const QString DayLineStart = QStringLiteral("\n    ");
+const QString LineSpanFrom = QStringLiteral("du ");
+const QString LineSpanTo = QStringLiteral("au ");
+const QString LineDay = QStringLiteral("le ");
+const QString LineLastDay = QStringLiteral("et le ");
+const QString LineDayAfterFirst = QStringLiteral(",");
 
-// How the `i`-th of `count` days held is introduced on its line: "du" and "au" for a span, "le"
-// and "et le" for days apart.
-QString HeldDayIntroduction(Held held, qsizetype i, qsizetype count)
+// The line of the `i`-th of the `count` days a line names.
+QString HeldDayLine(Held held, qsizetype i, qsizetype count, const QString &dated)
 {
     if (held == Held::ThreeDays)
-        return i == 0 ? SpanFrom : SpanTo.trimmed() + u' ';
-    return i + 1 == count ? QStringLiteral("et le ") : QStringLiteral("le ");
+        return DayLineStart % (i == 0 ? LineSpanFrom : LineSpanTo) % dated;
+    const QString &start = i + 1 == count ? LineLastDay : LineDay;
+    return DayLineStart % start % dated % (i == 0 ? LineDayAfterFirst : QString());
 }
 
 } // namespace
@@ -147,15 +153,13 @@ std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today
     };
     if (facts.held == Held::OneDay)
         return era->names.linePrefix % FeastVerb(held.first(), today) % dated(held.first());
-    // Several days: the verb ends the first line, each day has its own.
+    // Several days: the verb ends the first line, each day named has its own; a span names its
+    // first and last days.
     QString lines = era->names.linePrefix % PluralVerb(held.first(), held.last(), today);
-    lines.chop(1);
-    // A span names its first and last days.
     const QList<QDate> named =
         facts.held == Held::ThreeDays ? QList<QDate>{held.first(), held.last()} : held;
     for (qsizetype i = 0; i < named.size(); ++i)
-        lines += DayLineStart % HeldDayIntroduction(facts.held, i, named.size()) % dated(named[i]) %
-                 (facts.held == Held::EmberDays && i == 0 ? QStringLiteral(",") : QString());
+        lines += HeldDayLine(facts.held, i, named.size(), dated(named[i]));
     return lines;
 }
 
