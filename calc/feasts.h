@@ -347,13 +347,15 @@ constexpr bool TableFollowsTheEnumeration()
     return true;
 }
 
-// The days dated from Easter come in the order of their dates, in every era; each row's eras
-// follow each other without a gap, within the command line's years; every heading fits its
-// column; every name is a plain word.
+// The days dated from Easter come in the order of their dates within each tradition, in every
+// era; each row's eras follow each other without a gap, within the command line's years; every
+// heading fits its column; every name is a plain word.
 constexpr bool RowsAreSound()
 {
-    int lastEasterDays = -1000;
+    // The last offset from Easter met in each tradition's rows.
+    std::array<int, 2> lastEasterDays{-1000, -1000};
     for (const FeastFacts &facts : FeastTable) {
+        int &lastOfTradition = lastEasterDays[static_cast<std::size_t>(facts.tradition)];
         if (facts.eraCount < 1 || facts.eraCount > MostEras)
             return false;
         for (std::size_t i = 0; i < facts.eraCount; ++i) {
@@ -363,14 +365,12 @@ constexpr bool RowsAreSound()
                 return false;
             if (i > 0 && era.first != facts.eras[i - 1].last + 1)
                 return false;
-            if (era.rule.kind == RuleKind::FromEaster) {
-                if (era.rule.days <= lastEasterDays)
-                    return false;
-            }
+            if (era.rule.kind == RuleKind::FromEaster && era.rule.days <= lastOfTradition)
+                return false;
         }
         const DayRule last = facts.eras[facts.eraCount - 1].rule;
         if (last.kind == RuleKind::FromEaster)
-            lastEasterDays = last.days;
+            lastOfTradition = last.days;
         for (qsizetype i = 0; i < facts.word.size(); ++i) {
             const char16_t c = facts.word.utf16()[i];
             if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-'))
