@@ -7,7 +7,7 @@
 // RunCalculation (calc), showing either its rejection in a warning box or its texts in the labels.
 
 #include "accessibility.h"
-#include "calendar_option.h"
+#include "calendars.h"
 #include "desktop_services.h"
 #include "regional_settings.h"
 
