@@ -79,23 +79,34 @@ INSTANTIATE_TEST_SUITE_P(Cycle, KnownDaysTest, testing::ValuesIn(KnownDays),
 struct TypedName {
     const char *name;
     const char16_t *typed;
+    Tradition tradition;
     std::optional<Feast> feast;
 };
 
 const TypedName TypedNames[] = {
-    {"Word", u"fete-dieu", Feast::FeteDieu},
-    {"NameWithAccentsAndCapitals", u"Fête-Dieu", Feast::FeteDieu},
-    {"Shouted", u"QUASIMODO", Feast::Quasimodo},
-    {"Ligatures", u"Sacré-Cœur", Feast::SacreCoeur},
-    {"LigatureAE", u"Lætare", Feast::Laetare},
-    {"BlanksForHyphens", u"  fête des mères ", Feast::FeteDesMeres},
-    {"ApostropheAndAnEarlierEraName", u"Dimanche de la Passion", Feast::CinquiemeDimancheDeCareme},
-    {"SummaryWithApostrophe", u"1er dimanche de l'Avent", Feast::Avent},
-    {"DecomposedAccent", u"Trinite\u0301", Feast::Trinite},
-    {"FullWidthLetters", u"ＡＶＥＮＴ", Feast::Avent},
-    {"Unknown", u"carnaval", std::nullopt},
-    {"Empty", u"", std::nullopt},
-    {"OnlyPunctuation", u"--", std::nullopt},
+    {"Word", u"fete-dieu", Tradition::Latin, Feast::FeteDieu},
+    {"NameWithAccentsAndCapitals", u"Fête-Dieu", Tradition::Latin, Feast::FeteDieu},
+    {"Shouted", u"QUASIMODO", Tradition::Latin, Feast::Quasimodo},
+    {"Ligatures", u"Sacré-Cœur", Tradition::Latin, Feast::SacreCoeur},
+    {"LigatureAE", u"Lætare", Tradition::Latin, Feast::Laetare},
+    {"BlanksForHyphens", u"  fête des mères ", Tradition::Latin, Feast::FeteDesMeres},
+    {"ApostropheAndAnEarlierEraName", u"Dimanche de la Passion", Tradition::Latin,
+     Feast::CinquiemeDimancheDeCareme},
+    {"SummaryWithApostrophe", u"1er dimanche de l'Avent", Tradition::Latin, Feast::Avent},
+    {"DecomposedAccent", u"Trinite\u0301", Tradition::Latin, Feast::Trinite},
+    {"FullWidthLetters", u"ＡＶＥＮＴ", Tradition::Latin, Feast::Avent},
+    {"Unknown", u"carnaval", Tradition::Latin, std::nullopt},
+    {"Empty", u"", Tradition::Latin, std::nullopt},
+    {"OnlyPunctuation", u"--", Tradition::Latin, std::nullopt},
+    // The words the two cycles share name each one's own feast.
+    {"LatinEaster", u"paques", Tradition::Latin, Feast::Paques},
+    {"OrthodoxEaster", u"Pâques", Tradition::Orthodox, Feast::PaquesOrthodoxes},
+    {"OrthodoxPalmSunday", u"rameaux", Tradition::Orthodox, Feast::RameauxOrthodoxes},
+    {"OrthodoxNameWithLigature", u"Dimanche des Pères du Ier Concile œcuménique",
+     Tradition::Orthodox, Feast::PeresDuPremierConcile},
+    {"OrthodoxApostrophe", u"marie l'égyptienne", Tradition::Orthodox, Feast::MarieLEgyptienne},
+    {"OrthodoxDayNotLatin", u"lundi-pur", Tradition::Latin, std::nullopt},
+    {"LatinDayNotOrthodox", u"quasimodo", Tradition::Orthodox, std::nullopt},
 };
 
 class TypedNamesTest : public testing::TestWithParam<TypedName>
@@ -104,7 +115,7 @@ class TypedNamesTest : public testing::TestWithParam<TypedName>
 
 TEST_P(TypedNamesTest, NameTheirDay)
 {
-    EXPECT_EQ(FeastNamed(GetParam().typed), GetParam().feast);
+    EXPECT_EQ(FeastNamed(GetParam().typed, GetParam().tradition), GetParam().feast);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cycle, TypedNamesTest, testing::ValuesIn(TypedNames),
