@@ -165,6 +165,82 @@ TEST(CycleLines, DaysOfOneDateKeepTheTablesOrder)
     EXPECT_FALSE(ordered.contains(Feast::Septuagesime));
 }
 
+// The days that fall on a date, each day of a feast of several with its rank; a date outside the
+// years has none.
+struct DateOfFeasts {
+    const char *name;
+    QDate day;
+    Calendar calendar;
+    QList<FeastOnDay> falling;
+};
+
+const DateOfFeasts DatesOfFeasts[] = {
+    {"QuasimodoOfTheRegister",
+     QDate(1702, 4, 23),
+     Calendar::Gregorian,
+     {{Feast::Quasimodo, nullptr, 0}}},
+    {"ThomasOnTheSameDay", QDate(1702, 4, 23), Calendar::Orthodox, {{Feast::Thomas, nullptr, 0}}},
+    {"JulianQuasimodo", QDate(1702, 4, 23), Calendar::Julian, {{Feast::Quasimodo, nullptr, 0}}},
+    {"TuesdayOfTheRogations",
+     QDate(2009, 5, 19),
+     Calendar::Gregorian,
+     {{Feast::Rogations, nullptr, 1}}},
+    {"SaturdayOfTheEmberDays",
+     QDate(1960, 3, 12),
+     Calendar::Gregorian,
+     {{Feast::QuatreTempsDeCareme, nullptr, 2}}},
+    {"TrinityAndMothersDay",
+     QDate(2009, 6, 7),
+     Calendar::Gregorian,
+     {{Feast::Trinite, nullptr, 0}, {Feast::FeteDesMeres, nullptr, 0}}},
+    {"NoFeast", QDate(2009, 8, 4), Calendar::Gregorian, {}},
+    {"BeforeTheJulianYears", QDate(1583, 1, 1), Calendar::Julian, {}},
+    {"LastJulianDayOfTheYears", QDate(4100, 1, 28), Calendar::Julian, {}},
+    {"BeforeTheGregorianYears", QDate(1582, 12, 31), Calendar::Gregorian, {}},
+};
+
+class DatesOfFeastsTest : public testing::TestWithParam<DateOfFeasts>
+{
+};
+
+TEST_P(DatesOfFeastsTest, NameTheDaysOnThem)
+{
+    const DateOfFeasts &row = GetParam();
+    QList<FeastOnDay> falling = FeastsOn(row.day, row.calendar);
+    for (FeastOnDay &on : falling) {
+        // The era is that of the day's year.
+        EXPECT_EQ(on.era, EraOf(FactsOf(on.feast), row.day.year(NumberingOf(row.calendar))));
+        on.era = nullptr;
+    }
+    EXPECT_EQ(falling, row.falling);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycle, DatesOfFeastsTest, testing::ValuesIn(DatesOfFeasts),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CycleLines, AnOrthodoxNameTooLongForItsLineHasItsDateBelow)
+{
+    const FeastDays orthodox = YearFeastDays(2027, Calendar::Orthodox);
+    EXPECT_EQ(FeastLine(Feast::PeresDuPremierConcile, orthodox, QDate(2009, 4, 15), French),
+              u"  Le Dimanche des Pères du Ier Concile œcuménique sera le\n"
+              u"    dimanche 31 mai 2027  (13/06/2027)");
+    EXPECT_EQ(FeastLine(Feast::Thomas, orthodox, QDate(2027, 5, 9), French),
+              u"  Le Dimanche de Thomas est le dimanche 26 avril 2027  (09/05/2027)");
+    // Every line of every year keeps within 80 columns.
+    for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
+        for (const Calendar calendar :
+             {Calendar::Gregorian, Calendar::Julian, Calendar::Orthodox}) {
+            const FeastDays days = YearFeastDays(qint16(year), calendar);
+            for (const FeastFacts &facts : FeastTable) {
+                const std::optional<QString> lines =
+                    FeastLine(facts.feast, days, QDate(1900, 1, 1), French);
+                for (const QString &line : lines.value_or(QString()).split(u'\n'))
+                    ASSERT_LE(line.size(), 80) << line.toStdString();
+            }
+        }
+    }
+}
+
 struct KnownStatus {
     const char *name;
     qint16 year;
