@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -167,10 +168,10 @@ bool WriteIcsForm(const Selection &selection, const IcsSink &sink)
 
     // Read from its text once, then copied into every event.
     const Property stamp(StampProperty(UtcValue(selection.now)));
-    std::array<QList<FeastWords>, CalendarTable.size()> words;
+    std::array<std::vector<FeastWords>, CalendarTable.size()> words;
     for (const CalendarFacts &calendarFacts : CalendarTable) {
         for (const Feast feast : feasts)
-            words[int(calendarFacts.calendar)].append(
+            words[std::size_t(calendarFacts.calendar)].push_back(
                 WordsOf(FactsOf(feast), calendarFacts.calendar));
     }
 
@@ -178,7 +179,8 @@ bool WriteIcsForm(const Selection &selection, const IcsSink &sink)
     pending.reserve(HandedOver * 2);
     for (const FeastDays &days : selection.years) {
         for (std::size_t i = 0; i < feasts.size(); ++i) {
-            const Component event(FeastEvent(FactsOf(feasts[i]), words[int(days.calendar)][i], days,
+            const Component event(FeastEvent(FactsOf(feasts[i]),
+                                             words[std::size_t(days.calendar)][i], days,
                                              selection.regional, stamp.get()));
             pending += Text(event.get());
         }

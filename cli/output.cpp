@@ -11,8 +11,9 @@ namespace
 
 bool WriteWhole(std::FILE *stream, const QByteArray &bytes)
 {
-    const bool written = std::fwrite(bytes.constData(), 1, bytes.size(), stream) ==
-                         static_cast<std::size_t>(bytes.size());
+    // A size is never negative.
+    const auto size = static_cast<std::size_t>(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, stream) == size;
     // A full device is only noticed when the buffer is handed to the system.
     return std::fflush(stream) == 0 && written;
 }

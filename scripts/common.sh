@@ -104,6 +104,14 @@ find_window() {
     [ -n "$window" ] && printf '%s\n' "$window"
 }
 
+# CI's builds make the compiler's warnings on our own code errors (CI=true, as CI sets it); a
+# user's build never does, so that a newer compiler's new warning does not stop it.
+if [ "${CI:-}" = true ]; then
+    warnings_as_errors=ON
+else
+    warnings_as_errors=OFF
+fi
+
 # The compiler flags of an instrumented build, and the run-time options of its runs: every
 # report stops the run and fails it, leaks are detected too. Qt's and fontconfig's allocations
 # that live until the end stay reachable, so they need no suppressions. strict_string_checks is

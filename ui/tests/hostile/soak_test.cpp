@@ -183,13 +183,13 @@ void SoakTest::initTestCase()
 
     yearBox_ = window_->findChild<QLineEdit *>(QStringLiteral("Text1"));
     QVERIFY(yearBox_);
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < results_.size(); ++i) {
         results_[i] = window_->findChild<QLabel *>(QStringLiteral("Label%1").arg(i + 3));
         QVERIFY(results_[i]);
     }
     status_ = window_->findChild<QLabel *>(QStringLiteral("Label10"));
     QVERIFY(status_);
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i] = window_->findChild<QPushButton *>(QStringLiteral("Command%1").arg(i + 1));
         QVERIFY(buttons_[i]);
     }
@@ -286,7 +286,7 @@ void SoakTest::perform(Action action)
         QTest::keyClick(yearBox_, Qt::Key_V, Qt::ControlModifier);
         break;
     case Action::Backspace:
-        for (quint32 i = random_.bounded(1, 4); i > 0; --i)
+        for (int i = random_.bounded(1, 4); i > 0; --i)
             QTest::keyClick(yearBox_, Qt::Key_Backspace);
         break;
     case Action::ClickGregorian:
