@@ -112,6 +112,16 @@ else
     warnings_as_errors=OFF
 fi
 
+# Configures and builds build-clang/: the whole tree with clang, every warning on our code an
+# error, and the compile commands clang-tidy reads (.ci/clang, .ci/tidy).
+build_with_clang() {
+    install_missing clang-14 libclang-rt-14-dev
+    CC=clang-14 CXX=clang++-14 cmake -S "$_dorvix_root" -B "$_dorvix_root/build-clang" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVIX_BUILD_BENCHMARKS=ON \
+        -DDORVIX_WARNINGS_AS_ERRORS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+    cmake --build "$_dorvix_root/build-clang" --parallel "$(nproc)"
+}
+
 # The compiler flags of an instrumented build, and the run-time options of its runs: every
 # report stops the run and fails it, leaks are detected too. Qt's and fontconfig's allocations
 # that live until the end stay reachable, so they need no suppressions. strict_string_checks is
