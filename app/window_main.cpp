@@ -38,5 +38,5 @@ extern "C" Q_DECL_EXPORT int DorvixWindowMain(int &argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVIX_APP_ID));
     Form1 window(DesktopEnvironment(ExecutableFolder()));
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

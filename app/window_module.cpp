@@ -16,6 +16,8 @@
 namespace
 {
 
+// Qt calls a plain function as its message handler: the handler it replaces can only be found here.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 QtMessageHandler QtOwnHandler = nullptr;
 
 // A display that is named but cannot be reached (a DISPLAY whose server is gone, a Wayland
@@ -37,6 +39,8 @@ int RunWindow(int argc, char **argv)
     using WindowMain = int (*)(int &, char **);
     // The module is installed under the executable's folder.
     QLibrary module(ExecutableFolder() + QStringLiteral(DORVIX_WINDOW_MODULE));
+    // A symbol comes as a function of no arguments, to be cast to its own type.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     const auto windowMain = reinterpret_cast<WindowMain>(module.resolve("DorvixWindowMain"));
     if (!windowMain)
         return ReportStartFailure(StartFailures::WindowNotLoaded.arg(module.errorString()));
@@ -44,6 +48,7 @@ int RunWindow(int argc, char **argv)
     // The toolkit keeps them for the application's life, which ends before this returns.
     std::vector<QByteArray> arguments = ToolkitArguments(argc, argv);
     std::vector<char *> toolkitArgv;
+    toolkitArgv.reserve(arguments.size() + 1);
     for (QByteArray &argument : arguments)
         toolkitArgv.push_back(argument.data());
     toolkitArgv.push_back(nullptr);

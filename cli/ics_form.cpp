@@ -29,7 +29,7 @@ const QByteArray UidDomain = QByteArrayLiteral("@dorvix.org");
 // The last line of the file, after its events.
 const QByteArray CalendarEnd = QByteArrayLiteral("END:VCALENDAR\r\n");
 // The file goes out in pieces of about this many bytes, each event made whole by libical.
-constexpr qsizetype HandedOver = 64 * 1024;
+constexpr qsizetype HandedOver = qsizetype(64) * 1024;
 
 // A component owns the properties and components added to it, and libical copies every text
 // it is given, so only the calendar and the written file are ours to free.

@@ -37,7 +37,7 @@ void WriteStandardError(const QString &text)
 
 QString ErrorLine(const QString &problem, UsagePointer pointer)
 {
-    const QString line = QStringLiteral("dorvix : ") + problem;
+    QString line = QStringLiteral("dorvix : ") + problem;
     switch (pointer) {
     case UsagePointer::None:
         return line;

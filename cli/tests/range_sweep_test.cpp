@@ -75,10 +75,10 @@ TEST(CommandLineRangeSweep, JulianTextsOfEveryYear)
         qsizetype line = at + 1;
         for (const Expected::Feast &feast : Feasts) {
             const QDate day = ReferenceEaster(year, true).addDays(feast.daysFromEaster);
-            EXPECT_EQ(lines[line++],
-                      QString::fromUtf16(feast.linePrefix) + Expected::Verb(day, Today) +
-                          French.toString(day, LongForm, julian) +
-                          QStringLiteral("  (%1)").arg(day.toString(ShortForm)));
+            EXPECT_EQ(lines[line++], QString::fromUtf16(feast.linePrefix) +
+                                         Expected::Verb(day, Today) +
+                                         French.toString(day, LongForm, julian) +
+                                         QStringLiteral("  (%1)").arg(day.toString(ShortForm)));
         }
         const int gap = year < 2100 ? 13 : 14;
         EXPECT_TRUE(lines[at + 6].endsWith(QStringLiteral("soit %1 jours plus tard.").arg(gap)))

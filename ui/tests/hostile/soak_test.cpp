@@ -381,7 +381,7 @@ void SoakTest::calculate(const CalendarOption &option, QAbstractButton *button, 
         if (!QTest::qWaitForWindowActive(window_.get()) || QApplication::focusWidget() != yearBox_)
             fail(QStringLiteral("the window did not take the focus back after the box"));
     } else {
-        const FeastTexts &texts = std::get<FeastTexts>(outcome);
+        const auto &texts = std::get<FeastTexts>(outcome);
         expectBoxes(boxes, 0, {}, {});
         expectedResults_ = ResultsOf(texts);
         if (texts.status)
