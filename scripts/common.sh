@@ -51,6 +51,19 @@ stop_process() {
     wait "$1" 2>/dev/null || true
 }
 
+# Waits for the background process PID of this shell to end, at most SECONDS; returns its exit
+# status, or 124 when it is still running then (it is then stopped).
+#   wait_for_exit PID SECONDS
+wait_for_exit() {
+    local status=0
+    if ! timeout "$2" tail --pid="$1" --sleep-interval=0.1 --follow /dev/null; then
+        stop_process "$1"
+        return 124
+    fi
+    wait "$1" || status=$?
+    return "$status"
+}
+
 # A scratch folder removed when the script ends; its path goes to the named variable.
 make_scratch() {
     local folder
@@ -94,14 +107,20 @@ build_if_missing() {
 dorvix_window_title='^Calcul du Jour de P'
 
 # Prints the id of the first visible X window whose title matches the regular expression TITLE,
-# of the process PID when one is given, once it is mapped; fails when none is within 30 seconds.
+# of the process PID when one is given, once it is mapped; fails when none is within 30 seconds,
+# or as soon as the process has ended.
 #   find_window TITLE [PID]
 find_window() {
-    local search=(xdotool search --all --sync --onlyvisible) window
+    local search=(xdotool search --all --onlyvisible) window deadline=$((SECONDS + 30))
     [ -z "${2:-}" ] || search+=(--pid "$2")
-    # The pattern comes last, after every option.
-    window=$(timeout 30 "${search[@]}" --name "$1" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && printf '%s\n' "$window"
+    while [ "$SECONDS" -le "$deadline" ]; do
+        # The pattern comes last, after every option.
+        window=$("${search[@]}" --name "$1" 2>/dev/null | head -n 1) || true
+        [ -z "$window" ] || { printf '%s\n' "$window"; return 0; }
+        [ -z "${2:-}" ] || kill -0 "$2" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
 }
 
 # CI's builds make the compiler's warnings on our own code errors (CI=true, as CI sets it); a
