@@ -8,7 +8,6 @@
 #include "start_failures.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QStringList>
 
 #include <cstdlib>

@@ -34,7 +34,7 @@ void ReportUnreachableDisplay(QtMsgType type, const QMessageLogContext &context,
 
 } // namespace
 
-int RunWindow(int argc, char **argv)
+int RunWindow(char *argv[], const QStringList &arguments)
 {
     using WindowMain = int (*)(int &, char **);
     // The module is installed under the executable's folder.
@@ -46,13 +46,13 @@ int RunWindow(int argc, char **argv)
         return ReportStartFailure(StartFailures::WindowNotLoaded.arg(module.errorString()));
 
     // The toolkit keeps them for the application's life, which ends before this returns.
-    std::vector<QByteArray> arguments = ToolkitArguments(argc, argv);
+    std::vector<QByteArray> handed = ToolkitArguments(argv, arguments);
     std::vector<char *> toolkitArgv;
-    toolkitArgv.reserve(arguments.size() + 1);
-    for (QByteArray &argument : arguments)
+    toolkitArgv.reserve(handed.size() + 1);
+    for (QByteArray &argument : handed)
         toolkitArgv.push_back(argument.data());
     toolkitArgv.push_back(nullptr);
-    int toolkitArgc = int(arguments.size());
+    int toolkitArgc = int(handed.size());
 
     QtOwnHandler = qInstallMessageHandler(ReportUnreachableDisplay);
     return windowMain(toolkitArgc, toolkitArgv.data());

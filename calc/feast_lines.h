@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
-#include "calendar_option.h"
 #include "feasts.h"
 
 #include <QDate>

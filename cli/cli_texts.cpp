@@ -3,7 +3,7 @@
 #include "cli_texts.h"
 
 #include "calendar_option.h"
-#include "output.h"
+#include "program_output.h"
 #include "terminal_text.h"
 
 namespace CliTexts

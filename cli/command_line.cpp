@@ -6,14 +6,13 @@
 #include "cli_texts.h"
 #include "csv_form.h"
 #include "ics_form.h"
-#include "output.h"
+#include "program_output.h"
 #include "regional_settings.h"
 #include "selection.h"
 #include "table_form.h"
 #include "texts_form.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 namespace
 {

@@ -6,7 +6,6 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVariant>
 
 namespace

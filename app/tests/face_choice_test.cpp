@@ -130,7 +130,8 @@ TEST(FaceChoice, ToolkitOptionsReachQtAsTwoWords)
         for (QByteArray &argument : given)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
-        EXPECT_EQ(ToolkitArguments(int(given.size()), argv.data()), row.handed);
+        const QStringList arguments = ProgramArguments(int(given.size()), argv.data());
+        EXPECT_EQ(ToolkitArguments(argv.data(), arguments), row.handed);
     }
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
-#include "output.h"
+#include "program_output.h"
 
 #include <QByteArray>
 
