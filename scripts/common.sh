@@ -79,7 +79,11 @@ start_xvfb() {
     make_scratch scratch
     mkfifo "$scratch/display"
     # Xvfb writes the display's number once it accepts clients: reading it waits for exactly that.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+    # It never resets: by default the server starts anew each time its last client leaves, and a
+    # client connecting meanwhile (the program, while find_window's searches come and go) is
+    # refused.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
+        3>"$scratch/display" 2>"$scratch/xvfb.log" &
     at_exit stop_process $!
     read -r -t 30 display <"$scratch/display" || true
     if [ -z "$display" ]; then
