@@ -7,6 +7,7 @@
 #include "start_failures.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibrary>
 #include <QString>
 
@@ -37,8 +38,9 @@ void ReportUnreachableDisplay(QtMsgType type, const QMessageLogContext &context,
 int RunWindow(char *argv[], const QStringList &arguments)
 {
     using WindowMain = int (*)(int &, char **);
-    // The module is installed under the executable's folder.
-    QLibrary module(ExecutableFolder() + QStringLiteral(DORVIX_WINDOW_MODULE));
+    // The module's path from the executable's folder is the same wherever both are installed.
+    QLibrary module(
+        QDir::cleanPath(QDir(ExecutableFolder()).filePath(QStringLiteral(DORVIX_WINDOW_MODULE))));
     // A symbol comes as a function of no arguments, to be cast to its own type.
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     const auto windowMain = reinterpret_cast<WindowMain>(module.resolve("DorvixWindowMain"));

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-// Loads the window's module from the executable's own folder and runs the window with the
+// Loads the window's module, found from the executable's folder, and runs the window with the
 // program's arguments (`argv`, whose text after the program name is `arguments`); returns its
 // exit status, or the start failure's status with a French line on standard error when the
 // module cannot be loaded.

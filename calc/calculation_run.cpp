@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "calculation_run.h"
 
-#include "calendar_option.h"
+#include "calendars.h"
 #include "feasts.h"
 
 namespace

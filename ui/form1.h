@@ -7,7 +7,7 @@
 // RunCalculation (calc), showing either its rejection in a warning box or its texts in the labels.
 
 #include "accessibility.h"
-#include "calendar_option.h"
+#include "calendars.h"
 #include "desktop_services.h"
 #include "regional_settings.h"
 
@@ -29,7 +29,7 @@ struct Form1Environment {
     RegionalSettings regional;
     // The current local time.
     std::function<QDateTime()> clock;
-    // The folder of the running executable, where the help document is looked up.
+    // The folder of the running executable, from which the help document is found.
     QString programFolder;
     // Hands the help document to its viewer and tells whether one started.
     DocumentOpener openDocument;
@@ -49,7 +49,7 @@ public:
 
     // The option the last calculation button stored; empty name and zeros before the first.
     const CalendarOption &calendarOption() const { return calendarOption_; }
-    // Where "dorvix.chm" is looked up; always ends with "/".
+    // The program's folder, where "dorvix.chm" is looked up first; always ends with "/".
     const QString &appFolder() const { return AppFolder; }
 
 protected:
@@ -73,6 +73,7 @@ private:
     void refresh();
     void quitProgram();
     void showHelp();
+    QString helpDocument() const;
     void warnHelpMissing();
     void showAbout();
 
