@@ -32,13 +32,17 @@ QString FeastVerb(QDate feastDay, QDate today)
     return feastDay < today ? QStringLiteral("était le ") : QStringLiteral("sera le ");
 }
 
-QString FeastLine(Feast feast, const FeastDays &days, QDate today, const QLocale &regional)
+QString FeastLine(Feast feast, const FeastDays &days, QDate today, const QLocale &regional,
+                  QLocale::FormatType civilForm)
 {
     const QDate day = days.day(feast);
     QString line = FactsOf(feast).linePrefix % FeastVerb(day, today) %
                    regional.toString(day, QLocale::LongFormat, NumberingOf(days.calendar));
-    if (IsNumberedApart(days.calendar))
-        line += u"  (" % ShortDateText(day, regional) % u')';
+    if (IsNumberedApart(days.calendar)) {
+        const QString civil = civilForm == QLocale::ShortFormat ? ShortDateText(day, regional)
+                                                                : regional.toString(day, civilForm);
+        line += u"  (" % civil % u')';
+    }
     return line;
 }
 

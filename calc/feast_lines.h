@@ -21,6 +21,12 @@ struct FeastTexts {
     std::array<QString, FeastCount> feastLines;
     std::optional<QString> status;
     FeastDays days;
+
+    // For the window only, written by RunCalculation (FeastLines leaves them empty): the feast
+    // lines as a screen reader says them, every date in its long form, and what the window's
+    // status line shows after the run.
+    std::array<QString, FeastCount> spokenLines;
+    std::optional<QString> statusLine;
 };
 
 // The place of a movable feast's line in FeastTexts::feastLines.
@@ -34,9 +40,11 @@ QString FeastVerb(QDate feastDay, QDate today);
 
 // One day's line as the window writes it: the feast's prefix, the verb and the long date in the
 // numbers of its calendar; for a calendar numbered apart from the civil one (the Julian), then
-// the same day's Gregorian short date in parentheses. The window's five lines and the command
-// line's other days are all written here.
-QString FeastLine(Feast feast, const FeastDays &days, QDate today, const QLocale &regional);
+// the same day's Gregorian date in parentheses, in `civilForm`: the short form on the screen, the
+// long one for a screen reader. The window's five lines and the command line's other days are
+// all written here.
+QString FeastLine(Feast feast, const FeastDays &days, QDate today, const QLocale &regional,
+                  QLocale::FormatType civilForm = QLocale::ShortFormat);
 
 // Every text of one computed year.
 FeastTexts FeastLines(const FeastDays &days, QDate today, const QLocale &regional);
