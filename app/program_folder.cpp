@@ -7,6 +7,8 @@
 QString ExecutableFolder()
 {
     // The link the kernel keeps to the executable file; its target has every link resolved.
+    // Without /proc there is none: the root stands for the folder then, never the current
+    // folder, from which nothing may be loaded.
     const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    return folder.endsWith(u'/') ? folder : folder + u'/';
+    return folder.isEmpty() ? QStringLiteral("/") : folder;
 }

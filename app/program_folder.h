@@ -4,7 +4,9 @@
 
 #include <QString>
 
-// The folder of the running executable, symbolic links resolved, ending with "/". The window's
-// module is loaded from it and the help document is looked up in it. Read from the system, not
-// from an application object, so that it is the same before one exists and after.
+// The folder of the running executable, symbolic links resolved, as the file system names it
+// (no final "/" but for the root, which also stands for it where the system does not say). The
+// window's module and the help document are found from it.
+// Read from the system, not from an application object, so that it is the same before one
+// exists and after.
 QString ExecutableFolder();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
-// The window's start, in a module of its own (modules/dorvix-window.so beside the executable): only
-// the window loads Qt's GUI libraries, so the command line starts as fast as Qt Core allows.
+// The window's start, in a module of its own (lib/dorvix/dorvix-window.so): only the window
+// loads Qt's GUI libraries, so the command line starts as fast as Qt Core allows.
 #include "form1.h"
 #include "program_folder.h"
 #include "qt_translation.h"

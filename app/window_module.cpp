@@ -7,6 +7,7 @@
 #include "start_failures.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibrary>
 #include <QString>
 
@@ -35,8 +36,9 @@ void ReportUnreachableDisplay(QtMsgType type, const QMessageLogContext &context,
 int RunWindow(int argc, char **argv)
 {
     using WindowMain = int (*)(int &, char **);
-    // The module is installed under the executable's folder.
-    QLibrary module(ExecutableFolder() + QStringLiteral(DORVIX_WINDOW_MODULE));
+    // The module's path from the executable's folder is the same wherever both are installed.
+    QLibrary module(
+        QDir::cleanPath(QDir(ExecutableFolder()).filePath(QStringLiteral(DORVIX_WINDOW_MODULE))));
     const auto windowMain = reinterpret_cast<WindowMain>(module.resolve("DorvixWindowMain"));
     if (!windowMain)
         return ReportStartFailure(StartFailures::WindowNotLoaded.arg(module.errorString()));

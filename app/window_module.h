@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
-// Loads the window's module from the executable's own folder and runs the window with the
+// Loads the window's module, found from the executable's folder, and runs the window with the
 // program's arguments; returns its exit status, or the start failure's status with a French
 // line on standard error when the module cannot be loaded.
 int RunWindow(int argc, char **argv);

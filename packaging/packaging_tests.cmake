@@ -8,8 +8,11 @@ add_test(NAME install_layout
             -DAPP_ID=${DORVIX_APP_ID}
             "-DICON_SIZES=${DORVIX_ICON_SIZES}"
             -DHELP_DOCUMENT=${DORVIX_HELP_DOCUMENT}
+            -DHTML_CHECK=${PROJECT_SOURCE_DIR}/help/check_html.cmake
+            -DDATA_FROM_PROGRAM=${DORVIX_DATA_FROM_PROGRAM}
             -DREADELF=${CMAKE_READELF}
             -DMODULE=${DORVIX_MODULE_DIR}/$<TARGET_FILE_NAME:dorvix_window>
+            -DMODULE_FROM_PROGRAM=${DORVIX_MODULE_FROM_PROGRAM}/$<TARGET_FILE_NAME:dorvix_window>
             -DENTRY=DorvixWindowMain
             -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check_install.cmake)
 
@@ -19,3 +22,9 @@ add_test(NAME program_is_hardened
     COMMAND ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF} -DPROGRAM=$<TARGET_FILE:dorvix>
             -DMODULE=$<TARGET_FILE:dorvix_window> -DENTRY=DorvixWindowMain
             -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check_hardening.cmake)
+
+# The Debian version of debian/changelog packages this release, read as Debian reads its forms.
+add_test(NAME changelog_versions
+    COMMAND ${CMAKE_COMMAND} -DRELEASE=${PROJECT_VERSION}
+            -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/debian_version.cmake)

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -373,8 +374,8 @@ void Form1::showHelp()
     try {
         // Missing, unreadable, or no viewer to start for it: to the user, the same warning. The
         // viewer's start is watched while the window goes on answering.
-        const QString document = AppFolder + Texts::HelpDocumentName;
-        if (!QFileInfo(document).isFile() || !QFile(document).open(QIODevice::ReadOnly)) {
+        const QString document = helpDocument();
+        if (document.isEmpty()) {
             warnHelpMissing();
             return;
         }
@@ -387,6 +388,20 @@ void Form1::showHelp()
     } catch (...) {
         ShowPlainBox(this, QString::number(UnknownFailureNumber));
     }
+}
+
+// The first readable document of the two places it may be in: beside the program (as in the
+// build tree), then in the installed data folder, found from the program's folder. Empty when
+// neither holds one.
+QString Form1::helpDocument() const
+{
+    const QString installed = QDir::cleanPath(AppFolder + QStringLiteral(DORVIX_DATA_FROM_PROGRAM));
+    for (const QString &document :
+         {AppFolder + Texts::HelpDocumentName, QDir(installed).filePath(Texts::HelpDocumentName)}) {
+        if (QFileInfo(document).isFile() && QFile(document).open(QIODevice::ReadOnly))
+            return document;
+    }
+    return {};
 }
 
 void Form1::warnHelpMissing()

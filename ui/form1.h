@@ -32,7 +32,7 @@ struct Form1Environment {
     RegionalSettings regional;
     // The current local time.
     std::function<QDateTime()> clock;
-    // The folder of the running executable, where the help document is looked up.
+    // The folder of the running executable, from which the help document is found.
     QString programFolder;
     // Hands the help document to its viewer and tells whether one started.
     DocumentOpener openDocument;
@@ -52,7 +52,7 @@ public:
 
     // The option the last calculation button stored; empty name and zeros before the first.
     const CalendarOption &calendarOption() const { return calendarOption_; }
-    // Where "dorvix.chm" is looked up; always ends with "/".
+    // The program's folder, where "dorvix.chm" is looked up first; always ends with "/".
     const QString &appFolder() const { return AppFolder; }
 
 protected:
@@ -76,6 +76,7 @@ private:
     void refresh();
     void quitProgram();
     void showHelp();
+    QString helpDocument() const;
     void warnHelpMissing();
     void showAbout();
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 
 // The executable's folder as the start finds it, here without any application object: the
-// folder of this very test program, links resolved, with one final "/".
+// folder of this very test program, links resolved, as the file system names it.
 
 #include "program_folder.h"
 
@@ -32,16 +32,15 @@ bool SameFile(const QString &left, const QString &right)
            a.st_ino == b.st_ino;
 }
 
-TEST(ExecutableFolder, HoldsThisProgramWithOneFinalSeparator)
+TEST(ExecutableFolder, HoldsThisProgram)
 {
     const QString folder = ExecutableFolder();
-    ASSERT_TRUE(folder.endsWith(u'/')) << folder.toStdString();
-    EXPECT_FALSE(folder.endsWith(QStringLiteral("//"))) << folder.toStdString();
-    // Links resolved: the folder is its own canonical form.
-    EXPECT_EQ(QDir(folder).canonicalPath() + u'/', folder);
+    // Links resolved, no final "/": the folder is its own canonical form.
+    EXPECT_EQ(QDir(folder).canonicalPath(), folder);
     // The program's name as it was started names a file in that folder that is this program.
     const QString name = QFile::decodeName(program_invocation_short_name);
-    EXPECT_TRUE(SameFile(folder + name, QStringLiteral("/proc/self/exe"))) << folder.toStdString();
+    EXPECT_TRUE(SameFile(QDir(folder).filePath(name), QStringLiteral("/proc/self/exe")))
+        << folder.toStdString();
 }
 
 } // namespace

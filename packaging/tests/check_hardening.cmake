@@ -6,7 +6,7 @@
 #   (GNU_RELRO) and bound at start-up (BIND_NOW) and the stack protector called;
 #   no empty or relative entry in either's search path (RUNPATH);
 #   MODULE exporting its entry point alone, so that loading it resolves no other symbol.
-#   cmake -DREADELF=readelf -DPROGRAM=bin/dorvix -DMODULE=bin/modules/dorvix-window.so
+#   cmake -DREADELF=readelf -DPROGRAM=bin/dorvix -DMODULE=lib/dorvix/dorvix-window.so
 #         -DENTRY=DorvixWindowMain -P check_hardening.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/elf_checks.cmake)

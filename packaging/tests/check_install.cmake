@@ -1,13 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # Installs the build tree into PREFIX and checks what lands there:
-#   libexec/dorvix/dorvix, and beside it dorvix.chm, a relative link to share/dorvix/dorvix.chm,
-#   bin/dorvix a relative symbolic link that resolves to libexec/dorvix/dorvix,
+#   bin/dorvix, the program itself, and its window's module MODULE (a path under PREFIX), at
+#   MODULE_FROM_PROGRAM from the program's folder, where the program opens it;
+#   the help document HELP_DOCUMENT as share/dorvix/dorvix.chm, at DATA_FROM_PROGRAM from the
+#   program's folder, and nothing beside the program; its pages as HTML in share/doc/dorvix/html
+#   (help/check_html.cmake, HTML_CHECK); a build without the help installs neither;
+#   no libexec/ at all;
 #   the desktop entry, the metainfo and the hicolor icons, pointing at each other,
 #   the bash completion where bash-completion looks for it, the manual pages in English and
 #   French,
-#   the program and its window's module (MODULE, under libexec/dorvix) without any RUNPATH
-#   (their libraries are all in the system's folders), the module exporting ENTRY alone.
+#   the program and its module without any RUNPATH (their libraries are all in the system's
+#   folders), the module exporting ENTRY alone.
 
 include(${CMAKE_CURRENT_LIST_DIR}/elf_checks.cmake)
 
@@ -22,19 +26,32 @@ if(NOT result EQUAL 0)
     fail("cmake --install failed (${result})")
 endif()
 
-set(program "${PREFIX}/libexec/dorvix/dorvix")
+set(program "${PREFIX}/bin/dorvix")
 if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}" OR IS_SYMLINK "${program}")
-    fail("libexec/dorvix/dorvix is not a regular file")
+    fail("bin/dorvix is not a regular file")
 endif()
 execute_process(COMMAND test -x "${program}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-    fail("libexec/dorvix/dorvix is not executable")
+    fail("bin/dorvix is not executable")
+endif()
+if(EXISTS "${PREFIX}/libexec")
+    fail("something is installed in libexec/")
 endif()
 
-set(module "${PREFIX}/libexec/dorvix/${MODULE}")
-if(NOT EXISTS "${module}")
-    fail("libexec/dorvix/${MODULE} is missing")
+# Where the program looks, from its own folder, must be where the files are.
+function(expect_found_from_program relative file)
+    cmake_path(ABSOLUTE_PATH relative BASE_DIRECTORY "${PREFIX}/bin" NORMALIZE
+               OUTPUT_VARIABLE looked_up)
+    if(NOT looked_up STREQUAL "${PREFIX}/${file}")
+        fail("the program looks for ${file} at ${looked_up}")
+    endif()
+endfunction()
+
+set(module "${PREFIX}/${MODULE}")
+if(NOT EXISTS "${module}" OR IS_SYMLINK "${module}")
+    fail("${MODULE} is missing")
 endif()
+expect_found_from_program("${MODULE_FROM_PROGRAM}" "${MODULE}")
 foreach(binary IN ITEMS "${program}" "${module}")
     read_elf("${binary}" --dynamic dynamic)
     if(dynamic MATCHES "\\((RUNPATH|RPATH)\\)[^\n]*")
@@ -43,9 +60,13 @@ foreach(binary IN ITEMS "${program}" "${module}")
 endforeach()
 expect_only_export("${module}" "${ENTRY}")
 
-# A build without the help document (DORVIX_BUILD_HELP off) installs none.
+# A build without the help (DORVIX_BUILD_HELP off) installs neither form of it.
 set(help "${PREFIX}/share/dorvix/dorvix.chm")
-set(help_link "${PREFIX}/libexec/dorvix/dorvix.chm")
+set(html "${PREFIX}/share/doc/dorvix/html")
+file(GLOB beside_program "${PREFIX}/bin/*.chm")
+if(beside_program)
+    fail("bin/ holds ${beside_program}")
+endif()
 if(HELP_DOCUMENT)
     if(NOT EXISTS "${help}" OR IS_SYMLINK "${help}")
         fail("share/dorvix/dorvix.chm is not a regular file")
@@ -55,33 +76,15 @@ if(HELP_DOCUMENT)
     if(NOT installed_help STREQUAL built_help)
         fail("share/dorvix/dorvix.chm is not the document that was built")
     endif()
-    # The program finds its document beside itself: the link must be relative, so that it
-    # holds under DESTDIR and wherever the prefix is moved.
-    if(NOT IS_SYMLINK "${help_link}")
-        fail("libexec/dorvix/dorvix.chm is not a symbolic link")
+    expect_found_from_program("${DATA_FROM_PROGRAM}/dorvix.chm" "share/dorvix/dorvix.chm")
+    execute_process(COMMAND ${CMAKE_COMMAND} -DFOLDER=${html} -DDOCUMENT=${help}
+                            -P "${HTML_CHECK}"
+                    RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        fail("the help pages as HTML are not those of the document")
     endif()
-    file(READ_SYMLINK "${help_link}" target)
-    file(REAL_PATH "${help_link}" resolved)
-    file(REAL_PATH "${help}" help_real)
-    if(NOT target STREQUAL "../../share/dorvix/dorvix.chm" OR NOT resolved STREQUAL help_real)
-        fail("libexec/dorvix/dorvix.chm points to '${target}'")
-    endif()
-elseif(EXISTS "${help}" OR IS_SYMLINK "${help_link}")
-    fail("a build without the help document installs share/dorvix/dorvix.chm or its link")
-endif()
-
-set(link "${PREFIX}/bin/dorvix")
-if(NOT IS_SYMLINK "${link}")
-    fail("bin/dorvix is not a symbolic link")
-endif()
-file(READ_SYMLINK "${link}" target)
-if(NOT target STREQUAL "../libexec/dorvix/dorvix")
-    fail("bin/dorvix points to '${target}', not to ../libexec/dorvix/dorvix")
-endif()
-file(REAL_PATH "${link}" resolved)
-file(REAL_PATH "${program}" program_real)
-if(NOT resolved STREQUAL program_real)
-    fail("bin/dorvix resolves to ${resolved}")
+elseif(EXISTS "${help}" OR EXISTS "${html}")
+    fail("a build without the help document installs share/dorvix/dorvix.chm or its pages")
 endif()
 
 # bash-completion loads share/bash-completion/completions/NAME when NAME is first completed.

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
-# Starts an installed Dorvix through PREFIX/bin/dorvix on a virtual X display, chooses
-# "Explications" with Alt+E as a user would, and checks what happens:
-#   opens    the desktop is asked to open dorvix.chm beside the program, in
-#            PREFIX/libexec/dorvix (a link to share/dorvix/dorvix.chm), and no warning shows;
+# Starts an installed Dorvix, PREFIX/bin/dorvix, on a virtual X display, chooses "Explications"
+# with Alt+E as a user would, and checks what happens:
+#   opens    the desktop is asked to open PREFIX/share/dorvix/dorvix.chm, and no warning shows,
+#            neither then nor once the opener has ended: the window answers a second Alt+E
+#            with a second request;
 #   missing  the warning "Fichier Explications absent..." shows and nothing is opened.
 # The desktop's opener, xdg-open (which QDesktopServices calls on a plain X display), is
-# replaced by a script, first in PATH, that records its arguments instead of starting a viewer.
-# Needs Xvfb, xdotool and xdg-utils.
+# replaced by a script, first in PATH, that records its arguments and its process id instead of
+# starting a viewer. Needs Xvfb, xdotool and xdg-utils.
 #   help_opens.sh PREFIX opens|missing
 set -euo pipefail
 
@@ -20,14 +21,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/common.sh"
 make_scratch work
 fail() {
     echo "help_opens ($prefix, $expect): $*" >&2
+    cat "$work/program.log" >&2
     exit 1
 }
 
 mkdir -p "$work/bin" "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 record="$work/opened"
+openers="$work/openers"
 cat >"$work/bin/xdg-open" <<SCRIPT
 #!/bin/sh
+echo \$\$ >>'$openers'
 printf '%s\n' "\$@" >>'$record'
 SCRIPT
 chmod +x "$work/bin/xdg-open"
@@ -59,22 +63,42 @@ xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+e
 
 warning_title='Fichier Explications absent'
+# Tries CONDITION... every tenth of a second, for 10 seconds at most.
+poll() {
+    local _
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+warning_shown() { xdotool search --onlyvisible --name "$warning_title" >/dev/null; }
+lines_at_least() { [ -f "$1" ] && [ "$(wc -l <"$1")" -ge "$2" ]; }
+# The program has reaped the opener it started: it has been told how the opener ended (a
+# process keeps its /proc entry until then).
+opener_reaped() { ! [ -e "/proc/$(sed -n "${1}p" "$openers")" ]; }
 if [ "$expect" = opens ]; then
-    for _ in $(seq 100); do [ -s "$record" ] && break; sleep 0.1; done
-    [ -s "$record" ] || fail "nothing was handed to the desktop's opener"
-    # The warning would come instead of the opener; give a late one time to show anyway.
-    sleep 1
-    if xdotool search --onlyvisible --name "$warning_title" >/dev/null; then
-        fail "a warning showed: the document was not found"
-    fi
-    expected="file://$(realpath "$prefix/libexec/dorvix")/dorvix.chm"
-    [ "$(cat "$record")" = "$expected" ] || fail "opened '$(cat "$record")', expected '$expected'"
+    expected="file://$(realpath "$prefix/share/dorvix")/dorvix.chm"
+    for request in 1 2; do
+        poll lines_at_least "$record" "$request" || {
+            warning_shown && fail "request $request: a warning showed instead"
+            fail "request $request: nothing was handed to the desktop's opener"
+        }
+        poll opener_reaped "$request" || fail "the opener of request $request did not end"
+        [ "$(sed -n "${request}p" "$record")" = "$expected" ] ||
+            fail "request $request opened '$(sed -n "${request}p" "$record")', expected '$expected'"
+        # A warning after the first opener ended would be up before the second request: the
+        # window hands that one over only after it has dealt with the first.
+        [ "$request" -eq 2 ] || xdotool key --clearmodifiers alt+e
+    done
+    ! warning_shown || fail "a warning showed after the document was handed over"
     visible=$(xdotool search --onlyvisible --pid "$program" | wc -l)
     [ "$visible" -eq 1 ] || fail "$visible windows are shown, expected the main window only"
-    echo "help_opens: $prefix/bin/dorvix asked to open $expected, no warning"
+    echo "help_opens: $prefix/bin/dorvix asked twice to open $expected, no warning"
 else
     find_window "$warning_title" >/dev/null || fail "no warning showed"
-    sleep 0.5
+    # The document is looked for before anything is started: with the warning up, nothing has
+    # been handed over.
     [ ! -e "$record" ] || fail "the opener was called with '$(cat "$record")'"
     echo "help_opens: $prefix/bin/dorvix warned that its document is missing"
 fi

@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // The program's folder and its help document. Folders whose names hold blanks, quotes, ";",
 // "$(...)", back quotes, a line feed or non-ASCII letters; "dorvix.chm" present, missing,
-// unreadable or a folder. A present document is handed over with its exact path; anything
-// else gives the beep and the warning; nothing is run.
+// unreadable or a folder, beside the program or in the installed data folder found from the
+// program's (share/dorvix beside its bin/). A readable document is handed over with its exact
+// path, the one beside the program first; anything else gives the beep and the warning; nothing
+// is run.
 //
-// The real program folder is checked in copies of this very program placed in such folders:
-// each copy runs one test function in a process of its own.
+// The real program folder is checked in copies of this very program placed in such folders,
+// with the document beside them or installed: each copy runs one test function in a process of
+// its own.
 
 #include "box_answerer.h"
 #include "expected_texts.h"
@@ -48,8 +51,15 @@ const struct {
     {"leading dash", u"-rf"},
 };
 
+// The installed data folder, as the program finds it from its own folder.
+QString DataFolder(const QString &programFolder)
+{
+    return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(DORVIX_DATA_FROM_PROGRAM)));
+}
+
 QString WriteDocument(const QString &folder, Document document)
 {
+    QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(QStringLiteral("dorvix.chm"));
     switch (document) {
     case Document::Present:
@@ -96,26 +106,41 @@ private slots:
 void ProgramFolderTest::helpDocument_data()
 {
     QTest::addColumn<QString>("folderName");
-    QTest::addColumn<Document>("document");
+    QTest::addColumn<Document>("beside");
+    QTest::addColumn<Document>("installed");
     for (const auto &folder : OddFolders) {
         const QString name = QString::fromUtf16(folder.name);
-        QTest::addRow("%s, document present", folder.row) << name << Document::Present;
-        QTest::addRow("%s, document missing", folder.row) << name << Document::Missing;
-        QTest::addRow("%s, document unreadable", folder.row) << name << Document::Unreadable;
-        QTest::addRow("%s, a folder named dorvix.chm", folder.row) << name << Document::Folder;
+        QTest::addRow("%s, document present", folder.row)
+            << name << Document::Present << Document::Missing;
+        QTest::addRow("%s, document missing", folder.row)
+            << name << Document::Missing << Document::Missing;
+        QTest::addRow("%s, document unreadable", folder.row)
+            << name << Document::Unreadable << Document::Missing;
+        QTest::addRow("%s, a folder named dorvix.chm", folder.row)
+            << name << Document::Folder << Document::Missing;
+        QTest::addRow("%s, document installed", folder.row)
+            << name << Document::Missing << Document::Present;
+        QTest::addRow("%s, installed document unreadable", folder.row)
+            << name << Document::Missing << Document::Unreadable;
+        QTest::addRow("%s, a folder beside, the document installed", folder.row)
+            << name << Document::Folder << Document::Present;
+        QTest::addRow("%s, documents beside and installed", folder.row)
+            << name << Document::Present << Document::Present;
     }
 }
 
 void ProgramFolderTest::helpDocument()
 {
     QFETCH(QString, folderName);
-    QFETCH(Document, document);
+    QFETCH(Document, beside);
+    QFETCH(Document, installed);
 
     QTemporaryDir base;
     QVERIFY(base.isValid());
     const QString folder = QDir(base.path()).filePath(folderName);
     QVERIFY(QDir().mkpath(folder));
-    const QString path = WriteDocument(folder, document);
+    const QString besidePath = WriteDocument(folder, beside);
+    const QString installedPath = WriteDocument(DataFolder(folder), installed);
 
     QStringList opened;
     int beeps = 0;
@@ -134,12 +159,16 @@ void ProgramFolderTest::helpDocument()
     // A file that cannot be read gets the warning as a missing one does. Root reads any file,
     // so there the row proves less; unreadable_as_user.sh runs these rows again as an
     // ordinary user.
-    if (document == Document::Unreadable && geteuid() != 0)
-        QVERIFY(!QFileInfo(path).isReadable());
-    const bool readable =
-        document == Document::Present || (document == Document::Unreadable && geteuid() == 0);
-    if (readable) {
-        QCOMPARE(opened, QStringList{path});
+    const auto readable = [](Document document) {
+        return document == Document::Present ||
+               (document == Document::Unreadable && geteuid() == 0);
+    };
+    if (beside == Document::Unreadable && geteuid() != 0)
+        QVERIFY(!QFileInfo(besidePath).isReadable());
+    if (installed == Document::Unreadable && geteuid() != 0)
+        QVERIFY(!QFileInfo(installedPath).isReadable());
+    if (readable(beside) || readable(installed)) {
+        QCOMPARE(opened, QStringList{readable(beside) ? besidePath : installedPath});
         QCOMPARE(beeps, 0);
         QCOMPARE(boxes.size(), std::size_t(0));
     } else {
@@ -156,11 +185,17 @@ void ProgramFolderTest::realProgramFolder_data()
 {
     QTest::addColumn<QString>("folderName");
     QTest::addColumn<bool>("throughLink");
-    for (const auto &folder : OddFolders)
-        QTest::addRow("%s", folder.row) << QString::fromUtf16(folder.name) << false;
-    QTest::newRow("started through a link") << QStringLiteral("lib/dorvix") << true;
+    QTest::addColumn<bool>("documentInstalled");
+    for (const auto &folder : OddFolders) {
+        const QString name = QString::fromUtf16(folder.name);
+        QTest::addRow("%s", folder.row) << name << false << false;
+        QTest::addRow("%s, document installed", folder.row) << name << false << true;
+    }
+    QTest::newRow("started through a link") << QStringLiteral("lib/dorvix") << true << false;
     QTest::newRow("odd folder started through a link")
-        << QStringLiteral("$(touch planted) deux\nlignes") << true;
+        << QStringLiteral("$(touch planted) deux\nlignes") << true << false;
+    QTest::newRow("odd folder started through a link, document installed")
+        << QStringLiteral("$(touch planted) deux\nlignes/bin") << true << true;
 }
 
 void ProgramFolderTest::realProgramFolder()
@@ -169,6 +204,7 @@ void ProgramFolderTest::realProgramFolder()
         QSKIP("a copy runs only copyHandsOverItsDocument");
     QFETCH(QString, folderName);
     QFETCH(bool, throughLink);
+    QFETCH(bool, documentInstalled);
 
     QTemporaryDir base;
     QVERIFY(base.isValid());
@@ -177,7 +213,8 @@ void ProgramFolderTest::realProgramFolder()
     const QString copy = QDir(folder).filePath(QStringLiteral("dorvix"));
     QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
     QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    WriteDocument(folder, Document::Present);
+    const QString document =
+        WriteDocument(documentInstalled ? DataFolder(folder) : folder, Document::Present);
 
     QString started = copy;
     if (throughLink) {
@@ -192,6 +229,8 @@ void ProgramFolderTest::realProgramFolder()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DORVIX_EXPECTED_FOLDER"),
                        QFileInfo(folder).canonicalFilePath());
+    environment.insert(QStringLiteral("DORVIX_EXPECTED_DOCUMENT"),
+                       QFileInfo(document).canonicalFilePath());
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     // The program and its arguments, no command line: the folder's name is never parsed.
@@ -228,7 +267,7 @@ void ProgramFolderTest::copyHandsOverItsDocument()
     window.findChild<QAction *>(QStringLiteral("mnExplications"))->trigger();
     QCOMPARE(answerer.takeAnswered().size(), std::size_t(0));
     QCOMPARE(beeps, 0);
-    QCOMPARE(opened, QStringList{expected + QStringLiteral("/dorvix.chm")});
+    QCOMPARE(opened, QStringList{qEnvironmentVariable("DORVIX_EXPECTED_DOCUMENT")});
 }
 
 } // namespace

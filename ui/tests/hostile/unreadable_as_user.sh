@@ -10,7 +10,8 @@ program=$1
 rows=()
 for folder in plain blanks quotes semicolon "command substitution" "back quotes" "line feed" \
     "non-ASCII letters" "percent and hash" "leading dash"; do
-    rows+=("helpDocument:$folder, document unreadable")
+    rows+=("helpDocument:$folder, document unreadable"
+        "helpDocument:$folder, installed document unreadable")
 done
 
 if [ "$(id -u)" -ne 0 ]; then

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+#pragma once
+
+// A typed date: read in one calendar, checked as a typed year is, given back as the real day.
+
+#include "calendar_option.h"
+
+#include <QDate>
+#include <QString>
+
+#include <variant>
+
+// Why a typed date is refused.
+enum class DateRefusal {
+    // The text is not a date of either form.
+    NotADate,
+    // A date of either form whose year, in the calendar it is read in, lies outside the
+    // accepted years: 31/12/1582, 01/01/4100.
+    OutsideRange,
+    // Numbers that name no day of that calendar: 31/02/1702, 29/02/1700 in the Gregorian
+    // calendar (a day of the Julian one), a 13th month, a day 0.
+    NoSuchDay,
+};
+
+// A typed date as read: the real day it names, or why it is refused.
+using DateReading = std::variant<QDate, DateRefusal>;
+
+// Reads a date written AAAA-MM-JJ (ISO 8601: four digits, two, two) or JJ/MM/AAAA (as French
+// writes it: the day and the month of one or two digits), in the numbering of `calendar`.
+// Blanks, tabs and line feeds around it are allowed, as around a typed year; the digits are
+// ASCII ones, and nothing else may come in between. A year of more than four digits, leading
+// zeros aside, is read as the number it is, and so outside the years; the year is checked in
+// `calendar`'s numbering, as a year typed for that calendar is.
+DateReading ReadDate(const QString &text, Calendar calendar, YearRange accepted);

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+#include "sunday_place.h"
+
+#include "easter_date.h"
+
+namespace
+{
+
+// The first year of the Roman calendar of 1969, in force from 1 January 1970.
+constexpr int CurrentCalendarFrom = 1970;
+// Pius X's reform of the breviary (1911–1913) put the Saint Nom de Jésus on the Sunday between
+// the Circumcision and the Épiphanie; Benedict XV made the Sainte Famille a feast of the whole
+// Church in 1921, on the Sunday in the octave of the Épiphanie; the decree of 1955 on the
+// rubrics kept only the octaves of Christmas, Easter and Pentecost, from 1956.
+constexpr int HolyNameOnSundayFrom = 1913;
+constexpr int HolyFamilyFrom = 1921;
+constexpr int WithoutAscensionOctaveFrom = 1956;
+// The 2nd Sunday of Easter is also the Divine Miséricorde by the decree of 5 May 2000, the 3rd
+// of ordinary time the dimanche de la Parole de Dieu by Aperuit illis (30 September 2019).
+constexpr int DivineMercyFrom = 2001;
+constexpr int WordOfGodFrom = 2020;
+
+constexpr int Week = 7;
+
+// The names both eras give; "%1" the ordinal.
+const QString EpiphanyName = QStringLiteral("Épiphanie");
+const QString EasterName = QStringLiteral("Pâques");
+const QString PentecostName = QStringLiteral("Pentecôte");
+constexpr const char16_t *LentPattern = u"%1 dimanche de Carême";
+
+QString Ordinal(int number)
+{
+    return QString::number(number) + (number == 1 ? QStringLiteral("er") : QStringLiteral("e"));
+}
+
+// "%1" the ordinal.
+QString Numbered(const char16_t *pattern, int number)
+{
+    return QString::fromUtf16(pattern).arg(Ordinal(number));
+}
+
+// The Sunday on or after the day.
+QDate SundayFrom(QDate day)
+{
+    return day.addDays((Week - day.dayOfWeek()) % Week);
+}
+
+// What both eras need of the day's year: its numbering, Easter and Advent.
+struct LiturgicalYear {
+    QCalendar numbering;
+    int year;
+    QDate easter;
+    // The 1st Sunday of Advent: the fourth Sunday before Christmas, 27 November to 3 December.
+    QDate advent;
+
+    QDate on(int month, int day) const { return QDate(year, month, day, numbering); }
+};
+
+LiturgicalYear YearOf(QDate day, Calendar calendar)
+{
+    const QCalendar numbering = NumberingOf(calendar);
+    const int year = day.year(numbering);
+    const QDate easter = ComputeEasterDate(static_cast<qint16>(year), calendar).EasterDay;
+    const QDate advent = SundayFrom(QDate(year, 11, 27, numbering));
+    return {numbering, year, easter, advent};
+}
+
+// Advent and Christmas, the end of the year in both eras; nothing before Advent.
+std::optional<SundayPlace> YearsEnd(QDate sunday, const LiturgicalYear &year,
+                                    const QStringList &octaveNames, SundayKind octaveKind)
+{
+    if (sunday < year.advent)
+        return std::nullopt;
+    const QDate christmas = year.on(12, 25);
+    if (sunday == christmas)
+        return SundayPlace{SundayKind::Christmas, 0, {QStringLiteral("Noël")}};
+    if (sunday > christmas)
+        return SundayPlace{octaveKind, 0, octaveNames};
+    const int advent = static_cast<int>(year.advent.daysTo(sunday) / Week) + 1; // 1..4
+    return SundayPlace{SundayKind::Advent, advent, {Numbered(u"%1 dimanche de l'Avent", advent)}};
+}
+
+SundayPlace TridentinePlace(QDate sunday, const LiturgicalYear &year)
+{
+    if (auto end = YearsEnd(sunday, year, {QStringLiteral("dimanche dans l'octave de Noël")},
+                            SundayKind::ChristmasOctave))
+        return *end;
+    const qint64 fromEaster = year.easter.daysTo(sunday);
+    const int dayOfMonth = sunday.day(year.numbering);
+    const bool january = sunday.month(year.numbering) == 1;
+    if (january && dayOfMonth == 1)
+        return {SundayKind::Circumcision, 0, {QStringLiteral("Circoncision")}};
+    if (january && dayOfMonth < 6) {
+        QStringList names{QStringLiteral("dimanche après la Circoncision")};
+        if (year.year >= HolyNameOnSundayFrom)
+            names.append(QStringLiteral("fête du Saint Nom de Jésus"));
+        return {SundayKind::AfterCircumcision, 0, names};
+    }
+    if (january && dayOfMonth == 6)
+        return {SundayKind::Epiphany, 0, {EpiphanyName}};
+    // The Septuagésime, nine weeks before Easter, ends the Sundays after the Épiphanie (1 to 6).
+    if (fromEaster < -9 * Week) {
+        const QDate first = SundayFrom(year.on(1, 7));
+        const int number = static_cast<int>(first.daysTo(sunday) / Week) + 1;
+        QStringList names{Numbered(u"%1 dimanche après l'Épiphanie", number)};
+        if (number == 1 && year.year >= HolyFamilyFrom)
+            names.append(QStringLiteral("fête de la Sainte Famille"));
+        return {SundayKind::AfterEpiphany, number, names};
+    }
+    const int weeks = static_cast<int>(fromEaster / Week); // -9..28
+    switch (weeks) {
+    case -9:
+        return {SundayKind::Septuagesima, 0, {QStringLiteral("dimanche de la Septuagésime")}};
+    case -8:
+        return {SundayKind::Sexagesima, 0, {QStringLiteral("dimanche de la Sexagésime")}};
+    case -7:
+        return {SundayKind::Quinquagesima, 0, {QStringLiteral("dimanche de la Quinquagésime")}};
+    case -6:
+    case -5:
+    case -4:
+    case -3: {
+        const int number = weeks + 7; // 1..4
+        QStringList names{Numbered(LentPattern, number)};
+        if (number == 4)
+            names.append(QStringLiteral("dimanche de Lætare"));
+        return {SundayKind::Lent, number, names};
+    }
+    case -2:
+        return {SundayKind::Passion, 0, {QStringLiteral("dimanche de la Passion")}};
+    case -1:
+        return {SundayKind::PalmSunday, 0, {QStringLiteral("dimanche des Rameaux")}};
+    case 0:
+        return {SundayKind::Easter, 0, {EasterName}};
+    case 1:
+        return {
+            SundayKind::AfterEaster,
+            1,
+            {QStringLiteral("dimanche de Quasimodo"), Numbered(u"%1 dimanche après Pâques", 1)}};
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        return {SundayKind::AfterEaster, weeks, {Numbered(u"%1 dimanche après Pâques", weeks)}};
+    case 6:
+        return {SundayKind::AfterAscension,
+                0,
+                {year.year >= WithoutAscensionOctaveFrom
+                     ? QStringLiteral("dimanche après l'Ascension")
+                     : QStringLiteral("dimanche dans l'octave de l'Ascension")}};
+    case 7:
+        return {SundayKind::Pentecost, 0, {PentecostName}};
+    default:
+        break;
+    }
+    const int number = weeks - 7; // 1..28
+    QStringList names{Numbered(u"%1 dimanche après la Pentecôte", number)};
+    if (number == 1)
+        names.prepend(QStringLiteral("dimanche de la Trinité"));
+    return {SundayKind::AfterPentecost, number, names};
+}
+
+SundayPlace CurrentPlace(QDate sunday, const LiturgicalYear &year)
+{
+    if (auto end =
+            YearsEnd(sunday, year, {QStringLiteral("Sainte Famille")}, SundayKind::HolyFamily))
+        return *end;
+    const qint64 fromEaster = year.easter.daysTo(sunday);
+    const QDate epiphany = SundayFrom(year.on(1, 2));
+    if (sunday < epiphany)
+        return {SundayKind::MaryMotherOfGod, 0, {QStringLiteral("Sainte Marie, Mère de Dieu")}};
+    if (sunday == epiphany)
+        return {SundayKind::Epiphany, 0, {EpiphanyName}};
+    // The Baptême du Seigneur is the Sunday after the Épiphanie, or the Monday after it when that
+    // Sunday is 7 or 8 January; the 2nd Sunday of ordinary time is the next one.
+    const bool baptismOnSunday = epiphany.day(year.numbering) <= 6;
+    if (baptismOnSunday && sunday == epiphany.addDays(Week))
+        return {SundayKind::BaptismOfTheLord, 0, {QStringLiteral("Baptême du Seigneur")}};
+    const auto ordinaryTime = [&](int number) {
+        QStringList names{Numbered(u"%1 dimanche du temps ordinaire", number)};
+        if (number == 3 && year.year >= WordOfGodFrom)
+            names.append(QStringLiteral("dimanche de la Parole de Dieu"));
+        return SundayPlace{SundayKind::OrdinaryTime, number, names};
+    };
+    // Ordinary time before Lent ends with the Sunday before the Jour des Cendres.
+    if (fromEaster < -6 * Week) {
+        const QDate second = epiphany.addDays(2 * Week - (baptismOnSunday ? 0 : Week));
+        return ordinaryTime(static_cast<int>(second.daysTo(sunday) / Week) + 2);
+    }
+    const int weeks = static_cast<int>(fromEaster / Week); // -6..29
+    if (weeks < -1) {
+        const int number = weeks + 7; // 1..5
+        return {SundayKind::Lent, number, {Numbered(LentPattern, number)}};
+    }
+    switch (weeks) {
+    case -1:
+        return {SundayKind::PalmSunday,
+                0,
+                {QStringLiteral("dimanche des Rameaux et de la Passion du Seigneur")}};
+    case 0:
+        return {SundayKind::Easter, 0, {EasterName}};
+    case 7:
+        return {SundayKind::Pentecost, 0, {PentecostName}};
+    case 8:
+        return {SundayKind::Trinity, 0, {QStringLiteral("Sainte Trinité")}};
+    case 9:
+        return {SundayKind::CorpusChristi, 0, {QStringLiteral("Saint-Sacrement")}};
+    default:
+        break;
+    }
+    if (weeks < 7) {
+        const int number = weeks + 1; // 2..7
+        QStringList names{Numbered(u"%1 dimanche de Pâques", number)};
+        if (number == 2 && year.year >= DivineMercyFrom)
+            names.append(QStringLiteral("dimanche de la Divine Miséricorde"));
+        return {SundayKind::EasterTime, number, names};
+    }
+    // After Pentecost the Sundays are counted back from the last before Advent, the 34th.
+    const QDate christTheKing = year.advent.addDays(-Week);
+    const int number = 34 - static_cast<int>(sunday.daysTo(christTheKing) / Week);
+    if (sunday == christTheKing)
+        return {SundayKind::ChristTheKing,
+                number,
+                {QStringLiteral("Christ, Roi de l'Univers"),
+                 Numbered(u"%1 et dernier dimanche du temps ordinaire", number)}};
+    return ordinaryTime(number);
+}
+
+} // namespace
+
+std::optional<SundayPlace> SundayPlaceOf(QDate day, Calendar calendar)
+{
+    if (day.dayOfWeek() != Qt::Sunday)
+        return std::nullopt;
+    const LiturgicalYear year = YearOf(day, calendar);
+    return year.year < CurrentCalendarFrom ? TridentinePlace(day, year) : CurrentPlace(day, year);
+}

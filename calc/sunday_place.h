@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+#pragma once
+
+// A Sunday's place in the year, as French parish registers and the missal of its time name it:
+// its place in the temporal cycle (Advent, Christmas, the Sundays after Epiphany, Lent, Easter,
+// Pentecost), not the saints' days that may be kept on it.
+//
+// Two eras, by the civil year of the day in the calendar it is reckoned in:
+// - until 1969, the Tridentine missal as France kept it: the Sundays after Epiphany, the
+//   Septuagésime, Sexagésime and Quinquagésime, four Sundays of Lent, the Passion and the
+//   Rameaux, Quasimodo and the Sundays after Easter, the Sunday after the Ascension (in its
+//   octave until 1955), the Sundays after Pentecost up to Advent, the first of them the Trinité;
+// - from 1970, when the Roman calendar of 1969 came into force, the calendar of France: the
+//   Épiphanie on the Sunday from 2 to 8 January, the Baptême du Seigneur the Sunday after it
+//   (a Monday when the Épiphanie is on 7 or 8 January), the Sundays of ordinary time numbered
+//   from it and, after Pentecost, back from the Christ-Roi, the 34th; five Sundays of Lent, the
+//   Sundays of Easter from the 2nd to the 7th, the Trinité and the Saint-Sacrement.
+// The Julian calendar has the same rules, from its Easter and in its numbering, as the Latin
+// cycle that the Protestant lands kept in it.
+
+#include "calendar_option.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <optional>
+
+enum class SundayKind {
+    // Both eras.
+    Advent,
+    Christmas,
+    Epiphany,
+    Lent,
+    PalmSunday,
+    Easter,
+    Pentecost,
+    // Until 1969.
+    ChristmasOctave,
+    Circumcision,
+    AfterCircumcision,
+    AfterEpiphany,
+    Septuagesima,
+    Sexagesima,
+    Quinquagesima,
+    Passion,
+    AfterEaster,
+    AfterAscension,
+    AfterPentecost,
+    // From 1970.
+    HolyFamily,
+    MaryMotherOfGod,
+    BaptismOfTheLord,
+    OrdinaryTime,
+    EasterTime,
+    Trinity,
+    CorpusChristi,
+    ChristTheKing,
+};
+
+struct SundayPlace {
+    SundayKind kind;
+    // Its rank among the Sundays of its kind: the 3rd Sunday of Lent is Lent and 3, the Christ-Roi
+    // the 34th of ordinary time; 0 for a Sunday of its own (Pâques, Septuagésime).
+    int number;
+    // As a register writes it, with its ordinal ("1er", "2e"): the usual name first, then any
+    // other it goes by ("dimanche de Quasimodo", "1er dimanche après Pâques").
+    QStringList names;
+};
+
+// The place of the day if it is a Sunday, nothing otherwise. Its year in `calendar`'s numbering
+// must lie in CommandLineYears (the caller checks it).
+std::optional<SundayPlace> SundayPlaceOf(QDate day, Calendar calendar);
