@@ -283,13 +283,12 @@ void InstallFactory()
 }
 
 // Marks `widget` for the factory. An interface Qt already made for it (an event sent while the
-// window was being built) is dropped, so that the next one comes from the factory.
+// window was being built, or a query of the widget's own, accessibility on or not) is dropped, so
+// that the next one comes from the factory.
 void Mark(QWidget *widget, AccessibleKind kind)
 {
     InstallFactory();
     widget->setProperty(AccessibleKindProperty, int(kind));
-    if (!QAccessible::isActive())
-        return;
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
     const bool fromFactory =
         dynamic_cast<NotificationInterface *>(made) || dynamic_cast<AreaInterface *>(made) ||
