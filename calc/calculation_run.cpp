@@ -58,7 +58,11 @@ template <typename Take> bool ForEachEchoedCharacter(const QString &typed, Take 
     QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, start);
     qsizetype from = 0;
     for (qsizetype count = 0; count < EchoedCharacters && from < start.size(); ++count) {
-        const qsizetype to = boundaries.toNextBoundary();
+        qsizetype to = boundaries.toNextBoundary();
+        // After a lone high surrogate, Qt's finder can put a boundary between the two halves of
+        // the pair that follows: a character never ends inside a code point.
+        while (to < start.size() && start[to - 1].isHighSurrogate() && start[to].isLowSurrogate())
+            to = boundaries.toNextBoundary();
         qsizetype end = from;
         qsizetype codePoints = 0;
         while (end < to && codePoints < LongestEchoedCharacter) {

@@ -91,7 +91,10 @@ bool IsWhereTheCutBelongs(const QString &typed, qsizetype end)
     QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, typed);
     qsizetype characters = 0;
     for (qsizetype from = 0; from < end;) {
-        const qsizetype to = boundaries.toNextBoundary();
+        qsizetype to = boundaries.toNextBoundary();
+        // A surrogate pair is one code point, even where Qt's finder puts a boundary inside it.
+        while (to < typed.size() && typed[to - 1].isHighSurrogate() && typed[to].isLowSurrogate())
+            to = boundaries.toNextBoundary();
         ++characters;
         if (to > end) {
             qsizetype codePoints = 0;
@@ -118,7 +121,7 @@ QString CheckRejection(const QString &typed, const Rejection &rejection)
         return QStringLiteral("rejection message around the echo");
     QStringView echo = QStringView(message).sliced(start.size(), message.size() - start.size() -
                                                                      Expected::RejectionEnd.size());
-    const bool cut = echo.endsWith(u'…') && echo.size() >= 2 && echo[echo.size() - 2] == 0x2069;
+    const bool cut = echo.endsWith(u'…') && echo.size() >= 2 && echo[echo.size() - 2] == u'\u2069';
     if (cut)
         echo.chop(1);
     if (!echo.endsWith(QChar(0x2069)))

@@ -277,6 +277,15 @@ const EchoCase EchoCases[] = {
      QString(QChar(0xDC00)) + QChar(0xD800), u"\u2068‹U+DC00›‹U+D800›\u2069"_s},
     {"FortyLoneSurrogates", QString(45, QChar(0xD800)), QString(40, QChar(0xD800)) + u"…"_s,
      u"\u2068"_s + u"‹U+D800›"_s.repeated(40) + u"\u2069…"_s},
+    // After lone high surrogates, Qt's finder can see a boundary inside the pair that follows
+    // (a finding of the fuzzer): the pair is one character all the same, and the echo holds 40.
+    {"APairAfterLoneHighSurrogates",
+     u"\u0E2E"_s + QChar(0xD920) + QChar(0xD9D9) + QChar(0xD9D9) + QChar(0xDEDE) +
+         QString(40, u'y'),
+     u"\u0E2E"_s + QChar(0xD920) + QChar(0xD9D9) + QChar(0xD9D9) + QChar(0xDEDE) +
+         QString(36, u'y') + u"…"_s,
+     u"\u2068\u0E2E‹U+D920›‹U+D9D9›"_s + QChar(0xD9D9) + QChar(0xDEDE) + QString(36, u'y') +
+         u"\u2069…"_s},
 };
 
 class EchoTest : public testing::TestWithParam<EchoCase>
