@@ -131,6 +131,8 @@ private slots:
     void typedText();
     void echoKeepsItsDirectionToItself_data();
     void echoKeepsItsDirectionToItself();
+    void isolateMarksTakeNoRoom_data();
+    void isolateMarksTakeNoRoom();
 
 private:
     void enter(const QString &text, Entry how);
@@ -447,6 +449,31 @@ void HostileTextTest::echoKeepsItsDirectionToItself()
     QCOMPARE(boxes.front().labelLines, 2);
     // The year box keeps the text as it was typed.
     QVERIFY(yearBox_->text() == typed);
+}
+
+// The marks that isolate the echo show nothing and take no room, in whatever font the box has and
+// whatever font the desktop would fall back on for them (Noto Sans Mono or Noto Sans, with taller
+// lines, where the box's font has no glyph for them): the message with them is as high as
+// without.
+void HostileTextTest::isolateMarksTakeNoRoom_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("the desktop's sans-serif") << QString();
+    QTest::newRow("DejaVu Sans, which has no glyph for them") << u"DejaVu Sans"_s;
+    QTest::newRow("Liberation Sans, which has none either") << u"Liberation Sans"_s;
+}
+
+void HostileTextTest::isolateMarksTakeNoRoom()
+{
+    QFETCH(QString, family);
+    const auto messageHeight = [&family](const QString &echo) {
+        MessageBox box(nullptr, Expected::RejectionShowing(echo), Expected::RejectionTitle,
+                       MessageBox::Icon::Warning, Expected::WarningButtons);
+        if (!family.isEmpty())
+            box.messageLabel()->setFont(QFont(family, 9));
+        return box.messageLabel()->sizeHint().height();
+    };
+    QCOMPARE(messageHeight(u"\u20682009\u2069"_s), messageHeight(u"2009"_s));
 }
 
 } // namespace
