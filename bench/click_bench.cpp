@@ -9,7 +9,7 @@
 // loading of Qt's French translation, which start-up does.
 
 #include "box_answerer.h"
-#include "calendar_option.h"
+#include "calendars.h"
 #include "form1.h"
 #include "program_folder.h"
 #include "qt_translation.h"

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "calculation_run.h"
 
-#include "calendar_option.h"
+#include "calendars.h"
 #include "feasts.h"
 
 #include <QTextBoundaryFinder>
@@ -197,7 +197,7 @@ CalculationOutcome RunCalculation(const QString &yearText, const CalendarOption 
                                   regional.dates);
     for (std::size_t i = 0; i < MovableFeasts.size(); ++i)
         texts.spokenLines[i] =
-            FeastLine(MovableFeasts[i], texts.days, today, regional.dates, QLocale::LongFormat);
+            *FeastLine(MovableFeasts[i], texts.days, today, regional.dates, QLocale::LongFormat);
     texts.statusLine = StatusLineAfterRun(option.Calendar, texts.status);
     return texts;
 }

@@ -13,7 +13,7 @@
 // 0, 11...), which gives the Julian paschal full moon by the same rule as the Gregorian epact,
 // without its exceptions; it is not Bede's, the age of the moon on 22 March (0, 11, 22...).
 
-#include "calendar_option.h"
+#include "calendars.h"
 
 #include <QChar>
 #include <QString>

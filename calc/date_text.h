@@ -4,7 +4,7 @@
 
 // A typed date: read in one calendar, checked as a typed year is, given back as the real day.
 
-#include "calendar_option.h"
+#include "calendars.h"
 
 #include <QDate>
 #include <QString>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "easter_date.h"
 
-#include "calendar_option.h"
+#include "calendars.h"
 
 namespace
 {
@@ -27,10 +27,10 @@ GaussConstants GregorianCenturyConstants(int year)
 EasterResult ComputeEasterDate(qint16 year, Calendar calendar)
 {
     Q_ASSERT(CommandLineYears.contains(year));
-    const bool julian = calendar == Calendar::Julian;
     const CalendarFacts &facts = FactsOf(calendar);
+    const bool centuryRule = facts.easterRule == EasterRule::CenturyConstants;
     const GaussConstants constants =
-        julian ? GaussConstants{facts.m, facts.n} : GregorianCenturyConstants(year);
+        centuryRule ? GregorianCenturyConstants(year) : GaussConstants{facts.m, facts.n};
 
     const int a = year % 19;                                 // 0..18
     const int b = year % 4;                                  // 0..3
@@ -40,7 +40,7 @@ EasterResult ComputeEasterDate(qint16 year, Calendar calendar)
     const int marchDay = 22 + d + e;                         // 22..57
     int aprilDay = d + e - 9;                                // -9..26
 
-    if (!julian) {
+    if (centuryRule) {
         // Gauss's exceptions keep the Gregorian Easter on or before 25 April.
         if (d == 29 && e == 6)
             aprilDay = 19;

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
-#include "calendar_option.h"
+#include "calendars.h"
 
 #include <QDate>
 #include <QString>

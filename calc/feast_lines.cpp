@@ -6,21 +6,84 @@
 
 #include <QStringBuilder>
 
+#include <algorithm>
+#include <set>
+
 namespace
 {
 
 const QString HeaderStart = QStringLiteral("Calendrier ");
 const QString HeaderYear = QStringLiteral(" - Année :  ");
-const QString JulianStatusStart =
+const QString CivilStatusStart =
     QStringLiteral(" Pour les calculs dans le Calendrier Julien, la correspondance avec le "
                    "Grégorien est indiquée entre parenthèses, soit ");
-const QString JulianStatusEnd = QStringLiteral(" jours plus tard.");
+const QString CivilStatusEnd = QStringLiteral(" jours plus tard.");
+// "%1" the count up to 28 February, "%2" the count after it.
+const QString CivilStatusTwoCounts =
+    QStringLiteral("%1 jours plus tard jusqu'au 28 février, %2 ensuite");
+// "%1" the civil day and month of that 29 February.
+const QString CivilStatusLeapDay = QStringLiteral(" ; le 29 février julien est le %1");
+const QString LeapDayCivilForm = QStringLiteral("d MMMM");
 
-// How many days the Gregorian numbering of `day` runs ahead of its Julian numbering.
-qint64 JulianLag(QDate day)
+// In one text, a span of days ("du lundi 5 mai 2009 au mercredi 7 mai 2009"), or days apart
+// ("les mercredi 4 mars 2009, vendredi 6 mars 2009 et samedi 7 mars 2009").
+const QString SpanFrom = QStringLiteral("du ");
+const QString SpanTo = QStringLiteral(" au ");
+const QString DaysStart = QStringLiteral("les ");
+const QString DaysBetween = QStringLiteral(", ");
+const QString DaysLast = QStringLiteral(" et ");
+
+// How many days the Gregorian numbering of `day` runs ahead of its numbering in `calendar`;
+// none for a day whose numbers the Gregorian calendar lacks (a Julian 29 February of 1700).
+std::optional<qint64> CivilLag(QDate day, Calendar calendar)
 {
-    const QCalendar::YearMonthDay julian = JulianCalendar().partsFromDate(day);
-    return QDate(julian.year, julian.month, julian.day).daysTo(day);
+    const QCalendar::YearMonthDay own = NumberingOf(calendar).partsFromDate(day);
+    const QDate sameNumbers(own.year, own.month, own.day);
+    if (!sameNumbers.isValid())
+        return std::nullopt;
+    return sameNumbers.daysTo(day);
+}
+
+// The verb of several days, which ends its line: "étaient", "sont" or "seront".
+QString PluralVerb(QDate first, QDate last, QDate today)
+{
+    if (last < today)
+        return QStringLiteral("étaient");
+    return first > today ? QStringLiteral("seront") : QStringLiteral("sont");
+}
+
+// Texts joined as the line names its days: one alone; a span from the first to the last; days
+// apart as a list.
+QString Joined(const QStringList &texts, Held held)
+{
+    switch (held) {
+    case Held::OneDay:
+        return texts.first();
+    case Held::ThreeDays:
+        return SpanFrom % texts.first() % SpanTo % texts.last();
+    case Held::EmberDays:
+        return DaysStart % texts.sliced(0, texts.size() - 1).join(DaysBetween) % DaysLast %
+               texts.last();
+    }
+    Q_UNREACHABLE();
+}
+
+// On lines of their own, below the feast's name, indented: the first and last days of a span
+// ("du ...", "au ..."), or each of the days apart ("le ...,", "le ...", "et le ...").
+const QString DayLineStart = QStringLiteral("\n    ");
+const QString LineSpanFrom = QStringLiteral("du ");
+const QString LineSpanTo = QStringLiteral("au ");
+const QString LineDay = QStringLiteral("le ");
+const QString LineLastDay = QStringLiteral("et le ");
+const QString LineDayAfterFirst = QStringLiteral(",");
+
+// The line of the `i`-th of the `count` days a line names.
+QString HeldDayLine(Held held, qsizetype i, qsizetype count, const QString &dated)
+{
+    if (held == Held::ThreeDays)
+        return DayLineStart % (i == 0 ? LineSpanFrom : LineSpanTo) % dated;
+    const QString &start = i + 1 == count ? LineLastDay : LineDay;
+    return DayLineStart % start % dated % (i == 0 ? LineDayAfterFirst : QString());
 }
 
 } // namespace
@@ -32,30 +95,115 @@ QString FeastVerb(QDate feastDay, QDate today)
     return feastDay < today ? QStringLiteral("était le ") : QStringLiteral("sera le ");
 }
 
-QString FeastLine(Feast feast, const FeastDays &days, QDate today, const QLocale &regional,
-                  QLocale::FormatType civilForm)
+QString HeaderText(const FeastDays &days)
 {
-    const QDate day = days.day(feast);
-    QString line = FactsOf(feast).linePrefix % FeastVerb(day, today) %
-                   regional.toString(day, QLocale::LongFormat, NumberingOf(days.calendar));
-    if (IsNumberedApart(days.calendar)) {
+    return HeaderStart % FactsOf(days.calendar).name % HeaderYear % QString::number(days.year);
+}
+
+QList<QDate> HeldDays(Feast feast, const FeastDays &days)
+{
+    const std::optional<QDate> first = days.day(feast);
+    if (!first)
+        return {};
+    const Held held = FactsOf(feast).held;
+    QList<QDate> heldDays;
+    for (int i = 0; i < HeldCount(held); ++i)
+        heldDays.append(first->addDays(HeldOffset(held, i)));
+    return heldDays;
+}
+
+QString LongDatesText(const QList<QDate> &held, Held shape, const QLocale &regional,
+                      QCalendar numbering)
+{
+    QStringList dates;
+    for (const QDate day : held)
+        dates.append(regional.toString(day, QLocale::LongFormat, numbering));
+    return Joined(dates, shape);
+}
+
+QList<Feast> KeptInDateOrder(std::span<const Feast> feasts, const FeastDays &days)
+{
+    QList<std::pair<QDate, Feast>> kept;
+    for (const Feast feast : feasts) {
+        if (const std::optional<QDate> day = days.day(feast))
+            kept.append({*day, feast});
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<Feast> ordered;
+    for (const auto &[day, feast] : kept)
+        ordered.append(feast);
+    return ordered;
+}
+
+std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today,
+                                 const QLocale &regional, QLocale::FormatType civilForm)
+{
+    const Era *era = days.era(feast);
+    if (!era)
+        return std::nullopt;
+    const FeastFacts &facts = FactsOf(feast);
+    const QList<QDate> held = HeldDays(feast, days);
+    const QCalendar numbering = NumberingOf(days.calendar);
+    const bool civilDayBeside = FactsOf(days.calendar).civilDayBeside;
+    // The long date of a day, and the civil one beside it.
+    const auto dated = [&](QDate day) -> QString {
+        const QString date = regional.toString(day, QLocale::LongFormat, numbering);
+        if (!civilDayBeside)
+            return date;
         const QString civil = civilForm == QLocale::ShortFormat ? ShortDateText(day, regional)
                                                                 : regional.toString(day, civilForm);
-        line += u"  (" % civil % u')';
+        return date % u"  (" % civil % u')';
+    };
+    if (facts.held == Held::OneDay)
+        return era->names.linePrefix % FeastVerb(held.first(), today) % dated(held.first());
+    // Several days: the verb ends the first line, each day named has its own; a span names its
+    // first and last days.
+    QString lines = era->names.linePrefix % PluralVerb(held.first(), held.last(), today);
+    const QList<QDate> named =
+        facts.held == Held::ThreeDays ? QList<QDate>{held.first(), held.last()} : held;
+    for (qsizetype i = 0; i < named.size(); ++i)
+        lines += HeldDayLine(facts.held, i, named.size(), dated(named[i]));
+    return lines;
+}
+
+std::optional<QString> StatusText(std::span<const Feast> feasts, const FeastDays &days,
+                                  const QLocale &regional)
+{
+    if (!FactsOf(days.calendar).civilDayBeside)
+        return std::nullopt;
+    std::set<qint64> counts;
+    std::optional<QDate> leapDay;
+    for (const Feast feast : feasts) {
+        for (const QDate day : HeldDays(feast, days)) {
+            if (const std::optional<qint64> lag = CivilLag(day, days.calendar)) {
+                counts.insert(*lag);
+                continue;
+            }
+            // The days on either side of it say the counts up to it and after it.
+            leapDay = day;
+            counts.insert(*CivilLag(day.addDays(-1), days.calendar));
+            counts.insert(*CivilLag(day.addDays(1), days.calendar));
+        }
     }
-    return line;
+    if (counts.empty())
+        return std::nullopt;
+    if (counts.size() == 1)
+        return CivilStatusStart % QString::number(*counts.begin()) % CivilStatusEnd;
+    QString status =
+        CivilStatusStart % CivilStatusTwoCounts.arg(*counts.begin()).arg(*counts.rbegin());
+    if (leapDay)
+        status += CivilStatusLeapDay.arg(regional.toString(*leapDay, LeapDayCivilForm));
+    return status + u'.';
 }
 
 FeastTexts FeastLines(const FeastDays &days, QDate today, const QLocale &regional)
 {
     FeastTexts texts;
     texts.days = days;
-    texts.header =
-        HeaderStart % FactsOf(days.calendar).name % HeaderYear % QString::number(days.year);
+    texts.header = HeaderText(days);
     for (std::size_t i = 0; i < MovableFeasts.size(); ++i)
-        texts.feastLines[i] = FeastLine(MovableFeasts[i], days, today, regional);
-    if (IsNumberedApart(days.calendar))
-        texts.status =
-            JulianStatusStart % QString::number(JulianLag(days.easter)) % JulianStatusEnd;
+        texts.feastLines[i] = *FeastLine(MovableFeasts[i], days, today, regional);
+    texts.status = StatusText(MovableFeasts, days, regional);
     return texts;
 }

@@ -2,19 +2,22 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
-#include "calendar_option.h"
+#include "calendars.h"
 #include "feasts.h"
 
 #include <QDate>
+#include <QList>
 #include <QLocale>
 #include <QString>
 
 #include <array>
 #include <optional>
+#include <span>
 
 // The texts of one computed year: the header, one line per movable feast in the order of
-// MovableFeasts, and for the Julian calendar a status text. Beside them, the days the lines
-// name, from which other forms (a table, a calendar file) are written.
+// MovableFeasts, and for a calendar whose lines give the civil day beside (the Julian) a status
+// text. Beside them, the days the lines name, from which other forms (a table, a calendar file)
+// are written.
 struct FeastTexts {
     static constexpr int FeastCount = int(MovableFeasts.size());
     QString header;
@@ -38,13 +41,43 @@ constexpr std::size_t LineOf(Feast feast)
 // "était le ", "est le " or "sera le ": the feast day compared with today, by day only.
 QString FeastVerb(QDate feastDay, QDate today);
 
-// One day's line as the window writes it: the feast's prefix, the verb and the long date in the
-// numbers of its calendar; for a calendar numbered apart from the civil one (the Julian), then
-// the same day's Gregorian date in parentheses, in `civilForm`: the short form on the screen, the
-// long one for a screen reader. The window's five lines and the command line's other days are
-// all written here.
-QString FeastLine(Feast feast, const FeastDays &days, QDate today, const QLocale &regional,
-                  QLocale::FormatType civilForm = QLocale::ShortFormat);
+// "Calendrier Julien - Année :  2009".
+QString HeaderText(const FeastDays &days);
 
-// Every text of one computed year.
+// The days `feast` holds this year, in their order (one, or three for the Rogations and the
+// Quatre-Temps); none when it is not kept this year.
+QList<QDate> HeldDays(Feast feast, const FeastDays &days);
+
+// The long dates of days a feast holds, in the numbers of `numbering`, as its line names them:
+// one alone, "du ... au ..." for a span, "les ..., ... et ..." for the Quatre-Temps.
+QString LongDatesText(const QList<QDate> &held, Held shape, const QLocale &regional,
+                      QCalendar numbering);
+
+// Of `feasts`, those kept this year, in the order of their dates (the table's order between two
+// on the same day).
+QList<Feast> KeptInDateOrder(std::span<const Feast> feasts, const FeastDays &days);
+
+// One day's line as the window writes it: the prefix of the day's name in its era, the verb and
+// the long date in the numbers of its calendar; for a calendar that gives the civil day beside,
+// then the same day's Gregorian date in parentheses, in `civilForm`: the short form on the
+// screen, the long one for a screen reader. A day of several days (the Rogations,
+// the Quatre-Temps) has a plural verb that ends its first line, then a line for each day it
+// holds, indented by four blanks ("du lundi 18 mai 2009", "au mercredi 20 mai 2009"; "le
+// mercredi 4 mars 2009,", "le vendredi 6 mars 2009", "et le samedi 7 mars 2009"), so that every
+// line keeps within 80 columns; the lines are joined by "\n". None when the day is not kept this
+// year.
+std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today,
+                                 const QLocale &regional,
+                                 QLocale::FormatType civilForm = QLocale::ShortFormat);
+
+// For a calendar that gives the civil day beside its own (the Julian), the status line of the
+// lines of `feasts`: how many days later the civil dates in parentheses are. The count is one
+// for the whole range of years the window shows (the text then reads as it always has), but the
+// Gregorian calendar leaves out the 29 February of three centuries in four, so in those years
+// the lines before it and after it are a day apart, and both counts are given; none for
+// another calendar.
+std::optional<QString> StatusText(std::span<const Feast> feasts, const FeastDays &days,
+                                  const QLocale &regional);
+
+// Every text of one computed year: the window's.
 FeastTexts FeastLines(const FeastDays &days, QDate today, const QLocale &regional);

@@ -4,6 +4,96 @@
 
 #include "easter_date.h"
 
+#include <QString>
+
+namespace
+{
+
+// The first `weekday` on or after `from`.
+QDate WeekdayFrom(QDate from, int weekday)
+{
+    return from.addDays((weekday - from.dayOfWeek() + 7) % 7);
+}
+
+QDate DayOf(const DayRule &rule, const FeastDays &days)
+{
+    switch (rule.kind) {
+    case RuleKind::FromEaster:
+        return days.easter.addDays(rule.days);
+    case RuleKind::WeekdayOnOrAfter:
+        return WeekdayFrom(QDate(days.year, rule.month, rule.day, NumberingOf(days.calendar)),
+                           rule.weekday);
+    case RuleKind::FeteDesMeres: {
+        const QDate lastSundayOfMay =
+            WeekdayFrom(QDate(days.year, 5, 25, NumberingOf(days.calendar)), Qt::Sunday);
+        const bool isPentecost = lastSundayOfMay == days.easter.addDays(PentecostDays);
+        return isPentecost ? lastSundayOfMay.addDays(7) : lastSundayOfMay;
+    }
+    }
+    Q_UNREACHABLE();
+}
+
+// A name as a word: decomposed, without its accents, in lower case, the ligatures written out,
+// every run of blanks, apostrophes, hyphens and other punctuation one hyphen.
+QString AsWord(QStringView name)
+{
+    QString word;
+    bool gap = false;
+    for (const QChar c : name.toString().normalized(QString::NormalizationForm_KD)) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (!c.isLetterOrNumber()) {
+            gap = !word.isEmpty();
+            continue;
+        }
+        if (gap)
+            word += u'-';
+        gap = false;
+        const QChar lower = c.toLower();
+        if (lower == u'œ')
+            word += u"oe";
+        else if (lower == u'æ')
+            word += u"ae";
+        else
+            word += lower;
+    }
+    return word;
+}
+
+} // namespace
+
+std::optional<Feast> FeastNamed(QStringView typed)
+{
+    const QString word = AsWord(typed);
+    if (word.isEmpty())
+        return std::nullopt;
+    for (const FeastFacts &facts : FeastTable) {
+        if (facts.word == word)
+            return facts.feast;
+        for (std::size_t i = 0; i < facts.eraCount; ++i) {
+            if (AsWord(facts.eras[i].names.summary) == word)
+                return facts.feast;
+        }
+    }
+    return std::nullopt;
+}
+
+const Era *FeastDays::era(Feast feast) const
+{
+    const FeastFacts &facts = FactsOf(feast);
+    if (facts.standing == Standing::CivilDay && !FactsOf(calendar).frenchCivilDays)
+        return nullptr;
+    return EraOf(facts, year);
+}
+
+std::optional<QDate> FeastDays::day(Feast feast) const
+{
+    const Era *kept = era(feast);
+    if (!kept)
+        return std::nullopt;
+    return DayOf(kept->rule, *this);
+}
+
 FeastDays YearFeastDays(qint16 year, Calendar calendar)
 {
     return {year, calendar, ComputeEasterDate(year, calendar).EasterDay};

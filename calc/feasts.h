@@ -2,95 +2,340 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
-// The days the program dates from Easter, each described once: the five movable feasts the
-// window shows and the four Easter holidays beside them.
+// The movable days of the year, each described once in its row of FeastTable, as an almanac
+// prints its "Fêtes mobiles": its word, its names and rule in each of its eras, the days it
+// holds, whether it is a public holiday of France, and its tradition. A rule is one of a few
+// kinds (RuleKind): days from Easter, a weekday on or after a fixed date, or the one civil rule
+// of its own, the Fête des Mères. A day outside its eras has no date that year.
 
-#include "calendar_option.h"
+#include "calendars.h"
 
 #include <QDate>
 #include <QStringView>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 
-// Every day dated from Easter, in date order.
+// Every movable day, in the order of the table: the almanac's order, which is the order of
+// their dates except where a day of a fixed rule (the Fête des Mères) passes one dated from
+// Easter.
 enum class Feast {
+    Septuagesime,
+    Sexagesime,
+    Quinquagesime,
     MardiGras,
     JourDesCendres,
+    PremierDimancheDeCareme,
+    QuatreTempsDeCareme,
+    DeuxiemeDimancheDeCareme,
+    TroisiemeDimancheDeCareme,
+    MiCareme,
+    Laetare,
+    CinquiemeDimancheDeCareme,
     DimancheDesRameaux,
+    JeudiSaint,
     VendrediSaint,
+    SamediSaint,
     Paques,
     LundiDePaques,
+    Quasimodo,
+    Rogations,
     Ascension,
     Pentecote,
     LundiDePentecote,
+    QuatreTempsDePentecote,
+    Trinite,
+    FeteDieu,
+    SacreCoeur,
+    FeteDesMeres,
+    QuatreTempsDeSeptembre,
+    ChristRoi,
+    Avent,
+    QuatreTempsDeDecembre,
+};
+
+// Whose cycle a day belongs to.
+enum class Tradition { Latin, Orthodox };
+
+// The kinds of rule a day's date follows.
+enum class RuleKind {
+    // `days` from Easter Sunday of the calendar computed: negative before it.
+    FromEaster,
+    // The first `weekday` on or after the `day`-th of `month`, in the calendar's own numbers.
+    WeekdayOnOrAfter,
+    // France's law of 24 May 1950: the last Sunday of May, or the first Sunday of June when
+    // that last Sunday is Pentecost.
+    FeteDesMeres,
+};
+
+struct DayRule {
+    RuleKind kind = RuleKind::FromEaster;
+    int days = 0;
+    int weekday = 0; // Qt's numbering: 1 Monday .. 7 Sunday
+    int day = 0;
+    int month = 0;
+};
+
+constexpr DayRule FromEaster(int days)
+{
+    return {RuleKind::FromEaster, days, 0, 0, 0};
+}
+constexpr DayRule WeekdayOnOrAfter(Qt::DayOfWeek weekday, int day, int month)
+{
+    return {RuleKind::WeekdayOnOrAfter, 0, weekday, day, month};
+}
+constexpr DayRule FeteDesMeresRule()
+{
+    return {RuleKind::FeteDesMeres, 0, 0, 0, 0};
+}
+
+// What a day is called in one era.
+struct DayNames {
+    // The start of its line, before its verb: "  Pâques " + "sera le " + the date.
+    QStringView linePrefix;
+    // The column heading of a table of dates (at most 13 characters, so that five columns
+    // and the year's fit in 80).
+    QStringView heading;
+    // Its name in a calendar file and in lists.
+    QStringView summary;
+};
+
+// The years, both included, in which a day bears these names and follows this rule.
+struct Era {
+    qint16 first = CommandLineYears.first;
+    qint16 last = CommandLineYears.last;
+    DayNames names;
+    DayRule rule;
+
+    constexpr bool contains(int year) const { return year >= first && year <= last; }
+};
+
+// The days a movable day holds, counted from its first.
+enum class Held {
+    OneDay,
+    // Three days in a row: the Rogations, Monday to Wednesday.
+    ThreeDays,
+    // The Wednesday, Friday and Saturday of one week: the Quatre-Temps.
+    EmberDays,
+};
+
+constexpr std::array<int, 3> EmberOffsets{0, 2, 3};
+constexpr int HeldCount(Held held)
+{
+    return held == Held::OneDay ? 1 : 3;
+}
+// The `i`-th day held, in days after the first.
+constexpr int HeldOffset(Held held, int i)
+{
+    return held == Held::EmberDays ? EmberOffsets[std::size_t(i)] : i;
+}
+
+inline constexpr std::size_t MostEras = 2;
+
+// What a day is besides its tradition's feast.
+enum class Standing {
+    Feast,
+    // A public holiday in France (a day off work by law).
+    PublicHoliday,
+    // A civil day of France rather than a feast: kept only in a calendar of France's civil days.
+    CivilDay,
 };
 
 // What the program says of one day, wherever it names it.
 struct FeastFacts {
     Feast feast;
-    // Days from Easter Sunday: negative before it.
-    int daysFromEaster;
-    // The start of the window's line, before its verb: "  Pâques " + "sera le " + the date.
-    QStringView linePrefix;
-    // The column heading of a table of dates.
-    QStringView heading;
-    // The event's name in a calendar file.
-    QStringView summary;
-    // The feast's word in the event's UID: plain lower-case ASCII, so that no program's handling
-    // of accents can make two exports of one feast look different.
-    QStringView uidWord;
-    // A public holiday in France (a day off work by law).
-    bool publicHoliday;
+    // Its French name in lower case without accents, words joined by hyphens: its column in the
+    // CSV, its word in an event's UID and its name after --fete. Plain lower-case ASCII, never
+    // to change.
+    QStringView word;
+    Tradition tradition;
+    Standing standing;
+    // A day of more than one day has plural names ("Les Rogations seront").
+    Held held;
+    // In year order, without gaps or overlaps; the first `eraCount` are used.
+    std::array<Era, MostEras> eras;
+    std::size_t eraCount = 1;
 };
 
-// The Ascension is five weeks and four days after Easter, Pentecost ten days after the Ascension;
-// each Monday holiday is the day after its Sunday.
-inline constexpr std::array<FeastFacts, 9> FeastTable{{
-    {Feast::MardiGras, -47, u"  Le Mardi-Gras ", u"Mardi-Gras", u"Mardi-Gras", u"mardi-gras",
-     false},
-    {Feast::JourDesCendres, -46, u"  Le Jour des Cendres ", u"Cendres", u"Jour des Cendres",
-     u"jour-des-cendres", false},
-    {Feast::DimancheDesRameaux, -7, u"  Le Dimanche des Rameaux ", u"Rameaux",
-     u"Dimanche des Rameaux", u"rameaux", false},
-    {Feast::VendrediSaint, -2, u"  Le Vendredi saint ", u"Ven. saint", u"Vendredi saint",
-     u"vendredi-saint", false},
-    {Feast::Paques, 0, u"  Pâques ", u"Pâques", u"Pâques", u"paques", false},
-    {Feast::LundiDePaques, 1, u"  Le Lundi de Pâques ", u"Lun. Pâques", u"Lundi de Pâques",
-     u"lundi-de-paques", true},
-    {Feast::Ascension, 5 * 7 + 4, u"  L'Ascension ", u"Ascension", u"Ascension", u"ascension",
-     true},
-    {Feast::Pentecote, 5 * 7 + 4 + 10, u"  La Pentecôte ", u"Pentecôte", u"Pentecôte", u"pentecote",
-     false},
-    {Feast::LundiDePentecote, 5 * 7 + 4 + 10 + 1, u"  Le Lundi de Pentecôte ", u"Lun. Pent.",
-     u"Lundi de Pentecôte", u"lundi-de-pentecote", true},
-}};
+// A row of the Latin cycle, of one era or two.
+constexpr FeastFacts Latin(Feast feast, QStringView word, Standing standing, Held held, Era era)
+{
+    return {feast, word, Tradition::Latin, standing, held, {era}, 1};
+}
+constexpr FeastFacts Latin(Feast feast, QStringView word, Standing standing, Held held, Era first,
+                           Era second)
+{
+    return {feast, word, Tradition::Latin, standing, held, {first, second}, 2};
+}
+
+constexpr Era Always(DayNames names, DayRule rule)
+{
+    return {CommandLineYears.first, CommandLineYears.last, names, rule};
+}
+constexpr Era Until(int last, DayNames names, DayRule rule)
+{
+    return {CommandLineYears.first, qint16(last), names, rule};
+}
+constexpr Era From(int first, DayNames names, DayRule rule)
+{
+    return {qint16(first), CommandLineYears.last, names, rule};
+}
+constexpr Era Between(int first, int last, DayNames names, DayRule rule)
+{
+    return {qint16(first), qint16(last), names, rule};
+}
+
+// The Ascension is five weeks and four days after Easter, Pentecost ten days after the
+// Ascension; each Monday holiday is the day after its Sunday. The Quatre-Temps are the
+// Wednesday, Friday and Saturday after the first Sunday of Lent, after Pentecost, after the
+// Exaltation of the Holy Cross (14 September) and after Saint Lucy (13 December). The eras and
+// why they were chosen are written in the help page "Le cycle des fêtes mobiles".
+inline constexpr int AscensionDays = 5 * 7 + 4;
+inline constexpr int PentecostDays = AscensionDays + 10;
+
+inline constexpr DayNames PassionNames{u"  Le Dimanche de la Passion ", u"Passion",
+                                       u"Dimanche de la Passion"};
+inline constexpr DayNames FeteDieuNames{u"  La Fête-Dieu ", u"Fête-Dieu", u"Fête-Dieu"};
+inline constexpr DayNames ChristRoiNames{u"  Le Christ-Roi ", u"Christ-Roi", u"Christ-Roi"};
+inline constexpr DayNames SeptemberEmberNames{u"  Les Quatre-Temps de septembre ", u"Q.-T. sept.",
+                                              u"Quatre-Temps de septembre"};
+
+// The last year of the calendar before the reform of the Roman calendar of 1969, which took
+// effect on the first Sunday of Advent 1969 and in the year 1970 (Mysterii paschalis).
+inline constexpr int BeforeTheReform = 1969;
+
+inline constexpr std::array<FeastFacts, 32> FeastTable{
+    Latin(Feast::Septuagesime, u"septuagesime", Standing::Feast, Held::OneDay,
+          Until(BeforeTheReform, {u"  La Septuagésime ", u"Septuagésime", u"Septuagésime"},
+                FromEaster(-63))),
+    Latin(Feast::Sexagesime, u"sexagesime", Standing::Feast, Held::OneDay,
+          Until(BeforeTheReform, {u"  La Sexagésime ", u"Sexagésime", u"Sexagésime"},
+                FromEaster(-56))),
+    Latin(Feast::Quinquagesime, u"quinquagesime", Standing::Feast, Held::OneDay,
+          Until(BeforeTheReform, {u"  La Quinquagésime ", u"Quinquagésime", u"Quinquagésime"},
+                FromEaster(-49))),
+    Latin(Feast::MardiGras, u"mardi-gras", Standing::Feast, Held::OneDay,
+          Always({u"  Le Mardi-Gras ", u"Mardi-Gras", u"Mardi-Gras"}, FromEaster(-47))),
+    Latin(Feast::JourDesCendres, u"jour-des-cendres", Standing::Feast, Held::OneDay,
+          Always({u"  Le Jour des Cendres ", u"Cendres", u"Jour des Cendres"}, FromEaster(-46))),
+    Latin(Feast::PremierDimancheDeCareme, u"1er-dimanche-de-careme", Standing::Feast, Held::OneDay,
+          Always({u"  Le 1er dimanche de Carême ", u"1er dim. Car.", u"1er dimanche de Carême"},
+                 FromEaster(-42))),
+    Latin(Feast::QuatreTempsDeCareme, u"quatre-temps-de-careme", Standing::Feast, Held::EmberDays,
+          Until(BeforeTheReform,
+                {u"  Les Quatre-Temps de Carême ", u"Q.-T. Carême", u"Quatre-Temps de Carême"},
+                FromEaster(-39))),
+    Latin(Feast::DeuxiemeDimancheDeCareme, u"2e-dimanche-de-careme", Standing::Feast, Held::OneDay,
+          Always({u"  Le 2e dimanche de Carême ", u"2e dim. Car.", u"2e dimanche de Carême"},
+                 FromEaster(-35))),
+    Latin(Feast::TroisiemeDimancheDeCareme, u"3e-dimanche-de-careme", Standing::Feast, Held::OneDay,
+          Always({u"  Le 3e dimanche de Carême ", u"3e dim. Car.", u"3e dimanche de Carême"},
+                 FromEaster(-28))),
+    Latin(Feast::MiCareme, u"mi-careme", Standing::Feast, Held::OneDay,
+          Always({u"  La Mi-Carême ", u"Mi-Carême", u"Mi-Carême"}, FromEaster(-24))),
+    Latin(Feast::Laetare, u"laetare", Standing::Feast, Held::OneDay,
+          Always({u"  Le Dimanche de Lætare ", u"Lætare", u"Dimanche de Lætare"}, FromEaster(-21))),
+    Latin(Feast::CinquiemeDimancheDeCareme, u"5e-dimanche-de-careme", Standing::Feast, Held::OneDay,
+          Until(BeforeTheReform, PassionNames, FromEaster(-14)),
+          From(BeforeTheReform + 1,
+               {u"  Le 5e dimanche de Carême ", u"5e dim. Car.", u"5e dimanche de Carême"},
+               FromEaster(-14))),
+    Latin(Feast::DimancheDesRameaux, u"rameaux", Standing::Feast, Held::OneDay,
+          Always({u"  Le Dimanche des Rameaux ", u"Rameaux", u"Dimanche des Rameaux"},
+                 FromEaster(-7))),
+    Latin(Feast::JeudiSaint, u"jeudi-saint", Standing::Feast, Held::OneDay,
+          Always({u"  Le Jeudi saint ", u"Jeudi saint", u"Jeudi saint"}, FromEaster(-3))),
+    Latin(Feast::VendrediSaint, u"vendredi-saint", Standing::Feast, Held::OneDay,
+          Always({u"  Le Vendredi saint ", u"Ven. saint", u"Vendredi saint"}, FromEaster(-2))),
+    Latin(Feast::SamediSaint, u"samedi-saint", Standing::Feast, Held::OneDay,
+          Always({u"  Le Samedi saint ", u"Samedi saint", u"Samedi saint"}, FromEaster(-1))),
+    Latin(Feast::Paques, u"paques", Standing::Feast, Held::OneDay,
+          Always({u"  Pâques ", u"Pâques", u"Pâques"}, FromEaster(0))),
+    Latin(Feast::LundiDePaques, u"lundi-de-paques", Standing::PublicHoliday, Held::OneDay,
+          Always({u"  Le Lundi de Pâques ", u"Lun. Pâques", u"Lundi de Pâques"}, FromEaster(1))),
+    Latin(Feast::Quasimodo, u"quasimodo", Standing::Feast, Held::OneDay,
+          Always({u"  La Quasimodo ", u"Quasimodo", u"Quasimodo"}, FromEaster(7))),
+    Latin(Feast::Rogations, u"rogations", Standing::Feast, Held::ThreeDays,
+          Always({u"  Les Rogations ", u"Rogations", u"Rogations"}, FromEaster(AscensionDays - 3))),
+    Latin(Feast::Ascension, u"ascension", Standing::PublicHoliday, Held::OneDay,
+          Always({u"  L'Ascension ", u"Ascension", u"Ascension"}, FromEaster(AscensionDays))),
+    Latin(Feast::Pentecote, u"pentecote", Standing::Feast, Held::OneDay,
+          Always({u"  La Pentecôte ", u"Pentecôte", u"Pentecôte"}, FromEaster(PentecostDays))),
+    Latin(Feast::LundiDePentecote, u"lundi-de-pentecote", Standing::PublicHoliday, Held::OneDay,
+          Always({u"  Le Lundi de Pentecôte ", u"Lun. Pent.", u"Lundi de Pentecôte"},
+                 FromEaster(PentecostDays + 1))),
+    Latin(Feast::QuatreTempsDePentecote, u"quatre-temps-de-pentecote", Standing::Feast,
+          Held::EmberDays,
+          Until(BeforeTheReform,
+                {u"  Les Quatre-Temps de Pentecôte ", u"Q.-T. Pent.", u"Quatre-Temps de Pentecôte"},
+                FromEaster(PentecostDays + 3))),
+    Latin(Feast::Trinite, u"trinite", Standing::Feast, Held::OneDay,
+          Always({u"  La Trinité ", u"Trinité", u"Trinité"}, FromEaster(PentecostDays + 7))),
+    // The Thursday after the Trinity; in France, since the indult of 9 April 1802, the Sunday
+    // after it.
+    Latin(Feast::FeteDieu, u"fete-dieu", Standing::Feast, Held::OneDay,
+          Until(1801, FeteDieuNames, FromEaster(PentecostDays + 11)),
+          From(1802, FeteDieuNames, FromEaster(PentecostDays + 14))),
+    // The Friday after the octave of the Fête-Dieu, a feast of the whole Church since 1856.
+    Latin(Feast::SacreCoeur, u"sacre-coeur", Standing::Feast, Held::OneDay,
+          From(1856, {u"  Le Sacré-Cœur ", u"Sacré-Cœur", u"Sacré-Cœur"},
+               FromEaster(PentecostDays + 19))),
+    Latin(Feast::FeteDesMeres, u"fete-des-meres", Standing::CivilDay, Held::OneDay,
+          From(1950, {u"  La Fête des Mères ", u"Fête Mères", u"Fête des Mères"},
+               FeteDesMeresRule())),
+    // After the Holy Cross; from the books of 1962, after the third Sunday of September.
+    Latin(Feast::QuatreTempsDeSeptembre, u"quatre-temps-de-septembre", Standing::Feast,
+          Held::EmberDays, Until(1961, SeptemberEmberNames, WeekdayOnOrAfter(Qt::Wednesday, 15, 9)),
+          Between(1962, BeforeTheReform, SeptemberEmberNames,
+                  WeekdayOnOrAfter(Qt::Wednesday, 18, 9))),
+    // Instituted in December 1925 for the last Sunday of October; since 1970 the last Sunday of
+    // the liturgical year, the Sunday before Advent.
+    Latin(Feast::ChristRoi, u"christ-roi", Standing::Feast, Held::OneDay,
+          Between(1926, BeforeTheReform, ChristRoiNames, WeekdayOnOrAfter(Qt::Sunday, 25, 10)),
+          From(BeforeTheReform + 1, ChristRoiNames, WeekdayOnOrAfter(Qt::Sunday, 20, 11))),
+    // The fourth Sunday before Christmas.
+    Latin(Feast::Avent, u"avent", Standing::Feast, Held::OneDay,
+          Always({u"  Le 1er dimanche de l'Avent ", u"Avent", u"1er dimanche de l'Avent"},
+                 WeekdayOnOrAfter(Qt::Sunday, 27, 11))),
+    Latin(Feast::QuatreTempsDeDecembre, u"quatre-temps-de-decembre", Standing::Feast,
+          Held::EmberDays,
+          Until(BeforeTheReform,
+                {u"  Les Quatre-Temps de décembre ", u"Q.-T. déc.", u"Quatre-Temps de décembre"},
+                WeekdayOnOrAfter(Qt::Wednesday, 14, 12))),
+};
 
 constexpr const FeastFacts &FactsOf(Feast feast)
 {
     return FeastTable[static_cast<std::size_t>(feast)];
 }
 
+// The era of the day in `year`; none when the day is not kept that year.
+constexpr const Era *EraOf(const FeastFacts &facts, int year)
+{
+    for (std::size_t i = 0; i < facts.eraCount; ++i) {
+        if (facts.eras[i].contains(year))
+            return &facts.eras[i];
+    }
+    return nullptr;
+}
+
 // What the compiler checks of the table and its lists, below.
 namespace FeastOrder
 {
 
-template <std::size_t Count> constexpr bool InDateOrder(const std::array<Feast, Count> &feasts)
+template <std::size_t Count> constexpr bool InEasterOrder(const std::array<Feast, Count> &feasts)
 {
     for (std::size_t i = 1; i < Count; ++i) {
-        if (FactsOf(feasts[i - 1]).daysFromEaster >= FactsOf(feasts[i]).daysFromEaster)
+        const DayRule before = FactsOf(feasts[i - 1]).eras[0].rule;
+        const DayRule after = FactsOf(feasts[i]).eras[0].rule;
+        if (before.kind != RuleKind::FromEaster || after.kind != RuleKind::FromEaster ||
+            before.days >= after.days)
             return false;
     }
     return true;
-}
-
-constexpr std::array<Feast, FeastTable.size()> EveryFeast()
-{
-    std::array<Feast, FeastTable.size()> feasts{};
-    for (std::size_t i = 0; i < FeastTable.size(); ++i)
-        feasts[i] = FeastTable[i].feast;
-    return feasts;
 }
 
 constexpr bool TableFollowsTheEnumeration()
@@ -102,28 +347,84 @@ constexpr bool TableFollowsTheEnumeration()
     return true;
 }
 
+// The days dated from Easter come in the order of their dates within each tradition, in every
+// era; each row's eras follow each other without a gap, within the command line's years; every
+// heading fits its column; every name is a plain word.
+constexpr bool RowsAreSound()
+{
+    // The last offset from Easter met in each tradition's rows.
+    std::array<int, 2> lastEasterDays{-1000, -1000};
+    for (const FeastFacts &facts : FeastTable) {
+        int &lastOfTradition = lastEasterDays[static_cast<std::size_t>(facts.tradition)];
+        if (facts.eraCount < 1 || facts.eraCount > MostEras)
+            return false;
+        for (std::size_t i = 0; i < facts.eraCount; ++i) {
+            const Era &era = facts.eras[i];
+            if (era.first > era.last || era.first < CommandLineYears.first ||
+                era.last > CommandLineYears.last || era.names.heading.size() > 13)
+                return false;
+            if (i > 0 && era.first != facts.eras[i - 1].last + 1)
+                return false;
+            if (era.rule.kind == RuleKind::FromEaster && era.rule.days <= lastOfTradition)
+                return false;
+        }
+        const DayRule last = facts.eras[facts.eraCount - 1].rule;
+        if (last.kind == RuleKind::FromEaster)
+            lastOfTradition = last.days;
+        for (qsizetype i = 0; i < facts.word.size(); ++i) {
+            const char16_t c = facts.word.utf16()[i];
+            if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-'))
+                return false;
+        }
+    }
+    return true;
+}
+
+template <Tradition Of> constexpr std::size_t CountOf()
+{
+    return std::size_t(
+        std::count_if(FeastTable.begin(), FeastTable.end(),
+                      [](const FeastFacts &facts) { return facts.tradition == Of; }));
+}
+
+template <Tradition Of> constexpr std::array<Feast, CountOf<Of>()> EveryFeastOf()
+{
+    std::array<Feast, CountOf<Of>()> feasts{};
+    std::size_t at = 0;
+    for (const FeastFacts &facts : FeastTable) {
+        if (facts.tradition == Of)
+            feasts[at++] = facts.feast;
+    }
+    return feasts;
+}
+
 } // namespace FeastOrder
 
 // The five movable feasts, in date order: the window's lines, and the days the command line
 // writes unless asked for more.
 inline constexpr std::array<Feast, 5> MovableFeasts{
     Feast::MardiGras, Feast::JourDesCendres, Feast::Paques, Feast::Ascension, Feast::Pentecote};
-// Every day of the table, in date order.
-inline constexpr std::array<Feast, FeastTable.size()> AllFeasts = FeastOrder::EveryFeast();
+// The five, with the Easter and Pentecost holidays beside them (--toutes).
+inline constexpr std::array<Feast, 9> FeastsAndHolidays{
+    Feast::MardiGras,     Feast::JourDesCendres, Feast::DimancheDesRameaux,
+    Feast::VendrediSaint, Feast::Paques,         Feast::LundiDePaques,
+    Feast::Ascension,     Feast::Pentecote,      Feast::LundiDePentecote};
+// The whole Latin cycle, in the order of the table (--cycle).
+inline constexpr auto LatinCycle = FeastOrder::EveryFeastOf<Tradition::Latin>();
 
 static_assert(FeastOrder::TableFollowsTheEnumeration());
-static_assert(FeastOrder::InDateOrder(AllFeasts));
-static_assert(FeastOrder::InDateOrder(MovableFeasts));
+static_assert(FeastOrder::RowsAreSound());
+static_assert(FeastOrder::InEasterOrder(MovableFeasts));
+static_assert(FeastOrder::InEasterOrder(FeastsAndHolidays));
 
 // Where a feast stands in a list of feasts; the list's size when it is not there.
-template <std::size_t Count>
-constexpr std::size_t PositionOf(Feast feast, const std::array<Feast, Count> &feasts)
+template <typename List> constexpr std::size_t PositionOf(Feast feast, const List &feasts)
 {
-    for (std::size_t i = 0; i < Count; ++i) {
+    for (std::size_t i = 0; i < std::size(feasts); ++i) {
         if (feasts[i] == feast)
             return i;
     }
-    return Count;
+    return std::size(feasts);
 }
 
 // The real days of one year's feasts in one calendar: for the Julian calendar, the days the
@@ -133,8 +434,16 @@ struct FeastDays {
     Calendar calendar = Calendar::Gregorian;
     QDate easter;
 
-    QDate day(Feast feast) const { return easter.addDays(FactsOf(feast).daysFromEaster); }
+    // The day's era this year; none when it is not kept this year or in this calendar.
+    const Era *era(Feast feast) const;
+    // The first day the feast holds this year; none when it is not kept.
+    std::optional<QDate> day(Feast feast) const;
 };
 
 // The days of the year's feasts. The year must lie in CommandLineYears (the caller checks it).
 FeastDays YearFeastDays(qint16 year, Calendar calendar);
+
+// The day a person's typed name stands for: its word ("fete-dieu") or one of its names
+// ("Fête-Dieu", "QUASIMODO", "Dimanche de la Passion"), read without regard to case, accents,
+// ligatures (œ, æ) and the blanks, apostrophes or hyphens between words. None for another text.
+std::optional<Feast> FeastNamed(QStringView typed);

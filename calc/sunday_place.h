@@ -19,7 +19,7 @@
 // The Julian calendar has the same rules, from its Easter and in its numbering, as the Latin
 // cycle that the Protestant lands kept in it.
 
-#include "calendar_option.h"
+#include "calendars.h"
 
 #include <QDate>
 #include <QStringList>

@@ -3,12 +3,14 @@
 #include "arguments.h"
 
 #include "cli_texts.h"
+#include "output_forms.h"
 #include "terminal_text.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
 #include <array>
+#include <span>
 
 namespace
 {
@@ -19,40 +21,78 @@ struct FormChoice {
     QCommandLineOption option;
 };
 
-// The options of the command line, each named once.
+// A calendar and the option that asks for it.
+struct CalendarChoice {
+    Calendar calendar;
+    QCommandLineOption option;
+};
+
+// A set of days beyond the five, and the option that asks for it.
+struct DayChoice {
+    std::span<const Feast> feasts;
+    QCommandLineOption option;
+};
+
+QCommandLineOption Flag(QStringView name)
+{
+    return QCommandLineOption(name.toString());
+}
+
+// The options of the command line, each named once: the calendars' and the forms' from their
+// tables.
 struct Options {
-    QCommandLineOption julian{QStringLiteral("julien")};
-    QCommandLineOption gregorian{QStringLiteral("gregorien")};
+    QList<CalendarChoice> calendars;
     QCommandLineOption first{QStringLiteral("de"), QString(), QStringLiteral("ANNEE")};
     QCommandLineOption last{QStringLiteral("a"), QString(), QStringLiteral("ANNEE")};
     QCommandLineOption usage{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
-    QCommandLineOption allFeasts{QStringLiteral("toutes")};
-    const std::array<FormChoice, 3> forms{{
-        {OutputForm::Table, QCommandLineOption(QStringLiteral("tableau"))},
-        {OutputForm::Csv, QCommandLineOption(QStringLiteral("csv"))},
-        {OutputForm::Ics, QCommandLineOption(QStringLiteral("ics"))},
+    const std::array<DayChoice, 2> days{{
+        {FeastsAndHolidays, Flag(u"toutes")},
+        {LatinCycle, Flag(u"cycle")},
     }};
+    QCommandLineOption namedDays{QStringLiteral("fete"), QString(), QStringLiteral("NOM")};
+    QList<FormChoice> forms;
+
+    Options()
+    {
+        for (const CalendarFacts &facts : CalendarTable)
+            calendars.append({facts.calendar, Flag(facts.option)});
+        for (const FormFacts &facts : FormTable) {
+            if (!facts.option.isEmpty())
+                forms.append({facts.form, Flag(facts.option)});
+        }
+    }
+
+    QList<const QCommandLineOption *> all() const
+    {
+        QList<const QCommandLineOption *> options;
+        for (const CalendarChoice &choice : calendars)
+            options.append(&choice.option);
+        options += {&first, &last, &usage, &version};
+        for (const DayChoice &choice : days)
+            options.append(&choice.option);
+        options.append(&namedDays);
+        for (const FormChoice &choice : forms)
+            options.append(&choice.option);
+        return options;
+    }
+
+    // The options that take a value: the bounds' years and the days' names.
+    QList<const QCommandLineOption *> takingValues() const { return {&first, &last, &namedDays}; }
 
     // Every name of every option, without dashes.
     QStringList names() const
     {
         QStringList all;
-        for (const QCommandLineOption *option :
-             {&julian, &gregorian, &first, &last, &usage, &version, &allFeasts})
+        for (const QCommandLineOption *option : this->all())
             all += option->names();
-        for (const FormChoice &choice : forms)
-            all += choice.option.names();
         return all;
     }
 
     void addTo(QCommandLineParser &parser) const
     {
-        for (const QCommandLineOption *option :
-             {&julian, &gregorian, &first, &last, &usage, &version, &allFeasts})
+        for (const QCommandLineOption *option : all())
             parser.addOption(*option);
-        for (const FormChoice &choice : forms)
-            parser.addOption(choice.option);
     }
 };
 
@@ -91,30 +131,48 @@ QString WithoutDashes(const QString &name)
     return name.mid(name.startsWith(QStringLiteral("--")) ? 2 : 1);
 }
 
-bool IsBound(const QString &argument, const Options &options)
+// The option that takes a value which `argument` names, if any ("--de", "-a", "--fete").
+const QCommandLineOption *TakingValue(const QString &argument, const Options &options)
 {
+    if (!argument.startsWith(u'-'))
+        return nullptr;
     const QString name = WithoutDashes(argument);
-    return argument.startsWith(u'-') &&
-           (options.first.names().contains(name) || options.last.names().contains(name));
+    for (const QCommandLineOption *option : options.takingValues()) {
+        if (option->names().contains(name))
+            return option;
+    }
+    return nullptr;
 }
 
-// One of the program's own options, "=value" or not; "-1949" or "--" are not.
+// The problem of an option whose value is missing, named as it was typed.
+UsageError MissingValue(const QString &typed, const QCommandLineOption *option,
+                        const Options &options)
+{
+    const QString &problem =
+        option == &options.namedDays ? CliTexts::MissingNameAfter : CliTexts::MissingYearAfter;
+    return UsageError{problem.arg(TerminalEcho(typed))};
+}
+
+// One of the program's own options, "=value" or not; "-1949" is not.
 bool IsOwnOption(const QString &argument, const Options &options)
 {
     return argument.startsWith(u'-') && argument != u"--" &&
            options.names().contains(WithoutDashes(OptionName(argument)));
 }
 
-// The parser takes whatever follows "--de" or "--a" as its year, even another option of ours
-// ("--de --a 2000"): that is a missing year, named after the bound that lacks it.
-std::optional<UsageError> OptionForYear(const QStringList &arguments, const Options &options)
+// The parser takes whatever follows "--de", "--a" or "--fete" as its value, even another option
+// of ours ("--de --a 2000") or the end of the options ("--a --"): that is a missing value, named
+// after the option that lacks it.
+std::optional<UsageError> OptionForValue(const QStringList &arguments, const Options &options)
 {
     for (qsizetype i = 0; i < arguments.size() && arguments[i] != u"--"; ++i) {
-        if (!IsBound(arguments[i], options))
+        const QCommandLineOption *option = TakingValue(arguments[i], options);
+        if (!option)
             continue;
-        if (i + 1 < arguments.size() && IsOwnOption(arguments[i + 1], options))
-            return UsageError{CliTexts::MissingYearAfter.arg(TerminalEcho(arguments[i]))};
-        ++i; // the bound's year, whatever it is
+        if (i + 1 < arguments.size() &&
+            (IsOwnOption(arguments[i + 1], options) || arguments[i + 1] == u"--"))
+            return MissingValue(arguments[i], option, options);
+        ++i; // the option's value, whatever it is
     }
     return std::nullopt;
 }
@@ -146,13 +204,75 @@ UsageError ParseProblem(const QCommandLineParser &parser, const QStringList &arg
     // The parser refuses an option only when it is unknown, lacks its value or has one it
     // does not take.
     for (const QString &argument : area) {
-        const QString name = WithoutDashes(OptionName(argument));
-        const bool flag =
-            !options.first.names().contains(name) && !options.last.names().contains(name);
-        if (argument.startsWith(u'-') && argument.contains(u'=') && flag)
+        if (argument.startsWith(u'-') && argument.contains(u'=') &&
+            !TakingValue(OptionName(argument), options))
             return {CliTexts::OptionTakesNoValue.arg(TerminalEcho(OptionName(argument)))};
     }
-    return {CliTexts::MissingYearAfter.arg(area.isEmpty() ? QString() : TerminalEcho(area.last()))};
+    const QString last = area.isEmpty() ? QString() : area.last();
+    return MissingValue(last, TakingValue(last, options), options);
+}
+
+// The calendars asked for, in the order of their table; the default one when none is.
+QList<Calendar> ChosenCalendars(const QCommandLineParser &parser, const Options &options)
+{
+    QList<Calendar> chosen;
+    for (const CalendarChoice &choice : options.calendars) {
+        if (parser.isSet(choice.option))
+            chosen.append(choice.calendar);
+    }
+    if (chosen.isEmpty()) {
+        for (const CalendarFacts &facts : CalendarTable) {
+            if (facts.byDefault)
+                chosen.append(facts.calendar);
+        }
+    }
+    return chosen;
+}
+
+// The days named by --fete, one or several a time ("trinite,fete-dieu"), in the table's order;
+// an error for a name of no day.
+std::variant<QList<Feast>, UsageError> NamedDays(const QStringList &values)
+{
+    std::array<bool, FeastTable.size()> named{};
+    for (const QString &value : values) {
+        for (const QString &name : value.split(u',')) {
+            const std::optional<Feast> feast = FeastNamed(name);
+            if (!feast && name.isEmpty())
+                return UsageError{CliTexts::EmptyFeastName.arg(CliTexts::FeastWords())};
+            if (!feast)
+                return UsageError{
+                    CliTexts::UnknownFeast.arg(TerminalEcho(name), CliTexts::FeastWords())};
+            named[static_cast<std::size_t>(*feast)] = true;
+        }
+    }
+    QList<Feast> feasts;
+    for (const FeastFacts &facts : FeastTable) {
+        if (named[static_cast<std::size_t>(facts.feast)])
+            feasts.append(facts.feast);
+    }
+    return feasts;
+}
+
+// The days the options choose, the five movable feasts when none does; an error when two do.
+std::variant<QList<Feast>, UsageError> ChosenDays(const QCommandLineParser &parser,
+                                                  const Options &options)
+{
+    QList<const QCommandLineOption *> given;
+    for (const DayChoice &choice : options.days) {
+        if (parser.isSet(choice.option))
+            given.append(&choice.option);
+    }
+    if (parser.isSet(options.namedDays))
+        given.append(&options.namedDays);
+    if (given.size() > 1)
+        return UsageError{CliTexts::OptionsConflict.arg(Dashed(*given[0]), Dashed(*given[1]))};
+    if (parser.isSet(options.namedDays))
+        return NamedDays(parser.values(options.namedDays));
+    for (const DayChoice &choice : options.days) {
+        if (parser.isSet(choice.option))
+            return QList<Feast>(choice.feasts.begin(), choice.feasts.end());
+    }
+    return QList<Feast>(MovableFeasts.begin(), MovableFeasts.end());
 }
 
 } // namespace
@@ -164,7 +284,7 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const Options options;
     options.addTo(parser);
-    if (const std::optional<UsageError> error = OptionForYear(arguments, options))
+    if (const std::optional<UsageError> error = OptionForValue(arguments, options))
         return *error;
     if (!parser.parse(QStringList{QStringLiteral("dorvix")} + arguments))
         return ParseProblem(parser, arguments, options);
@@ -182,15 +302,15 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     if (const auto *error = std::get_if<UsageError>(&form))
         return *error;
 
+    const auto days = ChosenDays(parser, options);
+    if (const auto *error = std::get_if<UsageError>(&days))
+        return *error;
+
     YearRequest request;
     request.form = std::get<OutputForm>(form);
-    // The Gregorian calendar unless only the Julian one is asked for; both when both are.
-    if (parser.isSet(options.julian))
-        request.calendars = parser.isSet(options.gregorian)
-                                ? QList<Calendar>{Calendar::Gregorian, Calendar::Julian}
-                                : QList<Calendar>{Calendar::Julian};
-    if (parser.isSet(options.allFeasts))
-        request.feasts = AllFeasts;
+    request.calendars = ChosenCalendars(parser, options);
+    request.feasts = std::get<QList<Feast>>(days);
+    request.namedDays = parser.isSet(options.namedDays);
     request.yearTexts = parser.positionalArguments();
 
     const bool first = parser.isSet(options.first);

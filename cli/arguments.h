@@ -6,7 +6,7 @@
 // one output form, a request for the usage or the version, or a usage error. Nothing is
 // computed here: the typed years stay texts, checked later under the window's rules.
 
-#include "calendar_option.h"
+#include "calendars.h"
 #include "feasts.h"
 
 #include <QList>
@@ -14,10 +14,10 @@
 #include <QStringList>
 
 #include <optional>
-#include <span>
 #include <variant>
 
-// How the chosen years are written on standard output.
+// How the chosen years are written on standard output, in the order of FormTable
+// (output_forms.h), which holds each one's option and writer.
 enum class OutputForm {
     Texts, // the window's texts, year after year
     Table, // one row per year, the feasts as short dates
@@ -36,9 +36,12 @@ struct YearRequest {
     OutputForm form = OutputForm::Texts;
     // One calendar or both, the Gregorian first.
     QList<Calendar> calendars{Calendar::Gregorian};
-    // The days written for each year: the five movable feasts, or with --toutes every day of
-    // the table of feasts.
-    std::span<const Feast> feasts = MovableFeasts;
+    // The days written for each year, in the order of the table of feasts: the five movable
+    // feasts, with --toutes their holidays too, with --cycle the whole cycle, with --fete the
+    // days named.
+    QList<Feast> feasts{MovableFeasts.begin(), MovableFeasts.end()};
+    // Whether the days were named one by one (--fete): the CSV then has their columns only.
+    bool namedDays = false;
     QStringList yearTexts;
     std::optional<YearRangeTexts> range;
 };

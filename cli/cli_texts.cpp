@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "cli_texts.h"
 
-#include "calendar_option.h"
+#include "calendars.h"
+#include "feasts.h"
 #include "output.h"
 #include "terminal_text.h"
 
@@ -19,7 +20,32 @@ const QString RefusedOutsideRange = QStringLiteral("« %1 » est hors de ") +
 const QString RefusedNotAYear = QStringLiteral("« %1 » n'est pas une année");
 const QString RefusedEmpty = QStringLiteral("l'argument vide n'est pas une année");
 
+// The words, as lines of the usage: indented, each line within 80 columns.
+QString WrappedFeastWords()
+{
+    QString lines;
+    QString line = QStringLiteral(" ");
+    for (const Feast feast : LatinCycle) {
+        const QString word = FactsOf(feast).word.toString() + u',';
+        if (line.size() + 1 + word.size() > 79) {
+            lines += line + u'\n';
+            line = QStringLiteral(" ");
+        }
+        line += u' ' + word;
+    }
+    line.chop(1);
+    return lines + line + u'\n';
+}
+
 } // namespace
+
+QString FeastWords()
+{
+    QStringList words;
+    for (const Feast feast : LatinCycle)
+        words.append(FactsOf(feast).word.toString());
+    return words.join(QStringLiteral(", "));
+}
 
 QString Usage()
 {
@@ -44,6 +70,10 @@ QString Usage()
                "                   avec --gregorien, chaque année dans les deux calendriers\n"
                "  --toutes         aussi les Rameaux, le Vendredi saint, le Lundi de Pâques et\n"
                "                   le Lundi de Pentecôte\n"
+               "  --cycle          tout le cycle des fêtes mobiles, de la Septuagésime aux\n"
+               "                   Quatre-Temps de décembre, chaque jour dans son époque\n"
+               "  --fete NOM       seulement ces jours-là (l'option répétée, ou des NOM séparés\n"
+               "                   par des virgules ; les NOM sont plus bas)\n"
                "  --de ANNEE       première année d'un intervalle\n"
                "  --a ANNEE        dernière année d'un intervalle, comprise\n"
                "  --tableau        un tableau : l'année et les dates courtes des fêtes\n"
@@ -55,7 +85,12 @@ QString Usage()
                "  -h, --help       affiche cette aide\n"
                "  -v, --version    affiche la version\n"
                "  --               la suite n'est faite que d'années, même commençant par « - »\n"
-               "Sans --tableau, --csv ni --ics, ce sont les textes de la fenêtre.\n"
+               "Sans --tableau, --csv ni --ics, ce sont les textes de la fenêtre ; sans\n"
+               "--toutes, --cycle ni --fete, les cinq fêtes.\n"
+               "\n"
+               "Les NOM de --fete, qui s'écrivent aussi comme on les dit (« Fête-Dieu »,\n"
+               "« QUASIMODO ») :\n"
+               "%5"
                "\n"
                "Une ANNEE est lue comme dans la fenêtre, avec les réglages régionaux\n"
                "(« 2009,7 » donne 2009), mais de %1 à %2 ; la fenêtre n'accepte que les\n"
@@ -74,7 +109,8 @@ QString Usage()
         .arg(CommandLineYears.first)
         .arg(CommandLineYears.last)
         .arg(WindowYears.first)
-        .arg(WindowYears.last);
+        .arg(WindowYears.last)
+        .arg(WrappedFeastWords());
 }
 
 QString Version()

@@ -17,6 +17,9 @@ QString Usage();
 // licence and the absence of warranty.
 QString Version();
 
+// The words of the days --fete names, in the table's order, separated by ", ".
+QString FeastWords();
+
 // The error line of a refused year, without its line end: the typed text quoted (cut and
 // escaped as every echo) or named when it is empty, and why it is refused.
 QString RefusalLine(const QString &typed, RejectionReason reason);
@@ -26,7 +29,14 @@ QString RefusalLine(const QString &typed, RejectionReason reason);
 inline const QString UnknownOption = QStringLiteral("option inconnue « %1 »");
 inline const QString OptionTakesNoValue = QStringLiteral("l'option « %1 » ne prend pas de valeur");
 inline const QString MissingYearAfter = QStringLiteral("il manque l'année après « %1 »");
-// Two options that exclude each other: two output forms.
+inline const QString MissingNameAfter = QStringLiteral("il manque le nom d'une fête après « %1 »");
+// "%2": the days' words, FeastWords().
+inline const QString UnknownFeast =
+    QStringLiteral("« %1 » n'est le nom d'aucune fête ; les noms sont : %2");
+// "%1": the days' words.
+inline const QString EmptyFeastName =
+    QStringLiteral("un nom vide n'est celui d'aucune fête ; les noms sont : %1");
+// Two options that exclude each other: two output forms, or two choices of days.
 inline const QString OptionsConflict = QStringLiteral("« %1 » et « %2 » ne vont pas ensemble");
 inline const QString BoundGivenTwice = QStringLiteral("« %1 » est donné plus d'une fois");
 inline const QString RangeWithoutLast =

@@ -4,37 +4,16 @@
 
 #include "arguments.h"
 #include "cli_texts.h"
-#include "csv_form.h"
-#include "ics_form.h"
 #include "output.h"
+#include "output_forms.h"
 #include "regional_settings.h"
 #include "selection.h"
-#include "table_form.h"
-#include "texts_form.h"
 
 #include <QDateTime>
 #include <QLocale>
 
 namespace
 {
-
-// Writes the form on standard output; false when it could not be written. The iCalendar file
-// keeps the CRLF line ends of its format and goes out event by event.
-bool WriteForm(OutputForm form, const Selection &selection)
-{
-    switch (form) {
-    case OutputForm::Texts:
-        return WriteStandardOutput(TextsForm(selection));
-    case OutputForm::Table:
-        return WriteStandardOutput(TableForm(selection));
-    case OutputForm::Csv:
-        return WriteStandardOutput(CsvForm(selection));
-    case OutputForm::Ics:
-        return WriteIcsForm(selection,
-                            [](const QByteArray &piece) { return WriteStandardOutput(piece); });
-    }
-    return false;
-}
 
 int ReportUsageError(const UsageError &error)
 {
@@ -59,11 +38,14 @@ int WriteYears(const YearRequest &request)
         return ReportUsageError(*error);
     const auto &selection = std::get<Selection>(selected);
 
+    // Written piece by piece, each handed to the system at once.
+    const FormFacts &form = FactsOf(request.form);
     int written = ExitStatus::Failure;
-    if (request.form == OutputForm::Ics && !IcsCanStamp(selection.now))
+    if (!form.canStamp(selection.now))
         ReportError(CliTexts::ClockOutsideIcs);
     else
-        written = Written(WriteForm(request.form, selection));
+        written = Written(form.write(
+            selection, [](const QByteArray &piece) { return WriteStandardOutput(piece); }));
     // The refused texts after what is written, one line each, in their order.
     if (!selection.rejections.isEmpty())
         WriteStandardError(selection.rejections.join(u'\n') + u'\n');

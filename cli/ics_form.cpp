@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "ics_form.h"
 
-#include "calendar_option.h"
+#include "calendars.h"
+#include "feast_lines.h"
 #include "feasts.h"
 
 #include <libical/ical.h>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -77,12 +79,15 @@ icalproperty *StampProperty(icaltimetype stamp)
         (QByteArrayLiteral("DTSTAMP:") + icaltime_as_ical_string(stamp)).constData());
 }
 
-// A whole day's property, DTSTART or DTEND.
-icalproperty *DayProperty(const QByteArray &name, QDate day)
+// A whole day's property, DTSTART, DTEND or RDATE: its value read from its text, which libical
+// writes back right for every four-digit year, without parsing a whole content line.
+icalproperty *DayProperty(icalproperty_kind kind, QDate day)
 {
-    return icalproperty_new_from_string(
-        (name + QByteArrayLiteral(";VALUE=DATE:") + day.toString(u"yyyyMMdd").toLatin1())
-            .constData());
+    icalproperty *property = icalproperty_new(kind);
+    // YYYYMMDD: every year of the range has four digits.
+    const QByteArray text = QByteArray::number(day.year() * 10000 + day.month() * 100 + day.day());
+    icalproperty_set_value(property, icalvalue_new_from_string(ICAL_DATE_VALUE, text.constData()));
+    return property;
 }
 
 // The calendar's name says which calendars its events come from.
@@ -96,19 +101,21 @@ icalproperty *CalendarName(const QList<Calendar> &calendars)
     return name;
 }
 
-QString Description(const FeastFacts &feast, QDate day, Calendar calendar, const QLocale &regional)
+QString Description(const FeastFacts &feast, const Era &era, const QList<QDate> &held,
+                    Calendar calendar, const QLocale &regional)
 {
     const QString description = FactsOf(calendar).icsDescription.toString();
-    const QString civil = regional.toString(day, QLocale::LongFormat);
-    if (!IsNumberedApart(calendar))
-        return description.arg(feast.summary, civil);
-    return description.arg(feast.summary, civil,
-                           regional.toString(day, QLocale::LongFormat, NumberingOf(calendar)));
+    const QString civil = LongDatesText(held, feast.held, regional, QCalendar());
+    if (!FactsOf(calendar).civilDayBeside)
+        return description.arg(era.names.summary, civil);
+    return description.arg(era.names.summary, civil,
+                           LongDatesText(held, feast.held, regional, NumberingOf(calendar)));
 }
 
 // What every event of one feast in one calendar shares, in the bytes libical is given.
 struct FeastWords {
-    QByteArray summary;
+    // In each of the feast's eras.
+    std::array<QByteArray, MostEras> summaries;
     // "-feast-calendar", between the year and the domain of the UID.
     QByteArray uidMiddle;
     bool publicHoliday = false;
@@ -117,25 +124,39 @@ struct FeastWords {
 FeastWords WordsOf(const FeastFacts &feast, Calendar calendar)
 {
     const CalendarFacts &facts = FactsOf(calendar);
-    return {(feast.summary.toString() + facts.icsSummaryEnd.toString()).toUtf8(),
-            '-' + feast.uidWord.toUtf8() + '-' + facts.fileWord.toUtf8(),
-            feast.publicHoliday && facts.frenchHolidays};
+    FeastWords words;
+    for (std::size_t i = 0; i < feast.eraCount; ++i)
+        words.summaries[i] =
+            (feast.eras[i].names.summary.toString() + facts.icsSummaryEnd.toString()).toUtf8();
+    words.uidMiddle = '-' + feast.word.toUtf8() + '-' + facts.fileWord.toUtf8();
+    words.publicHoliday = feast.standing == Standing::PublicHoliday && facts.frenchCivilDays;
+    return words;
 }
 
+// The feast's event of the year; none when it is not kept that year.
 icalcomponent *FeastEvent(const FeastFacts &feast, const FeastWords &words, const FeastDays &days,
                           const QLocale &regional, icalproperty *stamp)
 {
-    const QDate day = days.day(feast.feast);
+    const Era *era = days.era(feast.feast);
+    if (!era)
+        return nullptr;
+    const QList<QDate> held = HeldDays(feast.feast, days);
     const QByteArray uid = QByteArray::number(days.year) + words.uidMiddle + UidDomain;
-    // The event ends, exclusively, at the start of the next day: one whole day.
+    // The event ends, exclusively, at the start of the day after its last day in a row.
+    const qsizetype inARow = feast.held == Held::ThreeDays ? held.size() : 1;
+    const QByteArray &summary = words.summaries[std::size_t(era - feast.eras.data())];
     icalcomponent *event = icalcomponent_vanew(
         ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.constData()), icalproperty_new_clone(stamp),
-        DayProperty("DTSTART", day), DayProperty("DTEND", day.addDays(1)),
-        icalproperty_new_summary(words.summary.constData()),
+        DayProperty(ICAL_DTSTART_PROPERTY, held.first()),
+        DayProperty(ICAL_DTEND_PROPERTY, held.first().addDays(inARow)),
+        icalproperty_new_summary(summary.constData()),
         icalproperty_new_description(
-            Description(feast, day, days.calendar, regional).toUtf8().constData()),
+            Description(feast, *era, held, days.calendar, regional).toUtf8().constData()),
         // A feast does not make the user busy.
         icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr);
+    // The days apart from the first, each a further occurrence of one whole day.
+    for (qsizetype i = inARow; i < held.size(); ++i)
+        icalcomponent_add_property(event, DayProperty(ICAL_RDATE_PROPERTY, held[i]));
     if (words.publicHoliday)
         icalcomponent_add_property(
             event, icalproperty_new_categories(PublicHolidayCategory.toUtf8().constData()));
@@ -150,11 +171,17 @@ bool IcsCanStamp(const QDateTime &now)
     return year >= 1970 && year <= 9999;
 }
 
-bool WriteIcsForm(const Selection &selection, const IcsSink &sink)
+bool WriteIcsForm(const Selection &selection, const OutputSink &sink)
 {
     Q_ASSERT(IcsCanStamp(selection.now));
-    const std::span<const Feast> feasts = selection.feasts;
-    if (selection.years.isEmpty())
+    const QList<Feast> &feasts = selection.feasts;
+    // A calendar without any event is not a valid one.
+    const bool anyEvent =
+        std::any_of(selection.years.begin(), selection.years.end(), [&](const FeastDays &days) {
+            return std::any_of(feasts.begin(), feasts.end(),
+                               [&](Feast feast) { return days.era(feast) != nullptr; });
+        });
+    if (!anyEvent)
         return true;
     const Component calendar(icalcomponent_vanew(
         ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
@@ -177,10 +204,11 @@ bool WriteIcsForm(const Selection &selection, const IcsSink &sink)
     QByteArray pending = shell.first(end);
     pending.reserve(HandedOver * 2);
     for (const FeastDays &days : selection.years) {
-        for (std::size_t i = 0; i < feasts.size(); ++i) {
+        for (qsizetype i = 0; i < feasts.size(); ++i) {
             const Component event(FeastEvent(FactsOf(feasts[i]), words[int(days.calendar)][i], days,
                                              selection.regional, stamp.get()));
-            pending += Text(event.get());
+            if (event)
+                pending += Text(event.get());
         }
         if (pending.size() >= HandedOver) {
             if (!sink(pending))

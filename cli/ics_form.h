@@ -6,28 +6,26 @@
 // (Thunderbird, GNOME Agenda, KOrganizer, a phone) import: one all-day event per feast, year and
 // calendar, written by libical, which escapes the texts and folds the long lines.
 
+#include "output_forms.h"
 #include "selection.h"
 
 #include <QByteArray>
 #include <QDateTime>
 
-#include <functional>
-
 // Whether a file can be written at `now`: every file is stamped with the moment it is written
 // (its DTSTAMP, in UTC), which the format and libical can only give from 1970 to 9999.
 bool IcsCanStamp(const QDateTime &now);
 
-// Takes the next piece of the file; false when it could not be written.
-using IcsSink = std::function<bool(const QByteArray &piece)>;
-
 // Writes the file, UTF-8 with the format's CRLF line ends, handing it to `sink` piece by piece,
 // each piece whole events, so that the memory it takes does not grow with the number of years;
 // false as soon as the sink refuses a piece. For each of the selection's years in its order, one
-// event per feast of its feasts. An event's UID depends only on its feast, year
+// event per feast of its feasts kept that year: an all-day event, three days long for the
+// Rogations, and for the Quatre-Temps their Wednesday with the Friday and the Saturday as
+// further dates of the same event (RDATE). An event's UID depends only on its feast, year
 // and calendar, so that importing a newer file updates the events of an older one instead of
 // doubling them; the selection's `now` is the moment of writing, stamped in UTC (IcsCanStamp
 // must hold). The calendar's name says whether the events are Gregorian, Julian or both; a
 // Gregorian public holiday of France is in the category "Jour férié". The dates of the
 // descriptions follow the selection's regional settings. No year, no file: a calendar without
 // any event is not a valid one, so nothing is then written.
-bool WriteIcsForm(const Selection &selection, const IcsSink &sink);
+bool WriteIcsForm(const Selection &selection, const OutputSink &sink);

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "selection.h"
 
-#include "calendar_option.h"
+#include "calendars.h"
 #include "cli_texts.h"
 #include "repeated_years.h"
 #include "year_text.h"
@@ -27,7 +27,8 @@ void Refuse(const QString &yearText, RejectionReason reason, Selection &selectio
 std::variant<Selection, UsageError> SelectYears(const YearRequest &request, const QDateTime &now,
                                                 const RegionalSettings &regional)
 {
-    Selection selection{request.calendars, request.feasts, regional.dates, now, {}, {}};
+    Selection selection{
+        request.calendars, request.feasts, request.namedDays, regional.dates, now, {}, {}};
     // A typed text reads the same in either calendar.
     const auto read = [&](const QString &yearText) {
         return ReadYear(yearText, regional.numbers, CommandLineYears);

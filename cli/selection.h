@@ -6,7 +6,7 @@
 // from their numbers once its bounds are read, or this year when it names none.
 
 #include "arguments.h"
-#include "calendar_option.h"
+#include "calendars.h"
 #include "feasts.h"
 #include "regional_settings.h"
 
@@ -15,7 +15,6 @@
 #include <QLocale>
 #include <QStringList>
 
-#include <span>
 #include <variant>
 
 // What every output form is written from: the days of the accepted years in order, with the
@@ -24,8 +23,10 @@
 struct Selection {
     // One calendar or both, the Gregorian first.
     QList<Calendar> calendars;
-    // The days written for each year, in date order.
-    std::span<const Feast> feasts;
+    // The days written for each year, in the order of the table of feasts.
+    QList<Feast> feasts;
+    // Whether they were named one by one (--fete).
+    bool namedDays = false;
     QLocale regional;
     QDateTime now;
     // Year after year, each in every calendar of `calendars`, in their order.

@@ -3,6 +3,7 @@
 #include "table_form.h"
 
 #include "cli_texts.h"
+#include "feast_lines.h"
 #include "feasts.h"
 #include "regional_settings.h"
 
@@ -18,88 +19,162 @@ namespace
 
 const QString ColumnGap = QStringLiteral("  ");
 // The year and five short dates fit in 80 columns; more dates go on the year's next lines.
-constexpr std::size_t DatesPerLine = 5;
+constexpr qsizetype DatesPerLine = 5;
+// Up to two lines of dates a year, the days stand in columns; more, each has a line.
+constexpr qsizetype MostColumnDays = 2 * DatesPerLine;
+// The heading of the days' names in a table of one line per day.
+const QString DayHeading = QStringLiteral("Fête");
 
-// The year (or nothing, on a year's next lines), then one column per feast.
+// The year (or nothing, on a year's next lines), then one cell per column.
 using Row = QStringList;
 
-// The feasts of each line of a year, in date order.
-using FeastLineList = QList<std::span<const Feast>>;
+// The feasts of each line of a year, in the table's order.
+using DateLines = QList<QList<Feast>>;
 
 // The feasts in lines of at most DatesPerLine.
-FeastLineList FeastLinesOf(std::span<const Feast> feasts)
+DateLines DateLinesOf(const QList<Feast> &feasts)
 {
-    FeastLineList lines;
-    for (std::size_t at = 0; at < feasts.size(); at += DatesPerLine)
-        lines.append(feasts.subspan(at, std::min(DatesPerLine, feasts.size() - at)));
+    DateLines lines;
+    for (qsizetype at = 0; at < feasts.size(); at += DatesPerLine)
+        lines.append(feasts.mid(at, DatesPerLine));
     return lines;
 }
 
-void AddHeadingRows(const FeastLineList &lines, QList<Row> &rows)
+QList<Row> HeadingRows(const DateLines &lines, int year)
 {
+    QList<Row> rows;
     for (qsizetype line = 0; line < lines.size(); ++line) {
         Row row{line == 0 ? CliTexts::TableYearHeading : QString()};
-        for (const Feast feast : lines[line])
-            row.append(FactsOf(feast).heading.toString());
+        for (const Feast feast : lines[line]) {
+            const Era *era = EraOf(FactsOf(feast), year);
+            row.append((era ? *era : FactsOf(feast).eras[0]).names.heading.toString());
+        }
         rows.append(row);
     }
+    return rows;
 }
 
-void AddYearRows(const FeastDays &days, const FeastLineList &lines, const QLocale &regional,
-                 QList<Row> &rows)
+QString ShortDate(Feast feast, const FeastDays &days, const QLocale &regional)
 {
+    const std::optional<QDate> day = days.day(feast);
+    return day ? ShortDateText(*day, regional) : QString();
+}
+
+QList<Row> YearRows(const FeastDays &days, const DateLines &lines, const QLocale &regional)
+{
+    QList<Row> rows;
     for (qsizetype line = 0; line < lines.size(); ++line) {
         Row row{line == 0 ? QString::number(days.year) : QString()};
         for (const Feast feast : lines[line])
-            row.append(ShortDateText(days.day(feast), regional));
+            row.append(ShortDate(feast, days, regional));
         rows.append(row);
     }
+    return rows;
 }
 
-// Every column as wide as its widest cell; the last cell of a row is not padded.
-QString AlignedRows(const QList<Row> &rows)
+void Widen(QList<qsizetype> &widths, const QList<Row> &rows)
 {
-    QList<qsizetype> widths;
     for (const Row &row : rows) {
         if (widths.size() < row.size())
             widths.resize(row.size(), 0);
         for (qsizetype column = 0; column < row.size(); ++column)
             widths[column] = std::max(widths[column], row[column].size());
     }
+}
+
+// Every column as wide as its widest cell; the last cell of a row is not padded, nor is a line
+// ended with blanks.
+QString Aligned(const QList<Row> &rows, const QList<qsizetype> &widths)
+{
     QString out;
     for (const Row &row : rows) {
+        QString line;
         for (qsizetype column = 0; column < row.size() - 1; ++column)
-            out += row[column].leftJustified(widths[column]) + ColumnGap;
-        out += row.last() + u'\n';
+            line += row[column].leftJustified(widths[column]) + ColumnGap;
+        line += row.last();
+        while (line.endsWith(u' '))
+            line.chop(1);
+        out += line + u'\n';
     }
     return out;
 }
 
-// One calendar's section: its title, the heading rows, the rows of its years.
-QString Section(const Selection &selection, Calendar calendar)
+// One calendar's section in columns: the widths are those of every year's cells, so the years
+// are read once for them and once to be written.
+bool ColumnSection(const Selection &selection, Calendar calendar, PiecedOutput &out)
 {
-    const FeastLineList lines = FeastLinesOf(selection.feasts);
-    QList<Row> rows;
-    rows.reserve((selection.years.size() + 1) * lines.size());
-    AddHeadingRows(lines, rows);
+    const DateLines lines = DateLinesOf(selection.feasts);
+    // The headings of the names of the first year shown.
+    int firstYear = 0;
+    QList<qsizetype> widths;
     for (const FeastDays &days : selection.years) {
-        if (days.calendar == calendar)
-            AddYearRows(days, lines, selection.regional, rows);
+        if (days.calendar != calendar)
+            continue;
+        if (!firstYear)
+            firstYear = days.year;
+        Widen(widths, YearRows(days, lines, selection.regional));
     }
-    return FactsOf(calendar).tableTitle % u'\n' % AlignedRows(rows);
+    const QList<Row> headings = HeadingRows(lines, firstYear);
+    Widen(widths, headings);
+    if (!out.add(QString(FactsOf(calendar).tableTitle % u'\n' % Aligned(headings, widths))))
+        return false;
+    for (const FeastDays &days : selection.years) {
+        if (days.calendar == calendar &&
+            !out.add(Aligned(YearRows(days, lines, selection.regional), widths)))
+            return false;
+    }
+    return true;
+}
+
+// The widest name a day of the selection can bear, in any era.
+qsizetype NameWidth(const QList<Feast> &feasts)
+{
+    qsizetype width = DayHeading.size();
+    for (const Feast feast : feasts) {
+        const FeastFacts &facts = FactsOf(feast);
+        for (std::size_t i = 0; i < facts.eraCount; ++i)
+            width = std::max(width, facts.eras[i].names.summary.size());
+    }
+    return width;
+}
+
+// One calendar's section of one line per day: every width is known from the table.
+bool DayLineSection(const Selection &selection, Calendar calendar, PiecedOutput &out)
+{
+    const QList<qsizetype> widths{CliTexts::TableYearHeading.size(), NameWidth(selection.feasts)};
+    const QList<Row> headings{{CliTexts::TableYearHeading, DayHeading, QStringLiteral("Date")}};
+    if (!out.add(QString(FactsOf(calendar).tableTitle % u'\n' % Aligned(headings, widths))))
+        return false;
+    for (const FeastDays &days : selection.years) {
+        if (days.calendar != calendar)
+            continue;
+        QList<Row> rows;
+        for (const Feast feast : KeptInDateOrder(selection.feasts, days)) {
+            rows.append({rows.isEmpty() ? QString::number(days.year) : QString(),
+                         days.era(feast)->names.summary.toString(),
+                         ShortDate(feast, days, selection.regional)});
+        }
+        if (!out.add(Aligned(rows, widths)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
-QString TableForm(const Selection &selection)
+bool WriteTableForm(const Selection &selection, const OutputSink &sink)
 {
     if (selection.years.isEmpty())
-        return {};
-    QString out;
+        return true;
+    PiecedOutput out(sink);
+    const auto section = selection.feasts.size() <= MostColumnDays ? ColumnSection : DayLineSection;
+    bool first = true;
     for (const Calendar calendar : selection.calendars) {
-        if (!out.isEmpty())
-            out += u'\n';
-        out += Section(selection, calendar);
+        if (!first && !out.add(u"\n"))
+            return false;
+        first = false;
+        if (!section(selection, calendar, out))
+            return false;
     }
-    return out;
+    return out.finish();
 }

@@ -2,14 +2,15 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
+#include "output_forms.h"
 #include "selection.h"
 
-#include <QString>
-
-// A table of the years for each calendar, one section each, an empty line between the two: a
-// title naming the calendar, a heading row, then one row per year with the year and the feasts
-// as short regional dates, in columns aligned with blanks. At most five dates stand on a line,
-// so that every day of the table of feasts fits in 80 columns: with more, each year takes a
-// second line, under headings of two lines. A Julian feast is given by its civil (Gregorian)
-// date, the day it falls on in today's calendar. No year, no table.
-QString TableForm(const Selection &selection);
+// A table of the years for each calendar, one section each, an empty line between two: a title
+// naming the calendar, then the years, within 80 columns. Up to ten days, in columns: a heading
+// row, then one row per year with the year and each day's first date as a short regional date,
+// columns aligned with blanks; at most five dates stand on a line, so with more each year
+// takes a second line, under headings of two lines. With more days (--cycle), one line per day
+// kept that year, in the order of their dates: the year on the first, the day's name and its
+// first date. A Julian feast is given by its civil (Gregorian) date, the day it falls on in
+// today's calendar; a day not kept that year is left blank or out. No year, no table.
+bool WriteTableForm(const Selection &selection, const OutputSink &sink);

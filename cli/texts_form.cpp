@@ -4,25 +4,22 @@
 
 #include "feast_lines.h"
 
-QString TextsForm(const Selection &selection)
+bool WriteTextsForm(const Selection &selection, const OutputSink &sink)
 {
     const QDate today = selection.now.date();
-    QString out;
+    PiecedOutput out(sink);
+    bool first = true;
     for (const FeastDays &days : selection.years) {
-        const FeastTexts texts = FeastLines(days, today, selection.regional);
-        if (!out.isEmpty())
-            out += u'\n';
-        out += texts.header + u'\n';
-        // The window's own lines for its five feasts; the others written the same way.
-        for (const Feast feast : selection.feasts) {
-            const std::size_t line = LineOf(feast);
-            out += (line < texts.feastLines.size()
-                        ? texts.feastLines[line]
-                        : FeastLine(feast, texts.days, today, selection.regional)) +
-                   u'\n';
-        }
-        if (texts.status)
-            out += *texts.status + u'\n';
+        QString block = first ? QString() : QStringLiteral("\n");
+        first = false;
+        block += HeaderText(days) + u'\n';
+        const QList<Feast> written = KeptInDateOrder(selection.feasts, days);
+        for (const Feast feast : written)
+            block += *FeastLine(feast, days, today, selection.regional) + u'\n';
+        if (const std::optional<QString> status = StatusText(written, days, selection.regional))
+            block += *status + u'\n';
+        if (!out.add(block))
+            return false;
     }
-    return out;
+    return out.finish();
 }

@@ -2,12 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
+#include "output_forms.h"
 #include "selection.h"
 
-#include <QString>
-
 // The window's texts for each year and calendar, as its labels would hold them after a click:
-// the header, the feast lines (the five of the window, or with every day of the table one line
-// each in date order, worded as the window's) and, for the Julian calendar, the status text,
-// one per line, an empty line between two blocks.
-QString TextsForm(const Selection &selection);
+// the header, one line for each day of the selection kept that year, in the order of their
+// dates, worded as the window's, and, for a calendar that gives the civil day beside, the
+// status text of those lines; one per line, an empty line between two blocks.
+bool WriteTextsForm(const Selection &selection, const OutputSink &sink);

@@ -8,8 +8,11 @@
 # - a year is offered by its leading digits, like a folder: the centuries first ("15" to "40"),
 #   then the decades ("178"), then the years themselves once they are few;
 # - after "--", or for a word that begins with a digit, years, unless --de and --a choose them;
+# - after --fete ("--fete trinite", "--fete=trinite", "--fete trinite,fete-d"), the days' names,
+#   the last of a comma-separated list completed after the others;
 # - otherwise the options not given yet, and one output form at most (--tableau, --csv and --ics
-#   exclude each other), --de and --a only while no year is given.
+#   exclude each other), one choice of days (--toutes, --cycle and --fete, which may be given
+#   again), --de and --a only while no year is given.
 # Nothing the user typed is ever evaluated: the words are only compared and counted.
 
 # The years of the command line. Every year has four digits: the prefix arithmetic relies on it.
@@ -17,6 +20,29 @@ _dorvix_first_year=1583
 _dorvix_last_year=4099
 # Whole years are offered once they are this few; more are grouped by their leading digits.
 _dorvix_most_years=20
+# The names --fete takes, the days' words of the program's table (its usage lists them).
+_dorvix_feasts=(septuagesime sexagesime quinquagesime mardi-gras jour-des-cendres
+    1er-dimanche-de-careme quatre-temps-de-careme 2e-dimanche-de-careme 3e-dimanche-de-careme
+    mi-careme laetare 5e-dimanche-de-careme rameaux jeudi-saint vendredi-saint samedi-saint paques
+    lundi-de-paques quasimodo rogations ascension pentecote lundi-de-pentecote
+    quatre-temps-de-pentecote trinite fete-dieu sacre-coeur fete-des-meres
+    quatre-temps-de-septembre christ-roi avent quatre-temps-de-decembre)
+
+# _dorvix_feast_names WORD: fills COMPREPLY with the names that complete the last name of WORD,
+# a comma-separated list, each after the names before it.
+_dorvix_feast_names()
+{
+    local before= last=$1 name
+    if [[ $1 == *,* ]]; then
+        before=${1%,*},
+        last=${1##*,}
+    fi
+    COMPREPLY=()
+    for name in "${_dorvix_feasts[@]}"; do
+        [[ $name == "$last"* ]] && COMPREPLY+=("$before$name")
+    done
+    return 0
+}
 
 # _dorvix_years PREFIX FIRST LAST: fills COMPREPLY with the years FIRST..LAST beginning with
 # PREFIX, or with their groups of leading digits (then without the space after them).
@@ -108,6 +134,13 @@ _dorvix()
                 [[ $bound == -de ]] && first_year=$value || last_year=$value
             fi
             ;;
+        --fete | -fete | --fete=* | -fete=*)
+            given[--fete]=1
+            if [[ $word != *=* ]] && ((i + 1 < COMP_CWORD)); then
+                ((++i))
+                [[ ${COMP_WORDS[i]} == = ]] && ((i + 1 < COMP_CWORD)) && ((++i))
+            fi
+            ;;
         -*)
             # The program reads "-toutes" as "--toutes", "-h" as "--help".
             word=${word%%=*}
@@ -132,7 +165,7 @@ _dorvix()
         previous=${COMP_WORDS[COMP_CWORD - 2]}
     fi
     local prefix_option=
-    if [[ -z $dashes && $current =~ ^(--?(de|a))=(.*)$ ]]; then
+    if [[ -z $dashes && $current =~ ^(--?(de|a|fete))=(.*)$ ]]; then
         # The same when "=" does not break words.
         previous=${BASH_REMATCH[1]}
         prefix_option=$previous=
@@ -148,7 +181,10 @@ _dorvix()
             ;;
         esac
         case $previous in
-        --de | -de | --a | -a)
+        --fete | -fete) _dorvix_feast_names "$current" ;;
+        esac
+        case $previous in
+        --de | -de | --a | -a | --fete | -fete)
             [[ -n $prefix_option ]] && COMPREPLY=("${COMPREPLY[@]/#/$prefix_option}")
             return 0
             ;;
@@ -163,16 +199,20 @@ _dorvix()
     fi
 
     local options=() option
-    for option in --gregorien --julien --toutes --tableau --csv --ics --de --a --help -h \
-        --version -v --; do
+    for option in --gregorien --julien --toutes --cycle --fete --tableau --csv --ics --de --a \
+        --help -h --version -v --; do
         case $option in
         -h) [[ -n ${given[--help]:-} ]] && continue ;;
         -v) [[ -n ${given[--version]:-} ]] && continue ;;
+        --fete) [[ -n ${given[--toutes]:-}${given[--cycle]:-} ]] && continue ;;
         *) [[ -n ${given[$option]:-} ]] && continue ;;
         esac
         case $option in
         --tableau | --csv | --ics)
             [[ -n ${given[--tableau]:-}${given[--csv]:-}${given[--ics]:-} ]] && continue
+            ;;
+        --toutes | --cycle)
+            [[ -n ${given[--toutes]:-}${given[--cycle]:-}${given[--fete]:-} ]] && continue
             ;;
         --de | --a) [[ -n $years_given ]] && continue ;;
         esac

@@ -5,8 +5,11 @@
 # and after --de none after the year of --a; a year offered by its leading digits: the centuries
 # first ("15" to "40", each with the years it holds), then the decades ("178"), then the years
 # once they are few; after "--", or for a word that begins with a digit, years unless --de and
-# --a choose them; otherwise the options not given yet, one output form at most (--tableau, --csv
-# and --ics exclude each other), --de and --a only while no year is given. Redirections (">",
+# --a choose them; after --fete ("--fete trinite", "--fete=trinite", "--fete trinite,fete-d") the
+# days' names, the last of a comma-separated list completed after the others; otherwise the
+# options not given yet, one output form at most (--tableau, --csv and --ics exclude each
+# other), one choice of days (--toutes, --cycle and --fete, which may come again), --de and --a
+# only while no year is given. Redirections (">",
 # "2>"...) never reach these functions: fish completes their file names itself. Nothing the user
 # typed is evaluated: the words are only compared and counted.
 
@@ -15,6 +18,13 @@ set -g __dorvix_first_year 1583
 set -g __dorvix_last_year 4099
 # Whole years are offered once they are this few; more are grouped by their leading digits.
 set -g __dorvix_most_years 20
+# The names --fete takes, the days' words of the program's table (its usage lists them).
+set -g __dorvix_feasts septuagesime sexagesime quinquagesime mardi-gras jour-des-cendres \
+    1er-dimanche-de-careme quatre-temps-de-careme 2e-dimanche-de-careme 3e-dimanche-de-careme \
+    mi-careme laetare 5e-dimanche-de-careme rameaux jeudi-saint vendredi-saint samedi-saint paques \
+    lundi-de-paques quasimodo rogations ascension pentecote lundi-de-pentecote \
+    quatre-temps-de-pentecote trinite fete-dieu sacre-coeur fete-des-meres \
+    quatre-temps-de-septembre christ-roi avent quatre-temps-de-decembre
 
 # __dorvix_years PREFIX FIRST LAST: the years FIRST..LAST beginning with PREFIX, or their groups
 # of leading digits, each with the years it holds.
@@ -91,6 +101,11 @@ function __dorvix_complete
                 if __dorvix_is_year "$value"
                     test $bound = de; and set first $value; or set last $value
                 end
+            case --fete -fete '--fete=*' '-fete=*'
+                set -a given --fete
+                if not string match -q -- '*=*' $word; and test $i -le (count $words)
+                    set i (math $i + 1)
+                end
             case '-*'
                 # The program reads "-toutes" as "--toutes", "-h" as "--help".
                 set -l name (string replace -r -- '^-+([^=]*).*' '$1' $word)
@@ -108,7 +123,7 @@ function __dorvix_complete
 
     set -l previous $words[-1]
     set -l option_prefix
-    if test -z "$dashes"; and string match -qr -- '^--?(de|a)=' $current
+    if test -z "$dashes"; and string match -qr -- '^--?(de|a|fete)=' $current
         set previous (string replace -r -- '=.*' '' $current)
         set option_prefix $previous=
         set current (string replace -r -- '^[^=]*=' '' $current)
@@ -123,6 +138,17 @@ function __dorvix_complete
                 test -n "$first"; or set first $__dorvix_first_year
                 __dorvix_years "$current" $first $__dorvix_last_year | string replace -r -- '^' "$option_prefix"
                 return
+            case --fete -fete
+                # The names before the last comma stay as typed.
+                set -l before (string match -r -- '^.*,' $current)
+                set -l last (string replace -r -- '^.*,' '' $current)
+                for name in $__dorvix_feasts
+                    if test -z "$last"
+                        or test "$(string sub -l (string length -- "$last") -- $name)" = "$last"
+                        echo "$option_prefix$before$name"
+                    end
+                end
+                return
         end
     end
 
@@ -133,13 +159,15 @@ function __dorvix_complete
         return
     end
 
-    for option in --gregorien --julien --toutes --tableau --csv --ics --de --a --help -h \
-            --version -v --
+    for option in --gregorien --julien --toutes --cycle --fete --tableau --csv --ics --de --a \
+            --help -h --version -v --
         switch $option
             case -h
                 contains -- --help $given; and continue
             case -v
                 contains -- --version $given; and continue
+            case --fete
+                contains -- --toutes $given; or contains -- --cycle $given; and continue
             case '*'
                 contains -- $option $given; and continue
         end
@@ -147,6 +175,9 @@ function __dorvix_complete
             case --tableau --csv --ics
                 contains -- --tableau $given; or contains -- --csv $given
                 or contains -- --ics $given; and continue
+            case --toutes --cycle
+                contains -- --toutes $given; or contains -- --cycle $given
+                or contains -- --fete $given; and continue
             case --de --a
                 test -n "$years_given"; and continue
         end

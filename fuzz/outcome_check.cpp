@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "outcome_check.h"
 
-#include "calendar_option.h"
+#include "calendars.h"
 #include "expected_texts.h"
 #include "reference_easter.h"
 

@@ -5,7 +5,7 @@
 // as the window's, in French (France) forms.
 //   dates_table_page OUTPUT.html
 
-#include "calendar_option.h"
+#include "calendars.h"
 #include "feasts.h"
 #include "regional_settings.h"
 
@@ -54,17 +54,17 @@ QString FeastHeadings()
 {
     QString headings;
     for (const Feast feast : MovableFeasts)
-        headings += QStringLiteral("<th>%1</th>").arg(FactsOf(feast).heading);
+        headings += QStringLiteral("<th>%1</th>").arg(FactsOf(feast).eras[0].names.heading);
     return headings;
 }
 
 QString Row(qint16 year, const QLocale &regional)
 {
     const FeastDays gregorian = YearFeastDays(year, Calendar::Gregorian);
-    const QDate julianEaster = YearFeastDays(year, Calendar::Julian).day(Feast::Paques);
+    const QDate julianEaster = YearFeastDays(year, Calendar::Julian).easter;
     QString row = QStringLiteral("<tr>") + Cell(QString::number(year));
     for (const Feast feast : MovableFeasts)
-        row += Cell(ShortDateText(gregorian.day(feast), regional));
+        row += Cell(ShortDateText(*gregorian.day(feast), regional));
     row += Cell(ShortDateText(julianEaster, regional, JulianCalendar()));
     row += Cell(ShortDateText(julianEaster, regional));
     return row + QStringLiteral("</tr>\n");

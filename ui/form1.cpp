@@ -4,7 +4,7 @@
 
 #include "accessibility.h"
 #include "calculation_run.h"
-#include "calendar_option.h"
+#include "calendars.h"
 #include "fitting_font.h"
 #include "layout.h"
 #include "message_boxes.h"

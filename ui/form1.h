@@ -8,7 +8,7 @@
 
 #include "accessibility.h"
 #include "calculation_run.h"
-#include "calendar_option.h"
+#include "calendars.h"
 #include "desktop_services.h"
 #include "layout.h"
 #include "regional_settings.h"

@@ -5,7 +5,7 @@
 // Every French text of the window, its menus and its message boxes, and those that only
 // assistive tools read, each written once.
 
-#include "calendar_option.h"
+#include "calendars.h"
 
 #include <QString>
 

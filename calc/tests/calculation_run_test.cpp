@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "calculation_run.h"
-#include "calendar_option.h"
+#include "calendars.h"
 #include "easter_date.h"
 #include "expected_texts.h"
 #include "regional_settings.h"

@@ -5,7 +5,7 @@
 // one. comput_easter_check.py finds each calendar's Easter from them and compares it with
 // python3-dateutil's.
 
-#include "calendar_option.h"
+#include "calendars.h"
 #include "comput.h"
 
 #include <cstdio>

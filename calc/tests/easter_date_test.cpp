@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
-#include "calendar_option.h"
+#include "calendars.h"
 #include "easter_date.h"
 #include "reference_easter.h"
 

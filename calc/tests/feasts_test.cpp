@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
-#include "calendar_option.h"
+#include "calendars.h"
 #include "expected_texts.h"
 #include "feasts.h"
 #include "reference_easter.h"
@@ -19,7 +19,7 @@ constexpr std::size_t DayCount = std::size(Expected::Feasts);
 // its weekday.
 TEST(YearFeastDaysSweep, EveryDayAtItsOffsetFromTheReferenceEaster)
 {
-    ASSERT_EQ(AllFeasts.size(), DayCount);
+    ASSERT_EQ(FeastsAndHolidays.size(), DayCount);
     for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
         for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
             SCOPED_TRACE(option.CalendarName.toStdString() + " " + std::to_string(year));
@@ -31,7 +31,7 @@ TEST(YearFeastDaysSweep, EveryDayAtItsOffsetFromTheReferenceEaster)
             EXPECT_EQ(days.easter.dayOfWeek(), Qt::Sunday);
             for (std::size_t i = 0; i < DayCount; ++i) {
                 const Expected::Feast &expected = Expected::Feasts[i];
-                const QDate day = days.day(AllFeasts[i]);
+                const QDate day = *days.day(FeastsAndHolidays[i]);
                 EXPECT_EQ(day, easter.addDays(expected.daysFromEaster)) << expected.name;
                 EXPECT_EQ(day.dayOfWeek(), expected.weekday) << expected.name;
             }

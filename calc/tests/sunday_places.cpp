@@ -4,7 +4,7 @@
 // 4099), one Sunday a line: the date as YYYY-MM-DD, a tab, and the Sunday's usual name.
 // romcal_sunday_check.js compares them with romcal's calendar of France.
 
-#include "calendar_option.h"
+#include "calendars.h"
 #include "sunday_place.h"
 
 #include <QString>

@@ -16,6 +16,7 @@ import unittest
 import dateutil.easter
 
 sys.dont_write_bytecode = True
+import feast_oracle as oracle  # noqa: E402
 import ics_icalendar_check as reference  # noqa: E402
 
 TODAY = datetime.date(2009, 4, 15)
@@ -23,21 +24,31 @@ NOW = "2009-04-15 12:00:00"
 WEEKDAYS = ("lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche")
 MONTHS = ("janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre",
           "octobre", "novembre", "décembre")
-LINES = (("  Le Mardi-Gras ", -47), ("  Le Jour des Cendres ", -46), ("  Pâques ", 0),
-         ("  L'Ascension ", 39), ("  La Pentecôte ", 49))
 STATUS = (" Pour les calculs dans le Calendrier Julien, la correspondance avec le Grégorien est "
-          "indiquée entre parenthèses, soit %d jours plus tard.")
+          "indiquée entre parenthèses, soit %s.")
+julian_numbers = oracle.julian_numbers
 
 
-def julian_numbers(civil):
-    """The Julian calendar's year, month and day of a civil day, through its Julian day number
-    (Richards' algorithm)."""
-    day_number = civil.toordinal() + 1721425
-    c = day_number + 32082
-    d = (4 * c + 3) // 1461
-    e = c - 1461 * d // 4
-    m = (5 * e + 2) // 153
-    return d - 4800 + (m + 2) // 12, (m + 2) % 12 + 1, e - (153 * m + 2) // 5 + 1
+def status(days):
+    """The status line of Julian lines naming `days` (real days): how many days the civil date
+    runs ahead of the Julian numbers, read as a date of the Gregorian calendar. A Julian 29
+    February that this calendar lacks is told apart, with its civil day."""
+    counts, leap_day = set(), None
+    for day in days:
+        year, month, number = julian_numbers(day)
+        try:
+            counts.add((day - datetime.date(year, month, number)).days)
+        except ValueError:
+            leap_day = day
+            for beside in (day - datetime.timedelta(days=1), day + datetime.timedelta(days=1)):
+                counts.add((beside - datetime.date(*julian_numbers(beside))).days)
+    if len(counts) == 1:
+        return STATUS % ("%d jours plus tard" % counts.pop())
+    low, high = min(counts), max(counts)
+    text = "%d jours plus tard jusqu'au 28 février, %d ensuite" % (low, high)
+    if leap_day:
+        text += " ; le 29 février julien est le %d %s" % (leap_day.day, MONTHS[leap_day.month - 1])
+    return STATUS % text
 
 
 def verb(day):
@@ -54,21 +65,26 @@ def expected_texts(year, julian):
     if not julian:
         easter = reference.easter(year, False)
         lines = ["Calendrier Grégorien - Année :  %d" % year]
-        for prefix, offset in LINES:
-            day = easter + datetime.timedelta(days=offset)
-            lines.append(prefix + verb(day) + long_date(day.weekday(), day.year, day.month,
-                                                        day.day))
+        for feast in oracle.MOVABLE:
+            day = feast.first_day(year, False)
+            lines.append(feast.era(year, False)[2] + verb(day) +
+                         long_date(day.weekday(), day.year, day.month, day.day))
         return "\n".join(lines) + "\n"
     easter = reference.easter(year, True)
     in_julian = dateutil.easter.easter(year, dateutil.easter.EASTER_JULIAN)
     assert julian_numbers(easter) == (in_julian.year, in_julian.month, in_julian.day)
     lines = ["Calendrier Julien - Année :  %d" % year]
-    for prefix, offset in LINES:
-        day = easter + datetime.timedelta(days=offset)
-        lines.append(prefix + verb(day) + long_date(day.weekday(), *julian_numbers(day))
-                     + "  (%02d/%02d/%04d)" % (day.day, day.month, day.year))
-    # How far the Gregorian numbers of Easter run ahead of its Julian ones.
-    lines.append(STATUS % (easter - in_julian).days)
+    days = []
+    for feast in oracle.MOVABLE:
+        day = feast.first_day(year, True)
+        days.append(day)
+        lines.append(feast.era(year, True)[2] + verb(day) +
+                     long_date(day.weekday(), *julian_numbers(day)) +
+                     "  (%02d/%02d/%04d)" % (day.day, day.month, day.year))
+    lines.append(status(days))
+    # Easter's own count, from dateutil's two Easters alone.
+    assert "soit %d jours plus tard" % (easter - in_julian).days in lines[-1] or \
+        "%d ensuite" % (easter - in_julian).days in lines[-1]
     return "\n".join(lines) + "\n"
 
 
@@ -80,37 +96,71 @@ class CenturyTexts(unittest.TestCase):
         expected = expected_texts(year, julian)
         self.assertEqual(run.stdout.decode(), expected)
         if days_later is not None:
-            self.assertIn("soit %d jours plus tard." % days_later, expected)
+            self.assertIn("soit %s." % days_later, expected)
 
     def test_a_julian_year_of_the_1600s(self):
-        self.check(1654, True, 10)
+        self.check(1654, True, "10 jours plus tard")
 
     def test_julian_1700_across_its_29_february(self):
         # Mardi-Gras comes before the Julian 29 February that the Gregorian calendar left out,
-        # Easter after it: their parentheses are ten and eleven days later.
-        self.check(1700, True, 11)
+        # Easter after it: their parentheses are ten and eleven days later, and the status line
+        # says both.
+        self.check(1700, True, "10 jours plus tard jusqu'au 28 février, 11 ensuite")
         text = expected_texts(1700, True)
         self.assertIn("mardi 13 février 1700  (23/02/1700)", text)
         self.assertIn("dimanche 31 mars 1700  (11/04/1700)", text)
 
     def test_1750_is_eleven_days_later(self):
-        self.check(1750, True, 11)
+        self.check(1750, True, "11 jours plus tard")
 
     def test_1800(self):
-        self.check(1800, True, 12)
+        self.check(1800, True, "11 jours plus tard jusqu'au 28 février, 12 ensuite")
         self.check(1800, False)
 
     def test_2150(self):
-        self.check(2150, True, 14)
+        self.check(2150, True, "14 jours plus tard")
         self.check(2150, False)
 
     def test_4099(self):
-        self.check(4099, True, 28)
+        self.check(4099, True, "28 jours plus tard")
         self.check(4099, False)
 
     def test_the_edges_of_the_range(self):
         for julian in (False, True):
-            self.check(1583, julian, 10 if julian else None)
+            self.check(1583, julian, "10 jours plus tard" if julian else None)
+
+    def test_the_window_years_keep_one_count(self):
+        # 2100 is a century year of the window: its Julian feasts all come after its 29 February.
+        for year in (1950, 2009, 2099, 2100):
+            self.check(year, True, "%d jours plus tard" % (13 if year < 2100 else 14))
+
+
+class StraddledLeapDays(unittest.TestCase):
+    """Every year of the range whose Julian feasts may straddle a 29 February that the Gregorian
+    calendar leaves out (1700, 1800, 1900, 2100...), with the five feasts, --toutes and
+    --cycle: the status line is true of every line written, its counts taken from the days
+    themselves."""
+
+    def test_every_century_year_without_a_gregorian_leap_day(self):
+        differences, straddled, leap_days = [], 0, 0
+        for year in range(1600, oracle.LAST_YEAR + 1, 100):
+            if year % 400 == 0:
+                continue
+            for option, feasts in (([], oracle.MOVABLE), (["--toutes"], oracle.TOUTES),
+                                   (["--cycle"], oracle.CYCLE)):
+                run = reference.run_dorvix(["--julien", str(year)] + option, NOW)
+                self.assertEqual((run.returncode, run.stderr), (0, b""))
+                written = run.stdout.decode().splitlines()
+                days = [day for feast in feasts for day in feast.days(year, True)]
+                expected = status(days)
+                straddled += "ensuite" in expected
+                leap_days += "29 février julien" in expected
+                if written[-1] != expected:
+                    differences.append((year, option, written[-1], expected))
+        print("\n%d runs straddle a 29 February, %d name it, %d differences"
+              % (straddled, leap_days, len(differences)), file=sys.stderr)
+        self.assertEqual(differences, [])
+        self.assertGreater(leap_days, 0)
 
 
 if __name__ == "__main__":

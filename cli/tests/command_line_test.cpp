@@ -300,6 +300,20 @@ const UsageCase UsageCases[] = {
     {"an option of ours with a value where a year is due",
      {"--a", "--de=2000"},
      "il manque l'année après « --a »"},
+    {"the end of the options where the last year is due",
+     {"--csv", "--de", "2000", "--a", "--"},
+     "il manque l'année après « --a »"},
+    {"the end of the options where the first year is due",
+     {"--de", "--", "2000"},
+     "il manque l'année après « --de »"},
+    {"a day's name missing", {"--cycle", "--fete"}, "il manque le nom d'une fête après « --fete »"},
+    {"an option of ours where a day's name is due",
+     {"--fete", "--csv"},
+     "il manque le nom d'une fête après « --fete »"},
+    {"an unknown day's name, escaped", {"--fete", "carnaval\x1b"}, "« carnaval\\e » n'est le nom"},
+    {"an empty name in a list", {"--fete", "trinite,"}, "un nom vide"},
+    {"the whole cycle and every day", {"--toutes", "--cycle"}, "« --toutes » et « --cycle »"},
+    {"the whole cycle and named days", {"--cycle", "--fete", "avent"}, "« --cycle » et « --fete »"},
     {"a single-dash bound before a single-dash option",
      {"-de", "-h", "-a", "2000"},
      "il manque l'année après « -de »"},
@@ -341,8 +355,9 @@ TEST(CommandLineInformation, HelpIsTheFrenchUsageOnStandardOutput)
         EXPECT_EQ(Text(run.standardError), "");
         const std::string out = Text(run.standardOutput);
         EXPECT_EQ(out.rfind("Utilisation :\n", 0), 0u);
-        for (const char *option : {"--julien", "--gregorien", "--de ANNEE", "--a ANNEE",
-                                   "--tableau", "-h, --help", "-v, --version", "\n  --  "})
+        for (const char *option :
+             {"--julien", "--gregorien", "--de ANNEE", "--a ANNEE", "--tableau", "--cycle",
+              "--fete NOM", "-h, --help", "-v, --version", "\n  --  "})
             EXPECT_NE(out.find(option), std::string::npos) << option;
         for (const QByteArray &line : run.standardOutput.split('\n'))
             EXPECT_LE(QString::fromUtf8(line).size(), 80) << line.constData();

@@ -9,7 +9,6 @@ Usage: csv_check.py DORVIX LIBFAKETIME [unittest arguments]
 """
 
 import csv
-import datetime
 import io
 import sys
 import unittest
@@ -18,19 +17,18 @@ import dateutil.easter
 
 # The module beside this one is imported from the source tree, which stays as it is.
 sys.dont_write_bytecode = True
+import feast_oracle as oracle  # noqa: E402
 import ics_icalendar_check as reference  # noqa: E402
 
 FIRST, LAST = 1950, 2100
 # The command line's whole range.
 WHOLE_FIRST, WHOLE_LAST = 1583, 4099
-# The columns, each day's with its days from Easter; the Julian Easter in Julian numbers comes
-# after the five movable feasts, the other days after it.
-MOVABLE = (("mardi-gras", -47), ("jour-des-cendres", -46), ("paques", 0), ("ascension", 39),
-           ("pentecote", 49))
-OTHERS = (("rameaux", -7), ("vendredi-saint", -2), ("lundi-de-paques", 1),
-          ("lundi-de-pentecote", 50))
-HEADER = ["annee", "calendrier"] + [name for name, _ in MOVABLE] + ["paques-julien"]
-HEADER_ALL = HEADER + [name for name, _ in OTHERS]
+# The columns, each a day's: the Julian Easter in Julian numbers comes after the five movable
+# feasts, the other days after it.
+MOVABLE = oracle.MOVABLE
+OTHERS = [day for day in oracle.TOUTES if day not in oracle.MOVABLE]
+HEADER = ["annee", "calendrier"] + [day.word for day in MOVABLE] + ["paques-julien"]
+HEADER_ALL = HEADER + [day.word for day in OTHERS]
 CALENDARS = (("gregorien", False), ("julien", True))
 # Each names the dates differently in the texts and the table; the CSV is the same.
 LOCALES = ({"LANG": "fr_FR.UTF-8"}, {"LANG": "fr_CA.UTF-8"},
@@ -67,10 +65,9 @@ class EveryYear(unittest.TestCase):
                 self.assertEqual(len(row), len(header))
                 self.assertEqual(row[0], str(year))
                 self.assertEqual(row[1], calendar)
-                easter = reference.easter(year, julian)
-                for name, offset in days:
-                    day = easter + datetime.timedelta(days=offset)
-                    self.assertEqual(row[header.index(name)], day.isoformat(), name)
+                for day in days:
+                    self.assertEqual(row[header.index(day.word)],
+                                     day.first_day(year, julian).isoformat(), day.word)
                 self.assertEqual(row[header.index("paques-julien")],
                                  julian_numbers(year) if julian else "")
 
@@ -99,11 +96,10 @@ class WholeRange(unittest.TestCase):
         for index, row in enumerate(rows[1:]):
             year = WHOLE_FIRST + index // 2
             calendar, julian = CALENDARS[index % 2]
-            easter = reference.easter(year, julian)
             expected = {"annee": str(year), "calendrier": calendar,
                         "paques-julien": julian_numbers(year) if julian else ""}
-            for name, offset in MOVABLE + OTHERS:
-                expected[name] = (easter + datetime.timedelta(days=offset)).isoformat()
+            for day in MOVABLE + OTHERS:
+                expected[day.word] = day.first_day(year, julian).isoformat()
             if len(row) != len(HEADER_ALL):
                 differences.append((year, calendar, "row", row))
                 continue

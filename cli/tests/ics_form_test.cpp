@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
-#include "calendar_option.h"
+#include "calendars.h"
 #include "expected_texts.h"
 #include "feasts.h"
 #include "ical_reading.h"
@@ -40,7 +40,13 @@ QByteArray WriteYears(const QList<FeastDays> &years, Calendar calendar,
                       const QDateTime &stamp = WrittenAt)
 {
     QByteArray file;
-    WriteIcsForm(Selection{{calendar}, MovableFeasts, French, stamp, years, {}},
+    WriteIcsForm(Selection{{calendar},
+                           {MovableFeasts.begin(), MovableFeasts.end()},
+                           false,
+                           French,
+                           stamp,
+                           years,
+                           {}},
                  [&file](const QByteArray &piece) {
                      file += piece;
                      return true;

@@ -14,23 +14,19 @@ import subprocess
 import sys
 import unittest
 
-import dateutil.easter
 import icalendar
+
+# The module beside this one is imported from the source tree, which stays as it is.
+sys.dont_write_bytecode = True
+import feast_oracle as oracle  # noqa: E402
 
 PROGRAM = None
 FAKETIME_LIBRARY = None
 
 FIRST, LAST = 1950, 2100
-# Days from Easter of Mardi-Gras, the Jour des Cendres, Easter, the Ascension and Pentecost.
-OFFSETS = (-47, -46, 0, 39, 49)
-FEASTS = ("Mardi-Gras", "Jour des Cendres", "Pâques", "Ascension", "Pentecôte")
+MOVABLE = oracle.MOVABLE
 JULIAN_END = " (calendrier julien)"
-
-
-def easter(year, julian):
-    """The real day of Easter by python3-dateutil: for the Julian calendar, the civil day."""
-    return dateutil.easter.easter(year, dateutil.easter.EASTER_ORTHODOX if julian
-                                  else dateutil.easter.EASTER_WESTERN)
+easter = oracle.easter
 
 
 def run_dorvix(arguments, now="2009-04-15 12:00:00", extra=None):
@@ -86,10 +82,10 @@ class EveryYear(unittest.TestCase):
         for option, julian in CALENDARS:
             with self.subTest(calendar=option):
                 found = events(strictly_parsed(range_file(option)))
-                self.assertEqual(len(found), (LAST - FIRST + 1) * len(OFFSETS))
+                self.assertEqual(len(found), (LAST - FIRST + 1) * len(MOVABLE))
                 for index, event in enumerate(found):
-                    year, feast = FIRST + index // len(OFFSETS), index % len(OFFSETS)
-                    day = easter(year, julian) + datetime.timedelta(days=OFFSETS[feast])
+                    year, feast = FIRST + index // len(MOVABLE), MOVABLE[index % len(MOVABLE)]
+                    day = feast.first_day(year, julian)
                     start, end = event.decoded("DTSTART"), event.decoded("DTEND")
                     # A date, not a date and time: an all-day event.
                     self.assertIs(type(start), datetime.date)
@@ -97,7 +93,7 @@ class EveryYear(unittest.TestCase):
                     self.assertEqual(start, day, event["UID"])
                     self.assertEqual(end, day + datetime.timedelta(days=1))
                     self.assertEqual(str(event["SUMMARY"]),
-                                     FEASTS[feast] + (JULIAN_END if julian else ""))
+                                     feast.era(year, julian)[3] + (JULIAN_END if julian else ""))
                     self.assertEqual(str(event["TRANSP"]), "TRANSPARENT")
 
 
@@ -118,12 +114,8 @@ class Texts(unittest.TestCase):
                     "calendrier civil (grégorien), mardi 19 février 2025 en date julienne.")
 
 
-# Every day of the table of feasts (--toutes), in date order: days from Easter, summary, and
-# whether it is a public holiday in France.
-EVERY_DAY = ((-47, "Mardi-Gras", False), (-46, "Jour des Cendres", False),
-             (-7, "Dimanche des Rameaux", False), (-2, "Vendredi saint", False),
-             (0, "Pâques", False), (1, "Lundi de Pâques", True), (39, "Ascension", True),
-             (49, "Pentecôte", False), (50, "Lundi de Pentecôte", True))
+# The days of --toutes, in date order.
+EVERY_DAY = oracle.TOUTES
 HOLIDAY = "Jour férié"
 
 
@@ -155,13 +147,15 @@ class EveryDay(unittest.TestCase):
         for index, event in enumerate(found):
             year = FIRST + index // (2 * len(EVERY_DAY))
             julian = index // len(EVERY_DAY) % 2 == 1
-            offset, summary, holiday = EVERY_DAY[index % len(EVERY_DAY)]
+            feast = EVERY_DAY[index % len(EVERY_DAY)]
             with self.subTest(uid=str(event["UID"])):
-                day = easter(year, julian) + datetime.timedelta(days=offset)
+                day = feast.first_day(year, julian)
                 self.assertEqual(event.decoded("DTSTART"), day)
                 self.assertEqual(event.decoded("DTEND"), day + datetime.timedelta(days=1))
-                self.assertEqual(str(event["SUMMARY"]), summary + (JULIAN_END if julian else ""))
-                self.assertEqual(categories(event), [HOLIDAY] if holiday and not julian else [])
+                self.assertEqual(str(event["SUMMARY"]),
+                                 feast.era(year, julian)[3] + (JULIAN_END if julian else ""))
+                self.assertEqual(categories(event),
+                                 [HOLIDAY] if feast.holiday and not julian else [])
 
     def test_the_gregorian_ascension_is_a_holiday_without_it(self):
         run = run_dorvix(["--ics", "2009"])
@@ -185,8 +179,7 @@ class Centuries(unittest.TestCase):
             for index, event in enumerate(found):
                 year = first + index // (2 * len(EVERY_DAY))
                 julian = index // len(EVERY_DAY) % 2 == 1
-                offset = EVERY_DAY[index % len(EVERY_DAY)][0]
-                day = easter(year, julian) + datetime.timedelta(days=offset)
+                day = EVERY_DAY[index % len(EVERY_DAY)].first_day(year, julian)
                 with self.subTest(uid=str(event["UID"])):
                     self.assertTrue(str(event["UID"]).startswith("%d-" % year))
                     self.assertEqual(event.decoded("DTSTART"), day)
@@ -214,7 +207,7 @@ class StrictReading(unittest.TestCase):
                 self.assertTrue(str(calendar["PRODID"]).startswith("-//Dorvix//Dorvix "))
                 self.assertEqual(str(calendar["CALSCALE"]), "GREGORIAN")
                 self.assertEqual([c.name for c in calendar.subcomponents],
-                                 ["VEVENT"] * ((LAST - FIRST + 1) * len(OFFSETS)))
+                                 ["VEVENT"] * ((LAST - FIRST + 1) * len(MOVABLE)))
                 for event in calendar.subcomponents:
                     for name in ("UID", "DTSTAMP", "DTSTART", "DTEND", "SUMMARY",
                                  "DESCRIPTION", "TRANSP"):

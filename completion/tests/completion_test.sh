@@ -34,7 +34,7 @@ centuries=$(echo {15..40})
 expect "--tableau" dorvix --ta
 expect "--toutes --tableau" dorvix --t
 expect "--gregorien" dorvix --julien --g
-expect "--csv" dorvix --julien --c
+expect "--cycle --csv" dorvix --julien --c
 expect "--de" dorvix --d
 expect "-h" dorvix -h
 expect "--help" dorvix --he
@@ -84,13 +84,30 @@ expect "" dorvix --de = 2000 --a = 199
 expect "--toutes" dorvix --csv --t
 expect "" dorvix -tableau --cs
 expect "" dorvix --ics=x --ta
-expect "--gregorien --julien --toutes --de --a --help --version --" dorvix --tableau --
+expect "--gregorien --julien --toutes --cycle --fete --de --a --help --version --" dorvix --tableau --
 expect "--toutes" dorvix --julien --csv --j --t
 expect "" dorvix -h -h
 expect "" dorvix --de 2000 --d
 expect "" dorvix 2009 --de
 expect "" dorvix --de 2000 --a 2010 200
 expect "--a" dorvix --de 2000 --a
+# The days: --toutes, --cycle and --fete exclude each other, --fete may come again, and after
+# it the days' names, the last of a comma-separated list completed after the others.
+expect "--cycle" dorvix --cy
+expect "--fete" dorvix --fe
+expect "" dorvix --toutes --cy
+expect "" dorvix --cycle --fe
+expect "" dorvix --fete trinite --to
+expect "--fete" dorvix --csv --fete trinite --fe
+expect "quasimodo" dorvix --fete quasi
+expect "trinite" dorvix --fete trin
+expect "trinite,fete-dieu trinite,fete-des-meres" dorvix --fete trinite,fete-d
+expect "--fete=quasimodo" dorvix --fete=quasi
+expect "quasimodo" dorvix --fete = quasi
+expect "" dorvix --fete xyz
+expect "--julien" dorvix --fete avent --j
+expect "--julien" dorvix --fete=avent --j
+expect "$(echo {30..39})" dorvix --fete avent 3
 # After "--", only years; a word beginning with a digit is a year.
 expect "" dorvix -- --ta
 expect "2100" dorvix --julien -- 2100
@@ -127,6 +144,15 @@ proposed=$(printf '%s\n' "${COMPREPLY[@]}" | grep -x -- '--[a-z]*[a-z]' | sort -
 usage=$("$dorvix" --help | grep -o -- '--[a-z]\+' | sort -u)
 if [[ "$proposed" != "$usage" ]]; then
     echo "the completion proposes:"$'\n'"$proposed"$'\n'"the usage names:"$'\n'"$usage"
+    failed=1
+fi
+# The names offered after --fete are those the usage lists, every one, in its order.
+COMP_WORDS=(dorvix --fete "")
+COMP_CWORD=2
+_dorvix
+names=$("$dorvix" --help | sed -n '/^Les NOM de --fete/,/^$/p' | tail -n +3 | tr -d ' \n' | tr , '\n')
+if [[ "$(printf '%s\n' "${COMPREPLY[@]}")" != "$names" ]]; then
+    echo "the completion offers after --fete:"$'\n'"${COMPREPLY[*]}"$'\n'"the usage names:"$'\n'"$names"
     failed=1
 fi
 # The completion is registered for the program's name.

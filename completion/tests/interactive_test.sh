@@ -240,6 +240,11 @@ list 'dorvix --de 0999 --a ' "${centuries[@]}"
 line 'dorvix --csv --t' 'dorvix --csv --toutes '
 none 'dorvix --tableau --cs'
 none 'dorvix --ics --de 2026 --a 2030 --ta'
+# The days' names after --fete, the last of a list completed after the others.
+line 'dorvix --cy' 'dorvix --cycle '
+line 'dorvix --tableau --fete quasi' 'dorvix --tableau --fete quasimodo '
+line 'dorvix --fete trinite,fete-di' 'dorvix --fete trinite,fete-dieu '
+none 'dorvix --cycle --fe'
 # Nothing but years after "--"; none when a range is given, no range when years are.
 list 'dorvix --julien -- ' "${centuries[@]}"
 none 'dorvix -- --t'

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
-// The calendars the program computes Easter in, each described once, and the years it accepts.
+// The calendars the program computes Easter in, each described once in its row of
+// CalendarTable (its name, its Easter rule, the numbers its days are written in, its words in
+// every form), and the years the program accepts.
 
 #include <QCalendar>
 #include <QString>
@@ -28,6 +30,15 @@ inline constexpr YearRange CommandLineYears{1583, 4099};
 
 enum class Calendar { Gregorian, Julian };
 
+// How a calendar's Easter follows from the Gauss formula (easter_date.cpp).
+enum class EasterRule {
+    // The constants of the year's century, and Gauss's two exceptions that keep Easter on or
+    // before 25 April: the Gregorian rule.
+    CenturyConstants,
+    // The row's own constants M and N for every year, without exceptions: the Julian rule.
+    FixedConstants,
+};
+
 // What the window's status line shows once a run of a calendar is over.
 enum class StatusAfterRun {
     // The instruction to choose a calculation, whether the year was computed or refused.
@@ -42,12 +53,22 @@ struct CalendarFacts {
     Calendar calendar;
     // The calendar's name in the window's texts: "Calendrier " + name + " - Année :  2009".
     QStringView name;
-    // The constants of the Gauss formula as the window's explanation gives them; the Julian
-    // computation uses its own.
+    // The constants M and N of the Gauss formula as the window's explanation gives them. A
+    // calendar of FixedConstants computes with them; one of CenturyConstants with its
+    // century's, which are these from 1900 to 2099 only.
     quint8 m;
     quint8 n;
+    EasterRule easterRule;
+    // The command-line option that asks for it ("--julien"), and whether it is the calendar
+    // of a command line that names none.
+    QStringView option;
+    bool byDefault;
     // The calendar whose day, month and year numbers a result of this calendar is written in.
     QCalendar::System numbering;
+    // Whether its lines give beside each day, in parentheses, the same day's civil (Gregorian)
+    // date, with a status line saying how many days the two numberings are apart; the CSV then
+    // also gives its Easter in its own numbers.
+    bool civilDayBeside;
     // Its word where programs read it, in the CSV and the UIDs of a calendar file: plain
     // lower-case ASCII, never to change.
     QStringView fileWord;
@@ -58,18 +79,22 @@ struct CalendarFacts {
     // After the feast's name in the summary of its events.
     QStringView icsSummaryEnd;
     // An event's description: "%1" the feast, "%2" its long civil date, and for a calendar
-    // numbered otherwise "%3" its long date in that calendar's numbers.
+    // whose days are given with their civil day beside, "%3" its long date in its own numbers.
     QStringView icsDescription;
-    // Whether its feasts carry the public holidays of France, which follow the civil calendar.
-    bool frenchHolidays;
+    // Whether its days are those of France's civil calendar: its public holidays are marked and
+    // its civil days (the Fête des Mères) kept. France's days off and civil days follow the
+    // civil (Gregorian) calendar.
+    bool frenchCivilDays;
     StatusAfterRun statusAfterRun;
 };
 
 inline constexpr std::array<CalendarFacts, 2> CalendarTable{{
-    {Calendar::Gregorian, u"Grégorien", 24, 5, QCalendar::System::Gregorian, u"gregorien",
-     u"Calendrier Grégorien", u"Fêtes mobiles (calendrier grégorien)", u"",
-     u"%1, fête mobile du calendrier grégorien : %2.", true, StatusAfterRun::Instruction},
-    {Calendar::Julian, u"Julien", 15, 6, QCalendar::System::Julian, u"julien",
+    {Calendar::Gregorian, u"Grégorien", 24, 5, EasterRule::CenturyConstants, u"gregorien", true,
+     QCalendar::System::Gregorian, false, u"gregorien", u"Calendrier Grégorien",
+     u"Fêtes mobiles (calendrier grégorien)", u"", u"%1, fête mobile du calendrier grégorien : %2.",
+     true, StatusAfterRun::Instruction},
+    {Calendar::Julian, u"Julien", 15, 6, EasterRule::FixedConstants, u"julien", false,
+     QCalendar::System::Julian, true, u"julien",
      u"Calendrier Julien - dates civiles (grégoriennes) des fêtes juliennes",
      u"Fêtes mobiles (calendrier julien)", u" (calendrier julien)",
      u"%1, fête mobile du calendrier julien : %2 dans le calendrier civil (grégorien), %3 en "
@@ -82,12 +107,6 @@ static_assert(CalendarTable[0].calendar == Calendar::Gregorian &&
 constexpr const CalendarFacts &FactsOf(Calendar calendar)
 {
     return CalendarTable[static_cast<std::size_t>(calendar)];
-}
-
-// Whether the days of the calendar are written in other numbers than the civil (Gregorian) ones.
-constexpr bool IsNumberedApart(Calendar calendar)
-{
-    return FactsOf(calendar).numbering != QCalendar::System::Gregorian;
 }
 
 // The calendar that numbers the days of `calendar`'s results.

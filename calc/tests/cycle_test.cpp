@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+#include "calendars.h"
+#include "feast_lines.h"
+#include "feasts.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+// The movable cycle's days at the edges of their eras, against dates published elsewhere (the
+// law of 1950 and the calendars that apply it, the first feast of Christ the King, the rules of
+// the Ember days as the missals state them); the whole range is compared with dateutil, gcal,
+// Emacs and romcal by the command line's checks.
+
+namespace
+{
+
+const QLocale French(QLocale::French, QLocale::France);
+
+struct KnownDay {
+    const char *name;
+    Feast feast;
+    qint16 year;
+    Calendar calendar;
+    std::optional<QDate> first; // none: not kept that year
+};
+
+const KnownDay KnownDays[] = {
+    // Law 50-577: the last Sunday of May, the first of June when that Sunday is Pentecost.
+    {"MothersDayPentecostOn31May2020", Feast::FeteDesMeres, 2020, Calendar::Gregorian,
+     QDate(2020, 6, 7)},
+    {"MothersDayPentecostOn28May2023", Feast::FeteDesMeres, 2023, Calendar::Gregorian,
+     QDate(2023, 6, 4)},
+    {"MothersDay2024", Feast::FeteDesMeres, 2024, Calendar::Gregorian, QDate(2024, 5, 26)},
+    {"MothersDay2032", Feast::FeteDesMeres, 2032, Calendar::Gregorian, QDate(2032, 5, 30)},
+    {"MothersDayBeforeTheLaw", Feast::FeteDesMeres, 1949, Calendar::Gregorian, std::nullopt},
+    {"MothersDayIsCivilNotJulian", Feast::FeteDesMeres, 2024, Calendar::Julian, std::nullopt},
+    // Quas primas: first kept on the last Sunday of October 1926; since 1970 before Advent.
+    {"ChristTheKingBeforeItsInstitution", Feast::ChristRoi, 1925, Calendar::Gregorian,
+     std::nullopt},
+    {"ChristTheKingFirstKept", Feast::ChristRoi, 1926, Calendar::Gregorian, QDate(1926, 10, 31)},
+    {"ChristTheKingLastInOctober", Feast::ChristRoi, 1969, Calendar::Gregorian,
+     QDate(1969, 10, 26)},
+    {"ChristTheKingBeforeAdvent", Feast::ChristRoi, 1970, Calendar::Gregorian, QDate(1970, 11, 22)},
+    // After the Holy Cross: 14 September 1909 was a Tuesday, so the 15th, 17th and 18th. In
+    // 1969, the 14th a Sunday, the books of 1962 give the latest days, the 24th to the 27th.
+    {"SeptemberEmbersTheDayAfterTheHolyCross", Feast::QuatreTempsDeSeptembre, 1909,
+     Calendar::Gregorian, QDate(1909, 9, 15)},
+    {"SeptemberEmbersAfterTheThirdSunday", Feast::QuatreTempsDeSeptembre, 1969, Calendar::Gregorian,
+     QDate(1969, 9, 24)},
+    {"SeptemberEmbersGoneWithTheReform", Feast::QuatreTempsDeSeptembre, 1970, Calendar::Gregorian,
+     std::nullopt},
+    {"SeptuagesimaLastKept", Feast::Septuagesime, 1969, Calendar::Gregorian, QDate(1969, 2, 2)},
+    {"SeptuagesimaGone", Feast::Septuagesime, 1970, Calendar::Gregorian, std::nullopt},
+    // Corpus Christi on its Thursday until the indult of 1802, then on the Sunday.
+    {"CorpusChristiThursday1801", Feast::FeteDieu, 1801, Calendar::Gregorian, QDate(1801, 6, 4)},
+    {"CorpusChristiSunday1802", Feast::FeteDieu, 1802, Calendar::Gregorian, QDate(1802, 6, 20)},
+    {"SacredHeartBefore1856", Feast::SacreCoeur, 1855, Calendar::Gregorian, std::nullopt},
+    {"SacredHeart1856", Feast::SacreCoeur, 1856, Calendar::Gregorian, QDate(1856, 5, 30)},
+    {"Advent2009", Feast::Avent, 2009, Calendar::Gregorian, QDate(2009, 11, 29)},
+    // Julian Advent 2009: the Sunday of Julian 27 November to 3 December, Julian 30 November.
+    {"JulianAdvent2009", Feast::Avent, 2009, Calendar::Julian, QDate(2009, 12, 13)},
+};
+
+class KnownDaysTest : public testing::TestWithParam<KnownDay>
+{
+};
+
+TEST_P(KnownDaysTest, FallsOnItsPublishedDate)
+{
+    const KnownDay &row = GetParam();
+    EXPECT_EQ(YearFeastDays(row.year, row.calendar).day(row.feast), row.first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycle, KnownDaysTest, testing::ValuesIn(KnownDays),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct TypedName {
+    const char *name;
+    const char16_t *typed;
+    std::optional<Feast> feast;
+};
+
+const TypedName TypedNames[] = {
+    {"Word", u"fete-dieu", Feast::FeteDieu},
+    {"NameWithAccentsAndCapitals", u"Fête-Dieu", Feast::FeteDieu},
+    {"Shouted", u"QUASIMODO", Feast::Quasimodo},
+    {"Ligatures", u"Sacré-Cœur", Feast::SacreCoeur},
+    {"LigatureAE", u"Lætare", Feast::Laetare},
+    {"BlanksForHyphens", u"  fête des mères ", Feast::FeteDesMeres},
+    {"ApostropheAndAnEarlierEraName", u"Dimanche de la Passion", Feast::CinquiemeDimancheDeCareme},
+    {"SummaryWithApostrophe", u"1er dimanche de l'Avent", Feast::Avent},
+    {"DecomposedAccent", u"Trinite\u0301", Feast::Trinite},
+    {"FullWidthLetters", u"ＡＶＥＮＴ", Feast::Avent},
+    {"Unknown", u"carnaval", std::nullopt},
+    {"Empty", u"", std::nullopt},
+    {"OnlyPunctuation", u"--", std::nullopt},
+};
+
+class TypedNamesTest : public testing::TestWithParam<TypedName>
+{
+};
+
+TEST_P(TypedNamesTest, NameTheirDay)
+{
+    EXPECT_EQ(FeastNamed(GetParam().typed), GetParam().feast);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycle, TypedNamesTest, testing::ValuesIn(TypedNames),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CycleLines, SpansAndEmberDaysHaveALineForTheirDays)
+{
+    const FeastDays gregorian = YearFeastDays(2009, Calendar::Gregorian);
+    const QString rogations =
+        QStringLiteral("\n    du lundi 18 mai 2009\n    au mercredi 20 mai 2009");
+    EXPECT_EQ(FeastLine(Feast::Rogations, gregorian, QDate(2009, 5, 19), French),
+              QStringLiteral("  Les Rogations sont") + rogations);
+    EXPECT_EQ(FeastLine(Feast::Rogations, gregorian, QDate(2009, 5, 21), French),
+              QStringLiteral("  Les Rogations étaient") + rogations);
+    EXPECT_EQ(FeastLine(Feast::Rogations, gregorian, QDate(2009, 5, 17), French),
+              QStringLiteral("  Les Rogations seront") + rogations);
+    EXPECT_EQ(FeastLine(Feast::QuatreTempsDeCareme, YearFeastDays(1700, Calendar::Julian),
+                        QDate(2009, 4, 15), French),
+              u"  Les Quatre-Temps de Carême étaient\n"
+              u"    le mercredi 21 février 1700  (03/03/1700),\n"
+              u"    le vendredi 23 février 1700  (05/03/1700)\n"
+              u"    et le samedi 24 février 1700  (06/03/1700)");
+    EXPECT_EQ(FeastLine(Feast::Septuagesime, YearFeastDays(1970, Calendar::Gregorian),
+                        QDate(2009, 4, 15), French),
+              std::nullopt);
+}
+
+TEST(CycleLines, TheNamesFollowTheEra)
+{
+    const QDate today(2009, 4, 15);
+    EXPECT_EQ(FeastLine(Feast::CinquiemeDimancheDeCareme, YearFeastDays(1969, Calendar::Gregorian),
+                        today, French),
+              u"  Le Dimanche de la Passion était le dimanche 23 mars 1969");
+    EXPECT_EQ(FeastLine(Feast::CinquiemeDimancheDeCareme, YearFeastDays(1970, Calendar::Gregorian),
+                        today, French),
+              u"  Le 5e dimanche de Carême était le dimanche 15 mars 1970");
+}
+
+TEST(CycleLines, DaysOfOneDateKeepTheTablesOrder)
+{
+    // 7 June 2009: the Trinity and the Fête des Mères.
+    const QList<Feast> ordered =
+        KeptInDateOrder(LatinCycle, YearFeastDays(2009, Calendar::Gregorian));
+    const qsizetype trinity = ordered.indexOf(Feast::Trinite);
+    EXPECT_EQ(ordered.value(trinity + 1), Feast::FeteDesMeres);
+    EXPECT_EQ(ordered.value(trinity + 2), Feast::FeteDieu);
+    EXPECT_FALSE(ordered.contains(Feast::Septuagesime));
+}
+
+struct KnownStatus {
+    const char *name;
+    qint16 year;
+    std::initializer_list<Feast> feasts;
+    const char16_t *end;
+};
+
+// Julian 1700: Mardi-Gras on Julian 13 February is 23 February (10 days), Easter on Julian
+// 31 March is 11 April (11 days). Julian 2600: Mardi-Gras on the Julian 29 February, the
+// Gregorian 18 March.
+const KnownStatus KnownStatuses[] = {
+    {"OneCountBeforeTheLeapDay",
+     1700,
+     {Feast::MardiGras, Feast::JourDesCendres},
+     u"soit 10 jours plus tard."},
+    {"OneCountAfterIt", 1700, {Feast::Paques}, u"soit 11 jours plus tard."},
+    {"BothCountsAcrossIt",
+     1700,
+     {Feast::MardiGras, Feast::Paques},
+     u"soit 10 jours plus tard jusqu'au 28 février, 11 ensuite."},
+    {"OnTheLeapDayItself",
+     2600,
+     {Feast::MardiGras},
+     u"soit 17 jours plus tard jusqu'au 28 février, 18 ensuite ; le 29 février julien est le 18 "
+     u"mars."},
+    {"WindowYearsAsEver", 2100, {Feast::MardiGras, Feast::Pentecote}, u"soit 14 jours plus tard."},
+};
+
+class KnownStatusTest : public testing::TestWithParam<KnownStatus>
+{
+};
+
+TEST_P(KnownStatusTest, IsTrueOfEveryLine)
+{
+    const KnownStatus &row = GetParam();
+    const QList<Feast> feasts(row.feasts);
+    const std::optional<QString> status =
+        StatusText(feasts, YearFeastDays(row.year, Calendar::Julian), French);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->endsWith(QString::fromUtf16(row.end))) << status->toStdString();
+    EXPECT_FALSE(StatusText(feasts, YearFeastDays(row.year, Calendar::Gregorian), French));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycle, KnownStatusTest, testing::ValuesIn(KnownStatuses),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
