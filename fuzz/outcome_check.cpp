@@ -70,18 +70,8 @@ bool IsLineBreak(char32_t c)
 // that make one character of several (an emoji sequence, a region's flag).
 bool MayStandAsTyped(char32_t c)
 {
-    if (c == 0x200C || c == 0x200D || (c >= 0xE0020 && c <= 0xE007F))
-        return true;
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Other_Surrogate:
-        return false;
-    default:
-        return true;
-    }
+    return c == 0x200C || c == 0x200D || (c >= 0xE0020 && c <= 0xE007F) ||
+           !Expected::IsShownByAMark(c);
 }
 
 // Where the echo of `typed` may end: after 40 characters as the user sees them, or inside the

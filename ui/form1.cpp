@@ -110,9 +110,9 @@ QString YearBoxStyleSheet(const Layout::Control &control)
         .arg(QColor(Layout::YearBoxFocusFrame).name());
 }
 
-// A button that Return and Enter press, as Space does, while it has the focus. It is no default
-// button: a focused auto-default button would tell screen readers it is the window's default one,
-// which Return in the year box would press.
+// A button that Return and Enter press, as Space does, while it has the focus. It is no
+// auto-default button: a focused one tells screen readers it is the window's default button, and
+// the window has none.
 class CommandButton : public QPushButton
 {
 public:

@@ -87,5 +87,16 @@ inline constexpr std::array<Control, 6> ResultLabels{Label3, Label4, Label5,
 // The order in which "Rafraîchir" empties them, as places in ResultLabels: top to bottom, but
 // Pentecost (Label8) before the Ascension (Label7), as the window's design has it.
 inline constexpr std::array<std::size_t, ResultLabels.size()> EmptyingOrder{0, 1, 2, 3, 5, 4};
+static_assert(
+    [] {
+        std::array<bool, ResultLabels.size()> emptied{};
+        for (const std::size_t index : EmptyingOrder) {
+            if (index >= emptied.size() || emptied[index])
+                return false;
+            emptied[index] = true;
+        }
+        return true;
+    }(),
+    "Rafraîchir empties each result label once");
 
 } // namespace Layout

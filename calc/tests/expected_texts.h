@@ -5,6 +5,7 @@
 // The program's texts as the tests expect them, written out here once and never taken from the
 // program's own constants, so that a wrong text in the program fails the tests.
 
+#include <QChar>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -24,6 +25,24 @@ inline const QString RejectionRange =
 inline const QString RejectionSecondLine =
     QStringLiteral("Ou bien la valeur n'est pas numérique. - Revoir");
 inline const QString RejectionEnd = RejectionRange + QStringLiteral("\r\n") + RejectionSecondLine;
+
+// Whether the window's echo shows a typed character by a visible mark rather than as it is: the
+// controls, format characters, line and paragraph separators and lone surrogates of Unicode's
+// general categories Cc, Cf, Zl, Zp and Cs, which would show nothing or act on the text around
+// them.
+inline bool IsShownByAMark(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Surrogate:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // The window's rejection message around an echo written out by the test, as the box shows it
 // (between U+2068 and U+2069, marks and all), with its "\r\n" between the two lines.

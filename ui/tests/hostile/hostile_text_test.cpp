@@ -107,16 +107,7 @@ bool ShownInTheFontAlone(const QString &typed, const QFont &font)
     const QRawFont file = QRawFont::fromFont(font);
     const QList<uint> codePoints = typed.toUcs4();
     return std::all_of(codePoints.begin(), codePoints.end(), [&file](uint c) {
-        switch (QChar::category(char32_t(c))) {
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-        case QChar::Other_Surrogate:
-            return true;
-        default:
-            return file.supportsCharacter(c);
-        }
+        return Expected::IsShownByAMark(char32_t(c)) || file.supportsCharacter(c);
     });
 }
 
