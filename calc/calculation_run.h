@@ -8,7 +8,6 @@
 #include "year_text.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QString>
 
 #include <optional>

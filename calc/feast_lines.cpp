@@ -148,7 +148,7 @@ std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today
     const bool civilDayBeside = FactsOf(days.calendar).civilDayBeside;
     // The long date of a day, and the civil one beside it.
     const auto dated = [&](QDate day) -> QString {
-        const QString date = regional.toString(day, QLocale::LongFormat, numbering);
+        QString date = regional.toString(day, QLocale::LongFormat, numbering);
         if (!civilDayBeside)
             return date;
         const QString civil = civilForm == QLocale::ShortFormat ? ShortDateText(day, regional)

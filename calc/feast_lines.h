@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
-#include "calendars.h"
 #include "feasts.h"
 
+#include <QCalendar>
 #include <QDate>
 #include <QList>
 #include <QLocale>

@@ -4,7 +4,7 @@
 
 // Every French text of the command line that is not one of the window's, each written once.
 
-#include "calculation_run.h"
+#include "year_text.h"
 
 #include <QString>
 

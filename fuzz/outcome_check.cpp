@@ -260,7 +260,7 @@ QString CheckOutcome(const QString &typed, const CalendarOption &option, QDate t
             return QStringLiteral("status line after a refused year");
         return CheckRejection(typed, *rejection);
     }
-    const FeastTexts &texts = std::get<FeastTexts>(outcome);
+    const auto &texts = std::get<FeastTexts>(outcome);
     if (texts.statusLine != (julian ? texts.status : std::optional(Expected::StatusAfterGregorian)))
         return QStringLiteral("status line after a computed year");
     const bool anyDigit =

@@ -228,7 +228,7 @@ public:
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return int(readChildren().indexOf(const_cast<QAccessibleInterface *>(child)));
+        return int(readChildren().indexOf(child));
     }
 
 private:

@@ -214,7 +214,7 @@ void Form1::createBanner()
     LeaveOutOfReadingOrder(client_, banner);
 
     explanation_ = PlaceLabel(client_, Layout::Label1, Qt::AlignLeft, true);
-    QWidget *line = Place<QWidget>(client_, Layout::Line1);
+    auto *line = Place<QWidget>(client_, Layout::Line1);
     line->setAccessibleName(AccessibleTexts::Separator);
     LeaveOutOfReadingOrder(client_, line);
 }

@@ -14,7 +14,6 @@
 #include "regional_settings.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QMainWindow>
 #include <QString>
 

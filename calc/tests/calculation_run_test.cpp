@@ -88,7 +88,7 @@ TEST_P(TypedYearTest, AcceptedOrRejectedByTheRules)
     const CalculationOutcome outcome = RunOn(text);
     if (row.year == 0) {
         ASSERT_TRUE(std::holds_alternative<Rejection>(outcome));
-        const Rejection &rejection = std::get<Rejection>(outcome);
+        const auto &rejection = std::get<Rejection>(outcome);
         EXPECT_EQ(rejection.message, Expected::RejectionShowing(Isolated(text)));
         EXPECT_EQ(rejection.title, QStringLiteral(" Saisie erronée de l'Année."));
         EXPECT_EQ(rejection.reason, row.reason);
@@ -118,7 +118,7 @@ TEST(CalculationRun, ComputedOutcomeCarriesEveryText)
 {
     const CalculationOutcome outcome = RunOn(QStringLiteral("2009"), JulianOption());
     ASSERT_TRUE(std::holds_alternative<FeastTexts>(outcome));
-    const FeastTexts &texts = std::get<FeastTexts>(outcome);
+    const auto &texts = std::get<FeastTexts>(outcome);
     EXPECT_EQ(texts.header, QStringLiteral("Calendrier Julien - Année :  2009"));
     EXPECT_EQ(texts.feastLines[2],
               QStringLiteral("  Pâques sera le dimanche 6 avril 2009  (19/04/2009)"));
@@ -344,7 +344,7 @@ TEST(CalculationRun, RandomTextsGiveAClearOutcome)
         if (const auto *rejection = std::get_if<Rejection>(&outcome)) {
             EXPECT_EQ(rejection->message, Expected::RejectionShowing(IsolatedEcho(text)));
         } else {
-            const FeastTexts &texts = std::get<FeastTexts>(outcome);
+            const auto &texts = std::get<FeastTexts>(outcome);
             const int year = texts.header.section(u' ', -1).toInt();
             EXPECT_GE(year, WindowYears.first) << text.toStdString();
             EXPECT_LE(year, WindowYears.last) << text.toStdString();

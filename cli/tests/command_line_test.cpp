@@ -681,8 +681,11 @@ const HostileEcho HostileEchoes[] = {
     {"C1 control sequence introducer U+009B", "\xc2\x9b", "\\x9B"},
     {"line separator U+2028", "\xe2\x80\xa8", "\\u{2028}"},
     {"paragraph separator U+2029", "\xe2\x80\xa9", "\\u{2029}"},
+    // The unclosed direction controls are the inputs of the test, written as escapes.
+    // NOLINTBEGIN(misc-misleading-bidirectional)
     {"right-to-left override U+202E", "\xe2\x80\xae", "\\u{202E}"},
     {"right-to-left isolate U+2067", "\xe2\x81\xa7", "\\u{2067}"},
+    // NOLINTEND(misc-misleading-bidirectional)
     {"Arabic letter mark U+061C", "\xd8\x9c", "\\u{061C}"},
     {"left-to-right mark U+200E", "\xe2\x80\x8e", "\\u{200E}"},
     {"byte order mark U+FEFF", "\xef\xbb\xbf", "\\u{FEFF}"},

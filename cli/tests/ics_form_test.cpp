@@ -173,7 +173,8 @@ TEST(IcsUids, TheTwoCalendarsNeverShareOne)
             ++events;
         }
     }
-    EXPECT_EQ(events, 2 * (WindowYears.last - WindowYears.first + 1) * qsizetype(Feasts.size()));
+    EXPECT_EQ(events,
+              qsizetype(2) * (WindowYears.last - WindowYears.first + 1) * qsizetype(Feasts.size()));
     EXPECT_EQ(uids.size(), events);
 }
 

@@ -68,6 +68,7 @@ class BoxAnswerer : public QObject
 public:
     explicit BoxAnswerer(BoxChoice choice = PressFirst());
     ~BoxAnswerer() override;
+    Q_DISABLE_COPY_MOVE(BoxAnswerer)
 
     // Every box answered so far, in order.
     const std::vector<AnsweredBox> &answered() const { return answered_; }

@@ -508,7 +508,7 @@ void Form1AccessibilityTest::calculationAnnouncesItsLines()
     // new line.
     QCOMPARE(NameChanges(), announced);
     for (int i = 0; i < announced.size(); ++i) {
-        QLabel *label = control<QLabel>(announced[i].toLatin1().constData());
+        auto *label = control<QLabel>(announced[i].toLatin1().constData());
         QCOMPARE(NamesAnnounced()[i],
                  QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name));
     }

@@ -321,7 +321,7 @@ private slots:
     void quitCommandsCloseTheWindow()
     {
         QFETCH(QString, how);
-        QAction *quitEntry = window_->findChild<QAction *>("mnQuitter");
+        auto *quitEntry = window_->findChild<QAction *>("mnQuitter");
         QVERIFY(quitEntry != nullptr);
         QVERIFY(EndsTheProgram([&] {
             if (how == QLatin1String("Command4"))

@@ -27,7 +27,7 @@ using Expected::WarningButtons;
 
 void Trigger(Form1 &window, const char *entry)
 {
-    QAction *action = window.findChild<QAction *>(entry);
+    auto *action = window.findChild<QAction *>(entry);
     QVERIFY(action != nullptr);
     action->trigger();
 }

@@ -264,7 +264,7 @@ void SoakTest::perform(Action action)
         QTest::keyClick(yearBox_, Qt::Key_V, Qt::ControlModifier);
         break;
     case Action::Backspace:
-        for (quint32 i = random_.bounded(1, 4); i > 0; --i)
+        for (int i = random_.bounded(1, 4); i > 0; --i)
             QTest::keyClick(yearBox_, Qt::Key_Backspace);
         break;
     case Action::ClickGregorian:
@@ -359,7 +359,7 @@ void SoakTest::calculate(const CalendarOption &option, QAbstractButton *button, 
         if (!QTest::qWaitForWindowActive(window_.get()) || QApplication::focusWidget() != yearBox_)
             fail(QStringLiteral("the window did not take the focus back after the box"));
     } else {
-        const FeastTexts &texts = std::get<FeastTexts>(outcome);
+        const auto &texts = std::get<FeastTexts>(outcome);
         expectBoxes(boxes, 0, {}, {});
         expectedResults_ = ResultsOf(texts);
         if (texts.status)
