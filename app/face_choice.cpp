@@ -87,21 +87,20 @@ bool IsDisplayNamed(const QStringList &arguments)
     return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 }
 
-std::vector<QByteArray> ToolkitArguments(int argc, char *argv[])
+std::vector<QByteArray> ToolkitArguments(char *argv[], const QStringList &arguments)
 {
-    std::vector<QByteArray> arguments;
-    for (int i = 0; i < argc; ++i) {
-        const QByteArray argument(argv[i]);
-        const qsizetype equals = argument.indexOf('=');
-        if (i > 0 && argument.startsWith('-') && equals > 0) {
-            const ToolkitOption option = Split(QString::fromLocal8Bit(argument));
-            if (ValueOptions.contains(option.name) && !JoinedOnlyOptions.contains(option.name)) {
-                arguments.push_back('-' + option.name.toLocal8Bit());
-                arguments.push_back(argument.mid(equals + 1));
-                continue;
-            }
+    std::vector<QByteArray> handed{QByteArray(argv[0])};
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QByteArray given(argv[i + 1]);
+        const ToolkitOption option = Split(arguments[i]);
+        if (arguments[i].startsWith(u'-') && option.hasValue &&
+            ValueOptions.contains(option.name) && !JoinedOnlyOptions.contains(option.name)) {
+            // The name is one of the options above, plain ASCII; the value stays as given.
+            handed.push_back('-' + option.name.toLatin1());
+            handed.push_back(given.mid(given.indexOf('=') + 1));
+        } else {
+            handed.push_back(given);
         }
-        arguments.push_back(argument);
     }
-    return arguments;
+    return handed;
 }

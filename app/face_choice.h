@@ -21,7 +21,8 @@ bool IsWindowUse(const QStringList &arguments);
 // or an X11 or Wayland display named by -display or in the environment.
 bool IsDisplayNamed(const QStringList &arguments);
 
-// The program's arguments (`argv[0]` first) as the window hands them to the toolkit: each
-// toolkit option given as "-name=value" becomes the two words "-name" "value", which is the
-// form Qt reads ("-platform=offscreen" and "-display=:0" it would silently ignore).
-std::vector<QByteArray> ToolkitArguments(int argc, char *argv[]);
+// The program's arguments as the window hands them to the toolkit: `argv[0]`, then those after
+// it, whose text ProgramArguments gave as `arguments`, in their bytes as given; each toolkit
+// option given as "-name=value" becomes the two words "-name" "value", which is the form Qt
+// reads ("-platform=offscreen" and "-display=:0" it would silently ignore).
+std::vector<QByteArray> ToolkitArguments(char *argv[], const QStringList &arguments);

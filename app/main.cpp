@@ -16,5 +16,5 @@ int main(int argc, char *argv[])
         return RunCommandLine(arguments);
     if (!IsDisplayNamed(arguments))
         return ReportStartFailure(StartFailures::NoDisplay);
-    return RunWindow(argc, argv);
+    return RunWindow(argv, arguments);
 }

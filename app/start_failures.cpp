@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "start_failures.h"
 
-#include "output.h"
+#include "program_output.h"
 
 int ReportStartFailure(const QString &problem)
 {

@@ -8,7 +8,6 @@
 #include "start_failures.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QStringList>
 
 #include <cstdlib>
@@ -38,5 +37,5 @@ extern "C" Q_DECL_EXPORT int DorvixWindowMain(int &argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVIX_APP_ID));
     Form1 window(DesktopEnvironment(ExecutableFolder()));
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

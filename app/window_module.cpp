@@ -17,6 +17,8 @@
 namespace
 {
 
+// Qt calls a plain function as its message handler: the handler it replaces can only be found here.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 QtMessageHandler QtOwnHandler = nullptr;
 
 // A display that is named but cannot be reached (a DISPLAY whose server is gone, a Wayland
@@ -33,23 +35,26 @@ void ReportUnreachableDisplay(QtMsgType type, const QMessageLogContext &context,
 
 } // namespace
 
-int RunWindow(int argc, char **argv)
+int RunWindow(char *argv[], const QStringList &arguments)
 {
     using WindowMain = int (*)(int &, char **);
     // The module's path from the executable's folder is the same wherever both are installed.
     QLibrary module(
         QDir::cleanPath(QDir(ExecutableFolder()).filePath(QStringLiteral(DORVIX_WINDOW_MODULE))));
+    // A symbol comes as a function of no arguments, to be cast to its own type.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     const auto windowMain = reinterpret_cast<WindowMain>(module.resolve("DorvixWindowMain"));
     if (!windowMain)
         return ReportStartFailure(StartFailures::WindowNotLoaded.arg(module.errorString()));
 
     // The toolkit keeps them for the application's life, which ends before this returns.
-    std::vector<QByteArray> arguments = ToolkitArguments(argc, argv);
+    std::vector<QByteArray> handed = ToolkitArguments(argv, arguments);
     std::vector<char *> toolkitArgv;
-    for (QByteArray &argument : arguments)
+    toolkitArgv.reserve(handed.size() + 1);
+    for (QByteArray &argument : handed)
         toolkitArgv.push_back(argument.data());
     toolkitArgv.push_back(nullptr);
-    int toolkitArgc = int(arguments.size());
+    int toolkitArgc = int(handed.size());
 
     QtOwnHandler = qInstallMessageHandler(ReportUnreachableDisplay);
     return windowMain(toolkitArgc, toolkitArgv.data());

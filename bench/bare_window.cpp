@@ -27,5 +27,5 @@ int main(int argc, char *argv[])
     window.setCentralWidget(client);
     window.resize(630, 465 + window.menuBar()->sizeHint().height());
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

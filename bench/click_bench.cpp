@@ -59,7 +59,7 @@ void BM_Click(benchmark::State &state, const char *buttonName, Until until)
     Window window;
     QPushButton *button = window.button(buttonName);
     int year = WindowYears.first;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const QString yearText = QString::number(year);
         window.yearBox->setText(yearText);
         QCoreApplication::processEvents();
@@ -94,7 +94,7 @@ void BM_ClickRejected(benchmark::State &state, const char *buttonName, const QSt
     // Closes each box with its first button, as a user would, noting when it was shown.
     BoxAnswerer answerer;
     window.yearBox->setText(*typed);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const Clock::time_point start = Clock::now();
         QTest::mouseClick(button, Qt::LeftButton);
         const std::vector<AnsweredBox> boxes = answerer.takeAnswered();
@@ -115,7 +115,7 @@ BENCHMARK_CAPTURE(BM_ClickRejected, GregorianMegabyte, "Command1", &MegabyteRefu
 // What start-up spends on Qt's French translation: loading and installing it.
 void BM_InstallQtTranslation(benchmark::State &state)
 {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QTranslator *translator = InstallQtTranslation(*qApp);
         if (!translator) {
             state.SkipWithError("Qt's French translation is missing");
@@ -126,7 +126,9 @@ void BM_InstallQtTranslation(benchmark::State &state)
 }
 BENCHMARK(BM_InstallQtTranslation);
 
-// The offscreen platform warns each time a box is laid out; that says nothing here.
+// The offscreen platform warns each time a box is laid out; that says nothing here. Qt calls a
+// plain function as its message handler: the handler it replaces can only be found here.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 QtMessageHandler OtherMessages = nullptr;
 void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {

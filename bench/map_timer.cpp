@@ -112,7 +112,10 @@ std::optional<long> WindowPid(Display *display, Window window)
     if (XGetWindowProperty(display, window, netPid, 0, 1, False, XA_CARDINAL, &type, &format,
                            &count, &after, &value) == Success &&
         value != nullptr && format == 32 && count == 1) {
-        pid = *reinterpret_cast<long *>(value);
+        // A property of format 32 comes as an array of long.
+        long first = 0;
+        std::memcpy(&first, value, sizeof first);
+        pid = first;
     }
     if (value != nullptr)
         XFree(value);

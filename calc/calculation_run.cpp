@@ -5,6 +5,10 @@
 #include "calendars.h"
 #include "feasts.h"
 
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+
 namespace
 {
 
@@ -17,40 +21,65 @@ const QString RejectionSecondLine =
 const QString RejectionLineBreak = QStringLiteral("\r\n");
 const QString RejectionTitle = QStringLiteral(" Saisie erronée de l'Année.");
 
-Rejection RejectionFor(const QString &yearText, RejectionReason reason)
-{
-    return {RejectionStart + IsolatedEcho(yearText) + RejectionRange + RejectionLineBreak +
-                RejectionSecondLine,
-            RejectionTitle, reason};
-}
-
-// Where an echo of `typed` stops: after EchoedCharacters code points, or at its end.
-qsizetype EchoEnd(const QString &typed)
-{
-    qsizetype end = 0;
-    for (qsizetype characters = 0; end < typed.size() && characters < EchoedCharacters;
-         ++characters) {
-        const bool pair = typed[end].isHighSurrogate() && end + 1 < typed.size() &&
-                          typed[end + 1].isLowSurrogate();
-        end += pair ? 2 : 1;
-    }
-    return end;
-}
+// The status line once a calendar whose row says so has run, whatever the outcome.
+const QString InstructionAfterRun = QStringLiteral("Choisissez une Option de Calcul ...");
 
 constexpr char16_t Ellipsis = u'…';
 // A line break shown as a character: the box keeps its two lines.
 constexpr char16_t LineBreakMark = u'↵';
+constexpr char16_t FirstStrongIsolate = 0x2068, PopDirectionalIsolate = 0x2069;
+constexpr char32_t ZeroWidthNonJoiner = 0x200C, ZeroWidthJoiner = 0x200D;
+// The tag characters that follow a black flag to name a region ("gbsct", then CANCEL TAG).
+constexpr char32_t FirstTag = 0xE0020, LastTag = 0xE007F;
 
-// The directional formatting characters of Unicode's bidirectional algorithm.
-constexpr char16_t LeftToRightEmbedding = 0x202A, RightToLeftEmbedding = 0x202B,
-                   PopDirectionalFormatting = 0x202C, LeftToRightOverride = 0x202D,
-                   RightToLeftOverride = 0x202E, LeftToRightIsolate = 0x2066,
-                   RightToLeftIsolate = 0x2067, FirstStrongIsolate = 0x2068,
-                   PopDirectionalIsolate = 0x2069;
+// The start of a typed text that can hold the echo, so that a pasted megabyte is never searched
+// whole: EchoedCharacters characters of at most LongestEchoedCharacter code points, each at most
+// two code units, and the code unit after them, on which the last boundary depends.
+constexpr qsizetype LongestEcho = EchoedCharacters * LongestEchoedCharacter * 2 + 1;
 
-bool BreaksTheLine(QChar c)
+// One code point of a text: a surrogate pair, or a single code unit (a lone surrogate included).
+struct CodePoint {
+    char32_t value;
+    qsizetype units;
+};
+
+CodePoint CodePointAt(QStringView text, qsizetype i)
 {
-    switch (c.unicode()) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(text[i], text[i + 1]), 2};
+    return {text[i].unicode(), 1};
+}
+
+// The characters of `typed` that an echo repeats, as the user sees them, each given to `take` in
+// order; whether the text goes on beyond them.
+template <typename Take> bool ForEachEchoedCharacter(const QString &typed, Take take)
+{
+    const QStringView start = QStringView(typed).first(std::min(typed.size(), LongestEcho));
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, start);
+    qsizetype from = 0;
+    for (qsizetype count = 0; count < EchoedCharacters && from < start.size(); ++count) {
+        qsizetype to = boundaries.toNextBoundary();
+        // After a lone high surrogate, Qt's finder can put a boundary between the two halves of
+        // the pair that follows: a character never ends inside a code point.
+        while (to < start.size() && start[to - 1].isHighSurrogate() && start[to].isLowSurrogate())
+            to = boundaries.toNextBoundary();
+        qsizetype end = from;
+        qsizetype codePoints = 0;
+        while (end < to && codePoints < LongestEchoedCharacter) {
+            end += CodePointAt(start, end).units;
+            ++codePoints;
+        }
+        take(start.sliced(from, end - from));
+        from = end;
+        if (end < to)
+            break; // a character longer than any a keyboard gives ends the echo
+    }
+    return from < typed.size();
+}
+
+bool BreaksTheLine(char32_t c)
+{
+    switch (c) {
     case u'\n':
     case u'\r':
     case u'\v':
@@ -60,68 +89,101 @@ bool BreaksTheLine(QChar c)
         return true;
     default:
         // Paragraph separators (U+2029, and U+001C..U+001E) end the bidirectional paragraph.
-        return c.direction() == QChar::DirB;
+        return QChar::direction(c) == QChar::DirB;
     }
+}
+
+// Whether a code point would show nothing, or act on the text around it, if shown as it is:
+// controls, format characters (direction controls and marks, zero-width characters, the byte
+// order mark, ...), line and paragraph separators, and a lone half of a surrogate pair.
+bool IsInvisible(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Surrogate:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether an invisible code point at `at` of a character of `count` code points belongs to the
+// character shown: a joiner between two of its parts (an emoji sequence), or a tag after its base
+// (the flag of a region).
+bool PartOfTheCharacter(char32_t c, qsizetype at, qsizetype count)
+{
+    if (c == ZeroWidthJoiner || c == ZeroWidthNonJoiner)
+        return at > 0 && at + 1 < count;
+    return c >= FirstTag && c <= LastTag && at > 0;
+}
+
+// A code point as its code: "‹U+200B›".
+QString CodeMark(char32_t c)
+{
+    return QStringLiteral("‹U+%1›").arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'));
+}
+
+// One character of the echo as the window's message shows it.
+void AppendShown(QStringView character, QString &shown)
+{
+    QList<CodePoint> codePoints;
+    for (qsizetype i = 0; i < character.size(); i += codePoints.constLast().units)
+        codePoints.append(CodePointAt(character, i));
+    qsizetype offset = 0;
+    for (qsizetype at = 0; at < codePoints.size(); offset += codePoints[at++].units) {
+        const char32_t c = codePoints[at].value;
+        if (BreaksTheLine(c)) {
+            // CR LF is one line break, and one character.
+            if (c != u'\r' || at + 1 == codePoints.size() || codePoints[at + 1].value != u'\n')
+                shown += LineBreakMark;
+        } else if (IsInvisible(c) && !PartOfTheCharacter(c, at, codePoints.size())) {
+            shown += CodeMark(c);
+        } else {
+            shown += character.sliced(offset, codePoints[at].units);
+        }
+    }
+}
+
+Rejection RejectionFor(const QString &yearText, RejectionReason reason,
+                       const std::optional<QString> &statusLine)
+{
+    return {RejectionStart + IsolatedEcho(yearText) + RejectionRange + RejectionLineBreak +
+                RejectionSecondLine,
+            RejectionTitle, reason, statusLine};
+}
+
+// What the window's status line shows once a run of `calendar` is over: `note` is the
+// calendar's note on its computed lines, nothing for a refused year.
+std::optional<QString> StatusLineAfterRun(Calendar calendar, const std::optional<QString> &note)
+{
+    switch (FactsOf(calendar).statusAfterRun) {
+    case StatusAfterRun::Instruction:
+        return InstructionAfterRun;
+    case StatusAfterRun::CalendarNote:
+        return note;
+    }
+    return note;
 }
 
 } // namespace
 
 QString EchoedText(const QString &typed)
 {
-    const qsizetype end = EchoEnd(typed);
-    return end < typed.size() ? typed.first(end) + Ellipsis : typed;
+    QString echo;
+    const bool cut = ForEachEchoedCharacter(typed, [&echo](QStringView c) { echo += c; });
+    return cut ? echo + Ellipsis : echo;
 }
 
 QString IsolatedEcho(const QString &typed)
 {
-    const qsizetype end = EchoEnd(typed);
     QString shown(FirstStrongIsolate);
-    // What closes each embedding, override or isolate the text has opened, innermost last.
-    QList<char16_t> closers;
-    for (qsizetype i = 0; i < end; ++i) {
-        const QChar c = typed[i];
-        if (BreaksTheLine(c)) {
-            if (c == u'\r' && i + 1 < end && typed[i + 1] == u'\n')
-                ++i;
-            shown += LineBreakMark;
-            continue;
-        }
-        switch (c.unicode()) {
-        case LeftToRightEmbedding:
-        case RightToLeftEmbedding:
-        case LeftToRightOverride:
-        case RightToLeftOverride:
-            closers.append(PopDirectionalFormatting);
-            break;
-        case LeftToRightIsolate:
-        case RightToLeftIsolate:
-        case FirstStrongIsolate:
-            closers.append(PopDirectionalIsolate);
-            break;
-        case PopDirectionalFormatting:
-            // One that closes nothing of the text's is ignored by the algorithm.
-            if (!closers.isEmpty() && closers.constLast() == PopDirectionalFormatting)
-                closers.removeLast();
-            break;
-        case PopDirectionalIsolate:
-            if (!closers.contains(PopDirectionalIsolate)) {
-                // It would close the echo's own isolate: it closes an empty one instead.
-                shown += FirstStrongIsolate;
-                break;
-            }
-            // It closes the text's innermost isolate and whatever was opened inside it.
-            while (closers.takeLast() != PopDirectionalIsolate)
-                shown += PopDirectionalFormatting;
-            break;
-        default:
-            break;
-        }
-        shown += c;
-    }
-    while (!closers.isEmpty())
-        shown += closers.takeLast();
+    const bool cut =
+        ForEachEchoedCharacter(typed, [&shown](QStringView c) { AppendShown(c, shown); });
     shown += PopDirectionalIsolate;
-    return end < typed.size() ? shown + Ellipsis : shown;
+    return cut ? shown + Ellipsis : shown;
 }
 
 CalculationOutcome RunCalculation(const QString &yearText, const CalendarOption &option,
@@ -129,7 +191,13 @@ CalculationOutcome RunCalculation(const QString &yearText, const CalendarOption 
 {
     const YearReading reading = ReadYear(yearText, regional.numbers, WindowYears);
     if (const auto *reason = std::get_if<RejectionReason>(&reading))
-        return RejectionFor(yearText, *reason);
-    return FeastLines(YearFeastDays(std::get<qint16>(reading), option.calendar), now.date(),
-                      regional.dates);
+        return RejectionFor(yearText, *reason, StatusLineAfterRun(option.Calendar, {}));
+    const QDate today = now.date();
+    FeastTexts texts = FeastLines(YearFeastDays(std::get<qint16>(reading), option.Calendar), today,
+                                  regional.dates);
+    for (std::size_t i = 0; i < MovableFeasts.size(); ++i)
+        texts.spokenLines[i] =
+            *FeastLine(MovableFeasts[i], texts.days, today, regional.dates, QLocale::LongFormat);
+    texts.statusLine = StatusLineAfterRun(option.Calendar, texts.status);
+    return texts;
 }

@@ -44,6 +44,15 @@ enum class EasterRule {
     FixedConstants,
 };
 
+// What the window's status line shows once a run of a calendar is over.
+enum class StatusAfterRun {
+    // The instruction to choose a calculation, whether the year was computed or refused.
+    Instruction,
+    // The calendar's note on its lines (FeastTexts::status); a refused year leaves the line as
+    // it was.
+    CalendarNote,
+};
+
 // What the program says and does with one calendar, wherever it names it.
 struct CalendarFacts {
     Calendar calendar;
@@ -81,27 +90,29 @@ struct CalendarFacts {
     // its civil days (the Fête des Mères) kept. France's days off and civil days follow the
     // civil (Gregorian) calendar.
     bool frenchCivilDays;
+    StatusAfterRun statusAfterRun;
 };
 
 inline constexpr std::array<CalendarFacts, 3> CalendarTable{{
     {Calendar::Gregorian, u"Grégorien", 24, 5, EasterRule::CenturyConstants, u"gregorien", true,
      Tradition::Latin, QCalendar::System::Gregorian, false, u"gregorien", u"Calendrier Grégorien",
-     u"", u"%1, fête mobile du calendrier grégorien : %2.", true},
+     u"", u"%1, fête mobile du calendrier grégorien : %2.", true, StatusAfterRun::Instruction},
     {Calendar::Julian, u"Julien", 15, 6, EasterRule::FixedConstants, u"julien", false,
      Tradition::Latin, QCalendar::System::Julian, true, u"julien",
      u"Calendrier Julien - dates civiles (grégoriennes) des fêtes juliennes",
      u" (calendrier julien)",
      u"%1, fête mobile du calendrier julien : %2 dans le calendrier civil (grégorien), %3 en "
      u"date julienne.",
-     false},
-    // The Orthodox Easter is the Julian one, its days written in Julian dates.
+     false, StatusAfterRun::CalendarNote},
+    // The Orthodox Easter is the Julian one, its days written in Julian dates. The window has no
+    // Orthodox run; its lines have the Julian note.
     {Calendar::Orthodox, u"Orthodoxe", 15, 6, EasterRule::FixedConstants, u"orthodoxe", false,
      Tradition::Orthodox, QCalendar::System::Julian, true, u"orthodoxe",
      u"Calendrier Orthodoxe - dates civiles (grégoriennes) des fêtes orthodoxes",
      u" (calendrier orthodoxe)",
      u"%1, fête mobile du calendrier orthodoxe : %2 dans le calendrier civil (grégorien), %3 en "
      u"date julienne.",
-     false},
+     false, StatusAfterRun::CalendarNote},
 }};
 static_assert(CalendarTable[0].calendar == Calendar::Gregorian &&
               CalendarTable[1].calendar == Calendar::Julian &&
@@ -124,13 +135,13 @@ inline QCalendar JulianCalendar()
     return NumberingOf(Calendar::Julian);
 }
 
-// The calendar chosen for a run: which one it is, its name as shown to the user and the two
-// constants of the Gauss formula as the window's explanation gives them.
+// The calendar chosen for a run: its name as shown to the user, the two constants of the Gauss
+// formula as the window's explanation gives them, and which of CalendarTable's calendars it is.
 struct CalendarOption {
     QString CalendarName;
     quint8 M = 0;
     quint8 N = 0;
-    Calendar calendar = Calendar::Gregorian;
+    ::Calendar Calendar = ::Calendar::Gregorian;
 };
 
 inline CalendarOption OptionOf(Calendar calendar)
@@ -149,5 +160,5 @@ inline CalendarOption JulianOption()
 
 inline bool IsJulian(const CalendarOption &option)
 {
-    return option.calendar == Calendar::Julian;
+    return option.Calendar == Calendar::Julian;
 }

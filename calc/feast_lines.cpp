@@ -140,7 +140,7 @@ QList<Feast> KeptInDateOrder(std::span<const Feast> feasts, const FeastDays &day
 }
 
 std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today,
-                                 const QLocale &regional)
+                                 const QLocale &regional, QLocale::FormatType civilForm)
 {
     const Era *era = days.era(feast);
     if (!era)
@@ -150,9 +150,13 @@ std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today
     const QCalendar numbering = NumberingOf(days.calendar);
     const bool civilDayBeside = FactsOf(days.calendar).civilDayBeside;
     // The long date of a day, and the civil one beside it.
-    const auto dated = [&](QDate day) {
-        const QString date = regional.toString(day, QLocale::LongFormat, numbering);
-        return civilDayBeside ? date % u"  (" % ShortDateText(day, regional) % u')' : date;
+    const auto dated = [&](QDate day) -> QString {
+        QString date = regional.toString(day, QLocale::LongFormat, numbering);
+        if (!civilDayBeside)
+            return date;
+        const QString civil = civilForm == QLocale::ShortFormat ? ShortDateText(day, regional)
+                                                                : regional.toString(day, civilForm);
+        return date % u"  (" % civil % u')';
     };
     if (facts.held == Held::OneDay) {
         const QString verb = FeastVerb(held.first(), today);

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
-#include "calendars.h"
 #include "feasts.h"
 
+#include <QCalendar>
 #include <QDate>
 #include <QList>
 #include <QLocale>
@@ -24,6 +24,12 @@ struct FeastTexts {
     std::array<QString, FeastCount> feastLines;
     std::optional<QString> status;
     FeastDays days;
+
+    // For the window only, written by RunCalculation (FeastLines leaves them empty): the feast
+    // lines as a screen reader says them, every date in its long form, and what the window's
+    // status line shows after the run.
+    std::array<QString, FeastCount> spokenLines;
+    std::optional<QString> statusLine;
 };
 
 // The place of a movable feast's line in FeastTexts::feastLines.
@@ -53,7 +59,8 @@ QList<Feast> KeptInDateOrder(std::span<const Feast> feasts, const FeastDays &day
 
 // One day's line as the window writes it: the prefix of the day's name in its era, the verb and
 // the long date in the numbers of its calendar; for a calendar that gives the civil day beside,
-// then the same day's Gregorian short date in parentheses. A day of several days (the Rogations,
+// then the same day's Gregorian date in parentheses, in `civilForm`: the short form on the
+// screen, the long one for a screen reader. A day of several days (the Rogations,
 // the Quatre-Temps) has a plural verb that ends its first line, then a line for each day it
 // holds, indented by four blanks ("du lundi 18 mai 2009", "au mercredi 20 mai 2009"; "le
 // mercredi 4 mars 2009,", "le vendredi 6 mars 2009", "et le samedi 7 mars 2009"); a day whose
@@ -61,7 +68,8 @@ QList<Feast> KeptInDateOrder(std::span<const Feast> feasts, const FeastDays &day
 // verb and has its date on the next, indented alike. So every line keeps within 80 columns; the
 // lines are joined by "\n". None when the day is not kept this year.
 std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today,
-                                 const QLocale &regional);
+                                 const QLocale &regional,
+                                 QLocale::FormatType civilForm = QLocale::ShortFormat);
 
 // For a calendar that gives the civil day beside its own (the Julian), the status line of the
 // lines of `feasts`: how many days later the civil dates in parentheses are. The count is one

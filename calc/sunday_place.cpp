@@ -21,7 +21,8 @@ constexpr int WithoutAscensionOctaveFrom = 1956;
 constexpr int DivineMercyFrom = 2001;
 constexpr int WordOfGodFrom = 2020;
 
-constexpr int Week = 7;
+// In the days QDate counts (daysTo, addDays).
+constexpr qint64 Week = 7;
 
 // The names both eras give; "%1" the ordinal.
 const QString EpiphanyName = QStringLiteral("Épiphanie");

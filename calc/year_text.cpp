@@ -47,31 +47,39 @@ RegionalReading ReadRegional(const QString &text, const QLocale &regional)
     return {ok, value};
 }
 
-// Whether the whole text is a number in the regional format too large for a double ("1e400",
-// 309 nines), which RegionalNumber does not give: Qt gives an infinity for such a number, zero
-// for any other failure.
-bool IsNumberTooLarge(const QString &text, const QLocale &regional)
+// The spaces a French user's keyboard, Qt and other programs write between the thousands of a
+// number: the narrow no-break space (Qt's own for fr_FR, fr_BE and fr_CH, and the C library's for
+// fr_FR and fr_CA), the no-break space (Qt's for fr_CA, and many other programs') and the plain
+// space.
+constexpr char16_t NoBreakSpace = 0x00A0, NarrowNoBreakSpace = 0x202F;
+
+// The text with each of those spaces made a plain one: both readings skip or group with the
+// plain space alike (Qt's reader takes it for the group separator wherever that is a space).
+QString WithPlainSpaces(const QString &text)
 {
-    const RegionalReading reading = ReadRegional(text, regional);
-    return !reading.ok && std::isinf(reading.value);
+    QString plain = text;
+    for (const char16_t space : {NoBreakSpace, NarrowNoBreakSpace})
+        plain.replace(QChar(space), u' ');
+    return plain;
 }
 
 } // namespace
 
-YearReading ReadYear(const QString &text, const QLocale &numbers, YearRange accepted)
+YearReading ReadYear(const QString &typed, const QLocale &numbers, YearRange accepted)
 {
+    const QString text = WithPlainSpaces(typed);
     const double value = LeadingNumberValue(text);
-    const std::optional<double> number = RegionalNumber(text, numbers);
-    if (!accepted.contains(value) || !number) {
-        // Outside the range only when the text reads as a real number that lies outside it,
-        // one too large for a double included; "nan", "inf", or a text refused for what comes
-        // before its digits, is not a year at all.
-        const bool outside = number ? std::isfinite(*number) && !accepted.contains(*number)
-                                    : IsNumberTooLarge(text, numbers);
-        return outside ? RejectionReason::OutsideRange : RejectionReason::NotAYear;
+    const RegionalReading number = ReadRegional(text, numbers);
+    if (number.ok && accepted.contains(value)) {
+        // In the default rounding mode, nearbyint takes a half to the even neighbour.
+        return static_cast<qint16>(std::nearbyint(value));
     }
-    // In the default rounding mode, nearbyint takes a half to the even neighbour.
-    return static_cast<qint16>(std::nearbyint(value));
+    // Outside the range only when the text reads as a real number that lies outside it, one too
+    // large for a double included (Qt gives an infinity for such a number, zero for any other
+    // failure); "nan", "inf", or a text refused for what comes before its digits, is not a year.
+    const bool outside = number.ok ? std::isfinite(number.value) && !accepted.contains(number.value)
+                                   : std::isinf(number.value);
+    return outside ? RejectionReason::OutsideRange : RejectionReason::NotAYear;
 }
 
 std::optional<double> RegionalNumber(const QString &text, const QLocale &regional)

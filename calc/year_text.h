@@ -21,8 +21,9 @@ using YearReading = std::variant<qint16, RejectionReason>;
 
 // Reads a typed year as the window's box reads it: accepted when the whole text is a number
 // of `numbers` and the number it begins with lies in `accepted`; that leading number, rounded
-// to the nearest year (a half to the even one), is the year.
-YearReading ReadYear(const QString &text, const QLocale &numbers, YearRange accepted);
+// to the nearest year (a half to the even one), is the year. The no-break and narrow no-break
+// spaces that French numbers are written with ("2 009") are read as plain spaces.
+YearReading ReadYear(const QString &typed, const QLocale &numbers, YearRange accepted);
 
 // The text of bytes the process was given (an argument, an environment variable) as UTF-8, as
 // the user typed it: broken bytes become U+FFFD, and a leading U+FEFF is a character of the

@@ -4,7 +4,7 @@
 
 #include "calendars.h"
 #include "feasts.h"
-#include "output.h"
+#include "program_output.h"
 #include "terminal_text.h"
 
 namespace CliTexts

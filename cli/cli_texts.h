@@ -4,9 +4,9 @@
 
 // Every French text of the command line that is not one of the window's, each written once.
 
-#include "calculation_run.h"
 #include "calendars.h"
 #include "date_text.h"
+#include "year_text.h"
 
 #include <QList>
 #include <QString>

@@ -4,13 +4,12 @@
 
 #include "arguments.h"
 #include "cli_texts.h"
-#include "output.h"
 #include "output_forms.h"
+#include "program_output.h"
 #include "regional_settings.h"
 #include "selection.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 namespace
 {

@@ -5,8 +5,6 @@
 // The command line's face of the program: reads the arguments, computes the years and writes
 // them in the chosen form. Needs no application object and no display.
 
-#include "output.h"
-
 #include <QStringList>
 
 // `arguments` without the program name; returns the exit status.

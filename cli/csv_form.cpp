@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringBuilder>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -33,15 +34,11 @@ constexpr bool IsPlainWord(QStringView word)
 }
 constexpr bool EveryWordIsPlain()
 {
-    for (const FeastFacts &facts : FeastTable) {
-        if (!IsPlainWord(facts.word))
-            return false;
-    }
-    for (const CalendarFacts &facts : CalendarTable) {
-        if (!IsPlainWord(facts.fileWord))
-            return false;
-    }
-    return true;
+    return std::ranges::all_of(FeastTable,
+                               [](const FeastFacts &facts) { return IsPlainWord(facts.word); }) &&
+           std::ranges::all_of(CalendarTable, [](const CalendarFacts &facts) {
+               return IsPlainWord(facts.fileWord);
+           });
 }
 static_assert(EveryWordIsPlain());
 

@@ -33,7 +33,7 @@ const QByteArray UidDomain = QByteArrayLiteral("@dorvix.org");
 // The last line of the file, after its events.
 const QByteArray CalendarEnd = QByteArrayLiteral("END:VCALENDAR\r\n");
 // The file goes out in pieces of about this many bytes, each event made whole by libical.
-constexpr qsizetype HandedOver = 64 * 1024;
+constexpr qsizetype HandedOver = qsizetype(64) * 1024;
 
 // A component owns the properties and components added to it, and libical copies every text
 // it is given, so only the calendar and the written file are ours to free.
@@ -205,7 +205,7 @@ bool WriteIcsForm(const Selection &selection, const OutputSink &sink)
     std::array<QList<FeastWords>, CalendarTable.size()> words;
     for (const CalendarFacts &calendarFacts : CalendarTable) {
         for (const Feast feast : feasts)
-            words[int(calendarFacts.calendar)].append(
+            words[std::size_t(calendarFacts.calendar)].append(
                 WordsOf(FactsOf(feast), calendarFacts.calendar));
     }
 
@@ -213,7 +213,8 @@ bool WriteIcsForm(const Selection &selection, const OutputSink &sink)
     pending.reserve(HandedOver * 2);
     for (const FeastDays &days : selection.years) {
         for (qsizetype i = 0; i < feasts.size(); ++i) {
-            const Component event(FeastEvent(FactsOf(feasts[i]), words[int(days.calendar)][i], days,
+            const Component event(FeastEvent(FactsOf(feasts[i]),
+                                             words[std::size_t(days.calendar)][i], days,
                                              selection.regional, stamp.get()));
             if (event)
                 pending += Text(event.get());

@@ -83,7 +83,7 @@ public:
     bool finish();
 
 private:
-    static constexpr qsizetype PieceSize = 64 * 1024;
+    static constexpr qsizetype PieceSize = qsizetype(64) * 1024;
     const OutputSink &sink_;
     QString pending_;
     bool refused_ = false;

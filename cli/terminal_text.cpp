@@ -50,8 +50,6 @@ void AppendEscaped(char32_t c, QString &out)
     }
 }
 
-} // namespace
-
 QString TerminalEscaped(const QString &text)
 {
     QString out;
@@ -66,6 +64,8 @@ QString TerminalEscaped(const QString &text)
     }
     return out;
 }
+
+} // namespace
 
 QString TerminalEcho(const QString &typed)
 {

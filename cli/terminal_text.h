@@ -9,13 +9,10 @@
 
 #include <QString>
 
-// The text with every character a terminal would act on shown as an escape: "\n", "\t", "\r",
-// "\e" (ESC), "\xHH" for the other C0 and C1 controls and DEL, "\u{HHHH}" for the line and
-// paragraph separators and the format characters (bidirectional controls and marks, zero-width
-// characters, ...); a backslash of the text is doubled. Everything else, U+FFFD of broken input
-// included, stays as it is.
-QString TerminalEscaped(const QString &text);
-
-// The typed text as a command-line message quotes it: cut as every message cuts it, then
-// escaped.
+// The typed text as a command-line message quotes it: cut as every message cuts it (EchoedText),
+// then with every character a terminal would act on shown as an escape: "\n", "\t", "\r", "\e"
+// (ESC), "\xHH" for the other C0 and C1 controls and DEL, "\u{HHHH}" for the line and paragraph
+// separators, the format characters (bidirectional controls and marks, zero-width characters,
+// ...) and a lone half of a surrogate pair; a backslash of the text is doubled. Everything else,
+// U+FFFD of broken input included, stays as it is.
 QString TerminalEcho(const QString &typed);

@@ -8,6 +8,7 @@
 #include "calculation_run.h"
 #include "outcome_check.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -76,11 +77,12 @@ void RunEverywhere(const QString &typed)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    RunEverywhere(QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)));
+    RunEverywhere(QString::fromUtf8(QByteArrayView(data, qsizetype(size))));
 
     // Copied rather than cast: the input need not be aligned for char16_t.
-    QString utf16(qsizetype(size / 2), Qt::Uninitialized);
-    std::memcpy(utf16.data(), data, utf16.size() * sizeof(char16_t));
+    const std::size_t units = size / 2;
+    QString utf16(qsizetype(units), Qt::Uninitialized);
+    std::memcpy(utf16.data(), data, units * sizeof(char16_t));
     RunEverywhere(utf16);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "reference_easter.h"
 
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <array>
@@ -50,12 +51,101 @@ bool IsFourDigitShortDate(const QString &text, QDate day, const QLocale &regiona
     return text == own || QString(text).replace(year, year.right(2)) == own;
 }
 
+// One code point of a text: a surrogate pair, or a single code unit (a lone surrogate included).
+char32_t CodePointAt(QStringView text, qsizetype i, qsizetype &units)
+{
+    const bool pair =
+        text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+    units = pair ? 2 : 1;
+    return pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+}
+
+bool IsLineBreak(char32_t c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x85 || c == 0x2028 ||
+           QChar::direction(c) == QChar::DirB;
+}
+
+// Whether a code point may stand in the echo as typed: anything visible, and the joiners and tags
+// that make one character of several (an emoji sequence, a region's flag).
+bool MayStandAsTyped(char32_t c)
+{
+    return c == 0x200C || c == 0x200D || (c >= 0xE0020 && c <= 0xE007F) ||
+           !Expected::IsShownByAMark(c);
+}
+
+// Where the echo of `typed` may end: after 40 characters as the user sees them, or inside the
+// first character longer than 32 code points, after its 32nd.
+bool IsWhereTheCutBelongs(const QString &typed, qsizetype end)
+{
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, typed);
+    qsizetype characters = 0;
+    for (qsizetype from = 0; from < end;) {
+        qsizetype to = boundaries.toNextBoundary();
+        // A surrogate pair is one code point, even where Qt's finder puts a boundary inside it.
+        while (to < typed.size() && typed[to - 1].isHighSurrogate() && typed[to].isLowSurrogate())
+            to = boundaries.toNextBoundary();
+        ++characters;
+        if (to > end) {
+            qsizetype codePoints = 0;
+            for (qsizetype i = from, units = 0; i < end; i += units, ++codePoints)
+                CodePointAt(typed, i, units);
+            return codePoints == 32;
+        }
+        from = to;
+    }
+    return characters == 40;
+}
+
+// The window's echo, between the fixed words of the message: in one isolate that nothing inside
+// opens or closes, every character of the typed text it repeats kept or shown by a visible mark
+// ("↵" for a line break, "‹U+200B›" for another invisible one), no invisible character raw but
+// the joiners and tags that make one character of several, and the text cut where it should be.
 QString CheckRejection(const QString &typed, const Rejection &rejection)
 {
     if (rejection.title != Expected::RejectionTitle)
         return QStringLiteral("rejection title");
-    if (rejection.message != Expected::RejectionMessage(typed))
-        return QStringLiteral("rejection message does not echo the text");
+    const QString &message = rejection.message;
+    const QString start = Expected::RejectionStart + QChar(0x2068);
+    if (!message.startsWith(start) || !message.endsWith(Expected::RejectionEnd))
+        return QStringLiteral("rejection message around the echo");
+    QStringView echo = QStringView(message).sliced(start.size(), message.size() - start.size() -
+                                                                     Expected::RejectionEnd.size());
+    const bool cut = echo.endsWith(u'…') && echo.size() >= 2 && echo[echo.size() - 2] == u'\u2069';
+    if (cut)
+        echo.chop(1);
+    if (!echo.endsWith(QChar(0x2069)))
+        return QStringLiteral("the echo's isolate is not closed");
+    echo.chop(1);
+
+    qsizetype shown = 0;
+    qsizetype typedAt = 0;
+    while (shown < echo.size()) {
+        if (typedAt == typed.size())
+            return QStringLiteral("the echo shows more than was typed");
+        qsizetype units = 0;
+        const char32_t c = CodePointAt(typed, typedAt, units);
+        qsizetype echoUnits = 0;
+        const char32_t e = CodePointAt(echo, shown, echoUnits);
+        const QString mark =
+            QStringLiteral("‹U+%1›").arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'));
+        if (e == c && MayStandAsTyped(c)) {
+            shown += echoUnits;
+        } else if (IsLineBreak(c) && echo[shown] == u'↵') {
+            shown += 1;
+            if (c == u'\r' && typedAt + 1 < typed.size() && typed[typedAt + 1] == u'\n')
+                ++units;
+        } else if (echo.sliced(shown).startsWith(mark)) {
+            shown += mark.size();
+        } else {
+            return QStringLiteral("a typed character is neither kept nor marked");
+        }
+        typedAt += units;
+    }
+    if (cut != (typedAt < typed.size()))
+        return QStringLiteral("the ellipsis does not tell whether the text was cut");
+    if (cut && !IsWhereTheCutBelongs(typed, typedAt))
+        return QStringLiteral("the cut is not after 40 characters");
     return {};
 }
 
@@ -131,6 +221,15 @@ QString CheckComputed(const CalendarOption &option, QDate today, const QLocale &
         days[i] = CheckLine(texts.feastLines[i], Feasts[i], julian, today, regional, problem);
         if (!days[i].isValid())
             return problem + QStringLiteral(" in line ") + QString::number(i + 1);
+        // Spoken, the line is the same but for its Gregorian date, given in full.
+        const QString &line = texts.feastLines[i];
+        const QString &spoken = texts.spokenLines[i];
+        const qsizetype open = julian ? line.lastIndexOf(QStringLiteral("  (")) + 3 : line.size();
+        const QString civil =
+            julian ? QStringLiteral("%1)").arg(regional.toString(days[i], QLocale::LongFormat))
+                   : QString();
+        if (spoken != line.left(open) + civil)
+            return QStringLiteral("spoken line ") + QString::number(i + 1);
     }
     const QDate easter = days[2];
     for (std::size_t i = 0; i < Feasts.size(); ++i) {
@@ -152,11 +251,21 @@ QString CheckComputed(const CalendarOption &option, QDate today, const QLocale &
 QString CheckOutcome(const QString &typed, const CalendarOption &option, QDate today,
                      const QLocale &regional, const CalculationOutcome &outcome)
 {
-    if (const auto *rejection = std::get_if<Rejection>(&outcome))
+    // The status line: the instruction after every Gregorian run, the Julian note after a
+    // computed Julian year, unchanged after a refused one.
+    const bool julian = IsJulian(option);
+    if (const auto *rejection = std::get_if<Rejection>(&outcome)) {
+        if (rejection->statusLine !=
+            (julian ? std::nullopt : std::optional(Expected::StatusAfterGregorian)))
+            return QStringLiteral("status line after a refused year");
         return CheckRejection(typed, *rejection);
+    }
+    const auto &texts = std::get<FeastTexts>(outcome);
+    if (texts.statusLine != (julian ? texts.status : std::optional(Expected::StatusAfterGregorian)))
+        return QStringLiteral("status line after a computed year");
     const bool anyDigit =
         std::any_of(typed.begin(), typed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!anyDigit)
         return QStringLiteral("a text without digits was accepted");
-    return CheckComputed(option, today, regional, std::get<FeastTexts>(outcome));
+    return CheckComputed(option, today, regional, texts);
 }

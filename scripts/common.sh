@@ -51,6 +51,19 @@ stop_process() {
     wait "$1" 2>/dev/null || true
 }
 
+# Waits for the background process PID of this shell to end, at most SECONDS; returns its exit
+# status, or 124 when it is still running then (it is then stopped).
+#   wait_for_exit PID SECONDS
+wait_for_exit() {
+    local status=0
+    if ! timeout "$2" tail --pid="$1" --sleep-interval=0.1 --follow /dev/null; then
+        stop_process "$1"
+        return 124
+    fi
+    wait "$1" || status=$?
+    return "$status"
+}
+
 # A scratch folder removed when the script ends; its path goes to the named variable.
 make_scratch() {
     local folder
@@ -66,7 +79,11 @@ start_xvfb() {
     make_scratch scratch
     mkfifo "$scratch/display"
     # Xvfb writes the display's number once it accepts clients: reading it waits for exactly that.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+    # It never resets: by default the server starts anew each time its last client leaves, and a
+    # client connecting meanwhile (the program, while find_window's searches come and go) is
+    # refused.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
+        3>"$scratch/display" 2>"$scratch/xvfb.log" &
     at_exit stop_process $!
     read -r -t 30 display <"$scratch/display" || true
     if [ -z "$display" ]; then
@@ -94,14 +111,38 @@ build_if_missing() {
 dorvix_window_title='^Calcul du Jour de P'
 
 # Prints the id of the first visible X window whose title matches the regular expression TITLE,
-# of the process PID when one is given, once it is mapped; fails when none is within 30 seconds.
+# of the process PID when one is given, once it is mapped; fails when none is within 30 seconds,
+# or as soon as the process has ended.
 #   find_window TITLE [PID]
 find_window() {
-    local search=(xdotool search --all --sync --onlyvisible) window
+    local search=(xdotool search --all --onlyvisible) window deadline=$((SECONDS + 30))
     [ -z "${2:-}" ] || search+=(--pid "$2")
-    # The pattern comes last, after every option.
-    window=$(timeout 30 "${search[@]}" --name "$1" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && printf '%s\n' "$window"
+    while [ "$SECONDS" -le "$deadline" ]; do
+        # The pattern comes last, after every option.
+        window=$("${search[@]}" --name "$1" 2>/dev/null | head -n 1) || true
+        [ -z "$window" ] || { printf '%s\n' "$window"; return 0; }
+        [ -z "${2:-}" ] || kill -0 "$2" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# CI's builds make the compiler's warnings on our own code errors (CI=true, as CI sets it); a
+# user's build never does, so that a newer compiler's new warning does not stop it.
+if [ "${CI:-}" = true ]; then
+    warnings_as_errors=ON
+else
+    warnings_as_errors=OFF
+fi
+
+# Configures and builds build-clang/: the whole tree with clang, every warning on our code an
+# error, and the compile commands clang-tidy reads (.ci/clang, .ci/tidy).
+build_with_clang() {
+    install_missing clang-14 libclang-rt-14-dev
+    CC=clang-14 CXX=clang++-14 cmake -S "$_dorvix_root" -B "$_dorvix_root/build-clang" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVIX_BUILD_BENCHMARKS=ON \
+        -DDORVIX_WARNINGS_AS_ERRORS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+    cmake --build "$_dorvix_root/build-clang" --parallel "$(nproc)"
 }
 
 # The compiler flags of an instrumented build, and the run-time options of its runs: every

@@ -6,8 +6,10 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
+#include <QTextLayout>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace
 {
@@ -24,7 +26,16 @@ QString SpokenPrompt(const QString &prompt)
 // What the factory below makes of a widget, kept as a property of the widget: a property set
 // before the widget's first accessible interface is made needs no bookkeeping of its own.
 constexpr char AccessibleKindProperty[] = "dorvixAccessibleKind";
-enum class AccessibleKind { Notification = 1, AreaWithDecorations, Decoration };
+enum class AccessibleKind {
+    Notification = 1,
+    AreaWithDecorations,
+    Decoration,
+    EditableText,
+    SpokenLine
+};
+
+// The words a spoken line says, where they are not its text.
+constexpr char SpokenTextProperty[] = "dorvixSpokenText";
 
 AccessibleKind KindOf(const QObject *object)
 {
@@ -43,6 +54,152 @@ public:
             return static_cast<QLabel *>(widget())->text();
         return QAccessibleWidget::text(kind);
     }
+};
+
+// A result line: named by the words it says.
+class SpokenLineInterface : public QAccessibleWidget
+{
+public:
+    explicit SpokenLineInterface(QWidget *label) : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const QString spoken = widget()->property(SpokenTextProperty).toString();
+        return spoken.isEmpty() ? static_cast<QLabel *>(widget())->text() : spoken;
+    }
+};
+
+// The year box as an editable text: its text, cursor and selection are the line edit's, and its
+// whole text is one run of attributes, so that a screen reader reads it whole.
+class EditableTextInterface : public QAccessibleWidget,
+                              public QAccessibleTextInterface,
+                              public QAccessibleEditableTextInterface
+{
+public:
+    explicit EditableTextInterface(QLineEdit *box)
+        : QAccessibleWidget(box, QAccessible::EditableText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return box()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !box()->isReadOnly();
+        state.readOnly = box()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The selection: the box has one at most.
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && box()->hasSelectedText()) {
+            *startOffset = box()->selectionStart();
+            *endOffset = box()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            box()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            box()->setSelection(startOffset, endOffset - startOffset);
+    }
+
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return QString();
+        return box()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(box()->text().size()); }
+
+    // Where the character is drawn: measured from where the box draws its cursor now, which
+    // follows the box's scrolling.
+    QRect characterRect(int offset) const override
+    {
+        const QString shown = box()->text();
+        if (offset < 0 || offset >= shown.size())
+            return QRect();
+        QTextLayout layout(shown, box()->font());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QRect cursor = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const qreal origin = cursor.x() - line.cursorToX(box()->cursorPosition());
+        const qreal edges[] = {origin + line.cursorToX(offset),
+                               origin + line.cursorToX(offset + 1)};
+        const auto [left, right] = std::minmax(edges[0], edges[1]);
+        const QRect rect(int(left), cursor.top(), std::max(1, int(right - left)), cursor.height());
+        return QRect(box()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        box()->setCursorPosition(endIndex);
+        box()->setCursorPosition(startIndex);
+    }
+
+    // The box's text has no attributes of its own: one run, the whole text.
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        Q_UNUSED(offset);
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
+    void deleteText(int startOffset, int endOffset) override
+    {
+        box()->setText(box()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString &text) override
+    {
+        box()->setText(box()->text().insert(offset, text));
+    }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        box()->setText(box()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    QLineEdit *box() const { return static_cast<QLineEdit *>(widget()); }
 };
 
 // The announcer's notification, named by what it says.
@@ -71,7 +228,7 @@ public:
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return int(readChildren().indexOf(const_cast<QAccessibleInterface *>(child)));
+        return int(readChildren().indexOf(child));
     }
 
 private:
@@ -103,6 +260,12 @@ QAccessibleInterface *MakeInterface(const QString &, QObject *object)
         return new NotificationInterface(widget);
     case AccessibleKind::AreaWithDecorations:
         return new AreaInterface(widget);
+    case AccessibleKind::EditableText:
+        if (auto *box = qobject_cast<QLineEdit *>(widget))
+            return new EditableTextInterface(box);
+        break;
+    case AccessibleKind::SpokenLine:
+        return new SpokenLineInterface(widget);
     case AccessibleKind::Decoration:
         break;
     }
@@ -120,16 +283,16 @@ void InstallFactory()
 }
 
 // Marks `widget` for the factory. An interface Qt already made for it (an event sent while the
-// window was being built) is dropped, so that the next one comes from the factory.
+// window was being built, or a query of the widget's own, accessibility on or not) is dropped, so
+// that the next one comes from the factory.
 void Mark(QWidget *widget, AccessibleKind kind)
 {
     InstallFactory();
     widget->setProperty(AccessibleKindProperty, int(kind));
-    if (!QAccessible::isActive())
-        return;
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
     const bool fromFactory =
-        dynamic_cast<NotificationInterface *>(made) || dynamic_cast<AreaInterface *>(made);
+        dynamic_cast<NotificationInterface *>(made) || dynamic_cast<AreaInterface *>(made) ||
+        dynamic_cast<EditableTextInterface *>(made) || dynamic_cast<SpokenLineInterface *>(made);
     if (made && !fromFactory && kind != AccessibleKind::Decoration)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
@@ -155,8 +318,20 @@ void LabelYearBox(QLabel *prompt, QLineEdit *yearBox)
     yearBox->setAccessibleName(spoken);
 }
 
-void SetTextAnnounced(QLabel *label, const QString &text)
+void PresentAsEditableText(QLineEdit *yearBox)
 {
+    Mark(yearBox, AccessibleKind::EditableText);
+}
+
+void PresentAsSpokenLine(QLabel *line)
+{
+    Mark(line, AccessibleKind::SpokenLine);
+}
+
+void SetTextAnnounced(QLabel *label, const QString &text, const QString &spoken)
+{
+    // Before the text: the name announced with it is then already the new one.
+    label->setProperty(SpokenTextProperty, spoken == text ? QString() : spoken);
     if (label->text() != text) {
         label->setText(text);
         return;
@@ -210,9 +385,4 @@ void Announcer::announce(const QStringList &lines)
     notification_->hide();
     notification_->setAccessibleName(spoken.join(QLatin1Char(' ')));
     notification_->show();
-}
-
-QString Announcer::lastAnnouncement() const
-{
-    return notification_->accessibleName();
 }

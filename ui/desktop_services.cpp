@@ -44,7 +44,7 @@ ViewerOutcome Once(ViewerOutcome outcome)
 // object goes once it has ended.
 QProcess *StartWatched(QObject *owner, const QString &program, const QStringList &arguments,
                        QProcess::ProcessChannelMode channels,
-                       std::function<void(QProcess *, int status)> ended)
+                       const std::function<void(QProcess *, int status)> &ended)
 {
     auto *process = new QProcess(owner);
     process->setStandardInputFile(QProcess::nullDevice());

@@ -39,6 +39,14 @@ constexpr int UnknownFailureNumber = 1;
 // The character code of Escape.
 constexpr char16_t EscapeCharacter = 27;
 
+// The header and the feast lines of a computed year fill the result labels, one each.
+static_assert(Layout::ResultLabels.size() == 1 + FeastTexts::FeastCount);
+constexpr std::size_t HeaderLabel = 0;
+constexpr std::size_t LabelOf(std::size_t feastLine)
+{
+    return 1 + feastLine;
+}
+
 QFont ToQFont(const Layout::Font &font)
 {
     QFont result(QString::fromLatin1(font.family));
@@ -101,6 +109,25 @@ QString YearBoxStyleSheet(const Layout::Control &control)
         .arg(Layout::YearBoxFocusFrameWidth)
         .arg(QColor(Layout::YearBoxFocusFrame).name());
 }
+
+// A button that Return and Enter press, as Space does, while it has the focus. It is no
+// auto-default button: a focused one tells screen readers it is the window's default button, and
+// the window has none.
+class CommandButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
 
 QLabel *PlaceLabel(QWidget *client, const Layout::Control &control, Qt::Alignment alignment,
                    bool wordWrap)
@@ -167,6 +194,8 @@ void Form1::createMenus()
     // Screen readers take the children in order: the menu bar, at the top, comes first. It
     // overlaps nothing, so being lowest in the stack changes nothing on the screen.
     menuBar()->lower();
+    // See eventFilter: the focus it is given back when the window is activated again.
+    menuBar()->installEventFilter(this);
     addEntry("mnExplications", Texts::MenuExplications, &Form1::showHelp);
     addEntry("MnApropos", Texts::MenuAPropos, &Form1::showAbout);
     addEntry("mnQuitter", Texts::MenuQuitter, &Form1::quitProgram);
@@ -185,7 +214,7 @@ void Form1::createBanner()
     LeaveOutOfReadingOrder(client_, banner);
 
     explanation_ = PlaceLabel(client_, Layout::Label1, Qt::AlignLeft, true);
-    QWidget *line = Place<QWidget>(client_, Layout::Line1);
+    auto *line = Place<QWidget>(client_, Layout::Line1);
     line->setAccessibleName(AccessibleTexts::Separator);
     LeaveOutOfReadingOrder(client_, line);
 }
@@ -201,6 +230,7 @@ void Form1::createYearEntry()
     // pasted is checked, and echoed in a rejection, whole.
     yearBox_->setMaxLength(std::numeric_limits<int>::max());
     LabelYearBox(prompt, yearBox_);
+    PresentAsEditableText(yearBox_);
     yearBox_->setAccessibleDescription(
         AccessibleTexts::YearBoxDescription.arg(WindowYears.first).arg(WindowYears.last));
     QLabel *arrow = PlaceLabel(client_, Layout::Label9, Qt::AlignLeft, true);
@@ -220,6 +250,7 @@ void Form1::createResults()
         // too wide for its label is shown in a smaller size (showResult), never wrapped.
         const Qt::Alignment alignment = i == 0 ? Qt::AlignHCenter : Qt::AlignLeft;
         results_[i] = PlaceLabel(client_, Layout::ResultLabels[i], alignment, false);
+        PresentAsSpokenLine(results_[i]);
     }
     status_ = PlaceLabel(client_, Layout::Label10, Qt::AlignHCenter, true);
     status_->setText(Texts::StatusAtStart);
@@ -231,22 +262,20 @@ void Form1::createButtons()
 {
     const auto addButton = [this](const Layout::Control &control, const QString &caption,
                                   const QString &description, auto handler) {
-        auto *button = Place<QPushButton>(client_, control, Colours::StyleSheet);
+        auto *button = Place<CommandButton>(client_, control, Colours::StyleSheet);
         button->setText(caption);
         // The caption is the button's accessible name.
         button->setAccessibleDescription(description);
         button->setStyleSheet(ButtonStyleSheet(control));
-        // Return or Enter presses the focused button; none is the window's default button.
-        button->setAutoDefault(true);
         connect(button, &QPushButton::clicked, this, handler);
         return button;
     };
     QWidget *previous = yearBox_;
     for (QWidget *button :
          {addButton(Layout::Command1, Texts::GregorianButton, AccessibleTexts::GregorianDescription,
-                    &Form1::calculateGregorian),
+                    [this] { calculate(Calendar::Gregorian); }),
           addButton(Layout::Command2, Texts::JulianButton, AccessibleTexts::JulianDescription,
-                    &Form1::calculateJulian),
+                    [this] { calculate(Calendar::Julian); }),
           addButton(Layout::Command3, Texts::RefreshButton, AccessibleTexts::RefreshDescription,
                     &Form1::refresh),
           addButton(Layout::Command4, Texts::QuitButton, AccessibleTexts::QuitDescription,
@@ -271,61 +300,54 @@ void Form1::load()
     yearBox_->setFocus();
 }
 
-void Form1::calculateGregorian()
+void Form1::calculate(Calendar calendar)
 {
-    const QString statusBefore = status_->text();
-    const bool computed = runCalculation(GregorianOption());
-    // Whether the year was accepted or not.
-    SetTextAnnounced(status_, Texts::StatusAfterGregorian);
-    announceRun(computed, statusBefore);
-}
-
-void Form1::calculateJulian()
-{
-    const QString statusBefore = status_->text();
-    announceRun(runCalculation(JulianOption()), statusBefore);
-}
-
-// The focus stays on the button pressed; the screen reader hears the status line, then the
-// results in their order. A rejection has said itself in its box: after it, only a status line
-// that changed is said.
-void Form1::announceRun(bool computed, const QString &statusBefore)
-{
-    QStringList lines{status_->text()};
-    if (computed) {
-        for (const QLabel *result : results_)
-            lines.append(result->text());
-    } else if (status_->text() == statusBefore) {
-        return;
-    }
-    announcer_->announce(lines);
-}
-
-bool Form1::runCalculation(const CalendarOption &option)
-{
-    calendarOption_ = option;
+    calendarOption_ = OptionOf(calendar);
     const CalculationOutcome outcome = RunCalculation(yearBox_->text(), calendarOption_,
                                                       environment_.clock(), environment_.regional);
-    if (const auto *rejection = std::get_if<Rejection>(&outcome)) {
-        ShowWarningBox(this, rejection->message, rejection->title);
-        yearBox_->setFocus();
-        return false;
-    }
-    const auto &texts = std::get<FeastTexts>(outcome);
-    showResult(0, texts.header);
-    for (std::size_t i = 0; i < texts.feastLines.size(); ++i)
-        showResult(i + 1, texts.feastLines[i]);
-    if (texts.status)
-        SetTextAnnounced(status_, *texts.status);
-    return true;
+    if (const auto *rejection = std::get_if<Rejection>(&outcome))
+        showRejection(*rejection);
+    else
+        showTexts(std::get<FeastTexts>(outcome));
 }
 
-void Form1::showResult(std::size_t index, const QString &text)
+// The box, then the focus back in the year box with the text unchanged. The box has said itself:
+// after it, only a status line that changed is said.
+void Form1::showRejection(const Rejection &rejection)
+{
+    ShowWarningBox(this, rejection.message, rejection.title);
+    yearBox_->setFocus();
+    if (!rejection.statusLine)
+        return;
+    const bool changed = *rejection.statusLine != status_->text();
+    SetTextAnnounced(status_, *rejection.statusLine);
+    if (changed)
+        announcer_->announce({*rejection.statusLine});
+}
+
+// The lines, then the status line, each announced; the focus stays on the button pressed, and
+// the screen reader hears the heading and the five lines, then the status line.
+void Form1::showTexts(const FeastTexts &texts)
+{
+    showResult(HeaderLabel, texts.header, texts.header);
+    QStringList spoken{texts.header};
+    for (std::size_t i = 0; i < texts.feastLines.size(); ++i) {
+        showResult(LabelOf(i), texts.feastLines[i], texts.spokenLines[i]);
+        spoken.append(texts.spokenLines[i]);
+    }
+    if (texts.statusLine) {
+        SetTextAnnounced(status_, *texts.statusLine);
+        spoken.append(*texts.statusLine);
+    }
+    announcer_->announce(spoken);
+}
+
+void Form1::showResult(std::size_t index, const QString &text, const QString &spoken)
 {
     QLabel *label = results_[index];
     const QFont base = ToQFont(*Layout::ResultLabels[index].font);
     label->setFont(FontFittingWidth(base, text, label->contentsRect().width()));
-    SetTextAnnounced(label, text);
+    SetTextAnnounced(label, text, spoken);
 }
 
 void Form1::refresh()
@@ -333,16 +355,12 @@ void Form1::refresh()
     // The focus goes to the year box first, so that a screen reader says where the user is
     // before the box is emptied.
     yearBox_->setFocus();
-    // Label3 (the header), Label4, Label5, Label6, then Label8 (Pentecost) before Label7 (the
-    // Ascension), as the window's design has it: each emptied line is announced, so a screen
-    // reader hears them in this order.
-    showResult(0, QString());
-    for (const Feast feast : {Feast::MardiGras, Feast::JourDesCendres, Feast::Paques,
-                              Feast::Pentecote, Feast::Ascension})
-        showResult(1 + LineOf(feast), QString());
+    // Each emptied line is announced, so a screen reader hears them in the window's order.
+    for (const std::size_t index : Layout::EmptyingOrder)
+        showResult(index, QString(), QString());
     SetTextAnnounced(status_, Texts::StatusAfterRefresh);
     yearBox_->clear();
-    announcer_->announce({status_->text()});
+    announcer_->announce({Texts::StatusAfterRefresh});
 }
 
 // Leaving is immediate: closing the one window ends the application's event loop.
@@ -403,6 +421,22 @@ void Form1::keyPressEvent(QKeyEvent *event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    // The menu bar has the keyboard only while the user moves along it, and gives it back when
+    // the window goes to the background. One that is handed the keyboard when the window comes
+    // back took it in the background: from an Alt press and release that a screen reader handed
+    // back late, once Alt+E had already opened its box or its viewer. Typed digits would go to
+    // the menu bar; they go back to the control the user was in.
+    if (watched == menuBar() && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason) {
+        QWidget *control = client_->focusWidget();
+        (control ? control : yearBox_)->setFocus(Qt::ActiveWindowFocusReason);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::showAbout()

@@ -7,12 +7,13 @@
 // RunCalculation (calc), showing either its rejection in a warning box or its texts in the labels.
 
 #include "accessibility.h"
+#include "calculation_run.h"
 #include "calendars.h"
 #include "desktop_services.h"
+#include "layout.h"
 #include "regional_settings.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QMainWindow>
 #include <QString>
 
@@ -55,6 +56,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createFrame();
@@ -65,12 +67,11 @@ private:
     void createButtons();
     void load();
 
-    void calculateGregorian();
-    void calculateJulian();
-    // False when the year was rejected.
-    bool runCalculation(const CalendarOption &option);
-    void announceRun(bool computed, const QString &statusBefore);
-    void showResult(std::size_t index, const QString &text);
+    // "Calcul Grégorien" and "Calcul Julien": the typed year in that calendar.
+    void calculate(Calendar calendar);
+    void showRejection(const Rejection &rejection);
+    void showTexts(const FeastTexts &texts);
+    void showResult(std::size_t index, const QString &text, const QString &spoken);
     void refresh();
     void quitProgram();
     void showHelp();
@@ -85,7 +86,8 @@ private:
     QWidget *client_ = nullptr;
     QLabel *explanation_ = nullptr;
     QLineEdit *yearBox_ = nullptr;
-    std::array<QLabel *, 6> results_{};
+    // Label3 to Label8: the header, then one line per movable feast.
+    std::array<QLabel *, Layout::ResultLabels.size()> results_{};
     QLabel *status_ = nullptr;
     std::optional<Announcer> announcer_;
 };

@@ -10,6 +10,8 @@
 #include <QRgb>
 #include <QSize>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 
 namespace Layout
@@ -80,6 +82,21 @@ inline constexpr Control Command3{"Command3", {488, 360, 137, 25}, Cream, Black,
 inline constexpr Control Command4{"Command4", {488, 400, 137, 25}, Cream, Black, {}};
 
 // The labels of one result each, top to bottom: header, then the five feasts.
-inline constexpr Control ResultLabels[] = {Label3, Label4, Label5, Label6, Label7, Label8};
+inline constexpr std::array<Control, 6> ResultLabels{Label3, Label4, Label5,
+                                                     Label6, Label7, Label8};
+// The order in which "Rafraîchir" empties them, as places in ResultLabels: top to bottom, but
+// Pentecost (Label8) before the Ascension (Label7), as the window's design has it.
+inline constexpr std::array<std::size_t, ResultLabels.size()> EmptyingOrder{0, 1, 2, 3, 5, 4};
+static_assert(
+    [] {
+        std::array<bool, ResultLabels.size()> emptied{};
+        for (const std::size_t index : EmptyingOrder) {
+            if (index >= emptied.size() || emptied[index])
+                return false;
+            emptied[index] = true;
+        }
+        return true;
+    }(),
+    "Rafraîchir empties each result label once");
 
 } // namespace Layout

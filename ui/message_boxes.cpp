@@ -11,10 +11,16 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextLayout>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -45,6 +51,91 @@ QString WidestLine(const QString &text, const QFontMetricsF &metrics)
     }
     return widest;
 }
+
+// The message of a box: plain text laid out as a label lays it out, but with the marks that
+// isolate a typed text's direction (U+2068, U+2069) always in the label's own font. They show
+// nothing, but a font falls back to another for a character it lacks, and on many desktops the
+// one found (Noto Sans, Noto Sans Mono) has them and taller lines, which would make the message's
+// first line higher than its second.
+class MessageText : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override { return sizeFor(0); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    int heightForWidth(int width) const override
+    {
+        const QMargins margins = contentsMargins();
+        return sizeFor(width - margins.left() - margins.right()).height();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        const QRect area = contentsRect();
+        qreal top = area.top();
+        for (const auto &paragraph : layOut(area.width())) {
+            paragraph->draw(&painter, QPointF(area.left(), top));
+            top += paragraph->boundingRect().height();
+        }
+    }
+
+private:
+    // Each line of the text ("\r\n" or "\n" between them), laid out at `width` when the label
+    // wraps its text.
+    std::vector<std::unique_ptr<QTextLayout>> layOut(int width) const
+    {
+        constexpr qreal Unbounded = 1 << 20;
+        QTextOption option(Qt::AlignLeft);
+        option.setTextDirection(layoutDirection());
+        option.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        QTextCharFormat ownFont;
+        QFont unmerged = font();
+        unmerged.setStyleStrategy(QFont::NoFontMerging);
+        ownFont.setFont(unmerged);
+
+        std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+        for (QString line : text().split(u'\n')) {
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            QList<QTextLayout::FormatRange> isolateMarks;
+            for (int i = 0; i < line.size(); ++i) {
+                if (line[i] == QChar(0x2068) || line[i] == QChar(0x2069))
+                    isolateMarks.append({i, 1, ownFont});
+            }
+            auto &paragraph = paragraphs.emplace_back(std::make_unique<QTextLayout>(line, font()));
+            paragraph->setTextOption(option);
+            paragraph->setFormats(isolateMarks);
+            paragraph->beginLayout();
+            qreal top = 0;
+            for (QTextLine row = paragraph->createLine(); row.isValid();
+                 row = paragraph->createLine()) {
+                row.setLineWidth(wordWrap() && width > 0 ? width : Unbounded);
+                row.setPosition(QPointF(0, top));
+                top += row.height();
+            }
+            paragraph->endLayout();
+        }
+        return paragraphs;
+    }
+
+    QSize sizeFor(int width) const
+    {
+        qreal widest = 0;
+        qreal height = 0;
+        for (const auto &paragraph : layOut(width)) {
+            for (int i = 0; i < paragraph->lineCount(); ++i)
+                widest = std::max(widest, paragraph->lineAt(i).naturalTextWidth());
+            height += paragraph->boundingRect().height();
+        }
+        const QMargins margins = contentsMargins();
+        return QSize(int(std::ceil(widest)) + margins.left() + margins.right(),
+                     int(std::ceil(height)) + margins.top() + margins.bottom());
+    }
+};
 
 // Screen readers know a message box by its role, an alert, as they know Qt's own boxes.
 QAccessibleInterface *AccessibleMessageBox(const QString &className, QObject *object)
@@ -86,7 +177,7 @@ MessageBox::MessageBox(QWidget *owner, const QString &text, const QString &title
     }
 
     // Plain text always: a typed year such as "<b>2009</b>" is shown as typed.
-    label_ = new QLabel(this);
+    label_ = new MessageText(this);
     label_->setObjectName(QStringLiteral("message"));
     label_->setTextFormat(Qt::PlainText);
     label_->setText(text);

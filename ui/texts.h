@@ -50,7 +50,6 @@ inline const QString ArrowToYear = QStringLiteral("<----------------------------
 
 // The status line (Label10) as the user goes along.
 inline const QString StatusAtStart = QStringLiteral("Indiquez une année pour la recherche ...");
-inline const QString StatusAfterGregorian = QStringLiteral("Choisissez une Option de Calcul ...");
 inline const QString StatusAfterRefresh =
     QStringLiteral("Choisissez une Année et une Option de Calcul ...");
 

@@ -6,7 +6,9 @@
 
 #include <QStringList>
 
+#include <array>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -46,24 +48,25 @@ TEST(FaceChoice, WindowOnlyForNoArgumentOrToolkitWindowOptions)
 class DisplayEnvironment : public testing::Test
 {
 protected:
+    static constexpr const char *Names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+
     void SetUp() override
     {
-        for (const char *name : Names)
-            saved_.append(qgetenv(name));
-        for (const char *name : Names)
-            qunsetenv(name);
+        for (std::size_t i = 0; i < std::size(Names); ++i) {
+            saved_[i] = qgetenv(Names[i]);
+            qunsetenv(Names[i]);
+        }
     }
     void TearDown() override
     {
-        for (qsizetype i = 0; i < saved_.size(); ++i) {
+        for (std::size_t i = 0; i < std::size(Names); ++i) {
             if (saved_[i].isNull())
                 qunsetenv(Names[i]);
             else
                 qputenv(Names[i], saved_[i]);
         }
     }
-    static constexpr const char *Names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
-    QList<QByteArray> saved_;
+    std::array<QByteArray, std::size(Names)> saved_;
 };
 
 TEST_F(DisplayEnvironment, NothingNamedMeansNoDisplay)
@@ -123,10 +126,12 @@ TEST(FaceChoice, ToolkitOptionsReachQtAsTwoWords)
         SCOPED_TRACE(row.meaning);
         std::vector<QByteArray> given = row.given;
         std::vector<char *> argv;
+        argv.reserve(given.size() + 1);
         for (QByteArray &argument : given)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
-        EXPECT_EQ(ToolkitArguments(int(given.size()), argv.data()), row.handed);
+        const QStringList arguments = ProgramArguments(int(given.size()), argv.data());
+        EXPECT_EQ(ToolkitArguments(argv.data(), arguments), row.handed);
     }
 }
 

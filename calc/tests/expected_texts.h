@@ -5,12 +5,12 @@
 // The program's texts as the tests expect them, written out here once and never taken from the
 // program's own constants, so that a wrong text in the program fails the tests.
 
+#include <QChar>
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,68 +26,29 @@ inline const QString RejectionSecondLine =
     QStringLiteral("Ou bien la valeur n'est pas numérique. - Revoir");
 inline const QString RejectionEnd = RejectionRange + QStringLiteral("\r\n") + RejectionSecondLine;
 
-// The typed text as a message repeats it: its first 40 code points, then "…" if it is longer.
-// The text itself is cut, not a decoded copy, so that a lone surrogate (one code point, as
-// toUcs4 counts it) stays as typed.
-inline QString Echo(const QString &typed)
+// Whether the window's echo shows a typed character by a visible mark rather than as it is: the
+// controls, format characters, line and paragraph separators and lone surrogates of Unicode's
+// general categories Cc, Cf, Zl, Zp and Cs, which would show nothing or act on the text around
+// them.
+inline bool IsShownByAMark(char32_t c)
 {
-    if (typed.toUcs4().size() <= 40)
-        return typed;
-    qsizetype end = 0;
-    while (QStringView(typed).first(end).toUcs4().size() < 40)
-        ++end;
-    // The 40th code point may be a pair: never keep only its first half.
-    if (typed[end - 1].isHighSurrogate() && typed[end].isLowSurrogate())
-        ++end;
-    return typed.first(end) + QStringLiteral("…");
-}
-
-// The echo as the window's message shows it: Echo's text without its "…", each line break (CR,
-// LF, CR LF, VT, FF, NEL, U+2028 and the paragraph separators U+001C..U+001E, U+2029) as "↵",
-// between U+2068 and U+2069; inside, every embedding or override (U+202A, B, D, E) and isolate
-// (U+2066..U+2068) left open is closed at the end, innermost first; a U+2069 closes what was
-// opened after the isolate it closes (by a U+202C before it), and one with no isolate to close
-// gets a U+2068 before it. Then "…" when the text was cut.
-inline QString WindowEcho(const QString &typed)
-{
-    QString echo = Echo(typed);
-    // By its length, not by the echo: a text whose 41st and last code point is "…" reads the
-    // same as its echo, and is cut all the same.
-    const bool cut = typed.toUcs4().size() > 40;
-    if (cut)
-        echo.chop(1);
-    QString shown = QStringLiteral("\u2068");
-    QString open; // U+202C for an embedding, U+2069 for an isolate, innermost last
-    for (qsizetype i = 0; i < echo.size(); ++i) {
-        const char16_t c = echo[i].unicode();
-        if (QStringLiteral("\n\r\v\f\u0085\u2028\u2029\u001c\u001d\u001e").contains(QChar(c))) {
-            i += c == u'\r' && i + 1 < echo.size() && echo[i + 1] == u'\n';
-            shown += QStringLiteral("↵");
-            continue;
-        }
-        if (c >= 0x202A && c <= 0x202E && c != 0x202C)
-            open += QChar(0x202C);
-        else if (c >= 0x2066 && c <= 0x2068)
-            open += QChar(0x2069);
-        else if (c == 0x202C && open.endsWith(QChar(0x202C)))
-            open.chop(1);
-        else if (c == 0x2069 && !open.contains(QChar(0x2069)))
-            shown += QChar(0x2068);
-        else if (c == 0x2069) {
-            const qsizetype isolate = open.lastIndexOf(QChar(0x2069));
-            shown += QString(open.size() - isolate - 1, QChar(0x202C));
-            open.truncate(isolate);
-        }
-        shown += QChar(c);
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Surrogate:
+        return true;
+    default:
+        return false;
     }
-    std::reverse(open.begin(), open.end());
-    return shown + open + QStringLiteral("\u2069") + (cut ? QStringLiteral("…") : QString());
 }
 
-// The window's rejection message for a typed text, with its "\r\n" between the two lines.
-inline QString RejectionMessage(const QString &typed)
+// The window's rejection message around an echo written out by the test, as the box shows it
+// (between U+2068 and U+2069, marks and all), with its "\r\n" between the two lines.
+inline QString RejectionShowing(const QString &shownEcho)
 {
-    return RejectionStart + WindowEcho(typed) + RejectionEnd;
+    return RejectionStart + shownEcho + RejectionEnd;
 }
 
 // How a feast's line words its day against today, before the date.

@@ -16,7 +16,7 @@ const QLocale French(QLocale::French, QLocale::France);
 FeastTexts LinesFor(qint16 year, const CalendarOption &option, QDate today,
                     const QLocale &regional = French)
 {
-    return FeastLines(YearFeastDays(year, option.calendar), today, regional);
+    return FeastLines(YearFeastDays(year, option.Calendar), today, regional);
 }
 
 // The title and the five feast lines, as the window shows them.
@@ -97,7 +97,7 @@ TEST(FeastVerb, OnTheDayTheDayAfterAndTheDayBefore)
 TEST(FeastLines, EachFeastReadsEstLeOnItsOwnDay)
 {
     for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
-        const FeastDays days = YearFeastDays(2009, option.calendar);
+        const FeastDays days = YearFeastDays(2009, option.Calendar);
         for (const Expected::Feast &feast : Expected::MovableFeasts()) {
             const QDate today = days.easter.addDays(feast.daysFromEaster);
             const FeastTexts texts = FeastLines(days, today, French);
@@ -120,7 +120,7 @@ TEST(FeastSweep, FeastsSitAtTheirOffsets)
         for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
             const bool julian = IsJulian(option);
             const FeastTexts texts =
-                FeastLines(YearFeastDays(qint16(year), option.calendar), today, French);
+                FeastLines(YearFeastDays(qint16(year), option.Calendar), today, French);
             const QCalendar numbering = julian ? JulianCalendar() : QCalendar();
             const QDate referenceEaster = ReferenceEaster(year, julian);
             EXPECT_EQ(texts.days.year, year);

@@ -24,10 +24,10 @@ TEST(YearFeastDaysSweep, EveryDayAtItsOffsetFromTheReferenceEaster)
     for (const CalendarOption &option : {GregorianOption(), JulianOption()}) {
         for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
             SCOPED_TRACE(option.CalendarName.toStdString() + " " + std::to_string(year));
-            const FeastDays days = YearFeastDays(qint16(year), option.calendar);
+            const FeastDays days = YearFeastDays(qint16(year), option.Calendar);
             const QDate easter = ReferenceEaster(year, IsJulian(option));
             EXPECT_EQ(days.year, year);
-            EXPECT_EQ(days.calendar, option.calendar);
+            EXPECT_EQ(days.calendar, option.Calendar);
             EXPECT_EQ(days.easter, easter);
             EXPECT_EQ(days.easter.dayOfWeek(), Qt::Sunday);
             for (std::size_t i = 0; i < DayCount; ++i) {

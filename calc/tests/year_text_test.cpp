@@ -135,3 +135,70 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadingTest, testing::ValuesIn(ReadingCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace
+{
+
+// The spaces that group the thousands of a number, as French users get them: typed on a
+// keyboard, written by Qt for each French country, by the C library or by other programs. Each
+// is read as any other, in every French country's settings, by the window and the command line.
+struct GroupedYear {
+    const char *name;
+    const char16_t *text;
+    YearRange accepted;
+    YearReading expected;
+};
+
+const GroupedYear GroupedYears[] = {
+    {"PlainSpace", u"2 009", WindowYears, qint16(2009)},
+    {"NarrowNoBreakSpace", u"2\u202F009", WindowYears, qint16(2009)},
+    {"NoBreakSpace", u"2\u00A0009", WindowYears, qint16(2009)},
+    {"NarrowNoBreakSpaceWithDecimals", u"2\u202F009,7", WindowYears, qint16(2009)},
+    {"NoBreakSpaceOutsideTheWindowsYears", u"1\u00A0949", WindowYears,
+     RejectionReason::OutsideRange},
+    {"NarrowNoBreakSpaceOutsideTheCommandLinesYears", u"12\u202F009", CommandLineYears,
+     RejectionReason::OutsideRange},
+    {"NoBreakSpacesAround", u"\u00A02009\u202F", WindowYears, qint16(2009)},
+    {"CommandLineFirstYearGrouped", u"1\u202F583", CommandLineYears, qint16(1583)},
+    // A group has three digits, whichever space divides them.
+    {"GroupOfTwoDigits", u"20\u202F09", WindowYears, RejectionReason::NotAYear},
+    {"TwoYears", u"2009\u00A01950", WindowYears, RejectionReason::NotAYear},
+    // A thin space is no group separator of French numbers.
+    {"ThinSpace", u"2\u2009009", WindowYears, RejectionReason::NotAYear},
+    {"Apostrophe", u"2'009", WindowYears, RejectionReason::NotAYear},
+};
+
+class GroupedYearTest : public testing::TestWithParam<GroupedYear>
+{
+};
+
+TEST_P(GroupedYearTest, ReadAlikeInEveryFrenchCountry)
+{
+    const GroupedYear &row = GetParam();
+    for (const QLocale::Territory country :
+         {QLocale::France, QLocale::Belgium, QLocale::Canada, QLocale::Switzerland}) {
+        const QLocale numbers(QLocale::French, country);
+        SCOPED_TRACE(numbers.name().toStdString());
+        EXPECT_EQ(ReadYear(QString::fromUtf16(row.text), numbers, row.accepted), row.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GroupedYearTest, testing::ValuesIn(GroupedYears),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// What Qt itself writes for 2009 in each French country reads back as 2009 in every one of them.
+TEST(GroupedYears, QtsOwnNumbersReadInEveryFrenchCountry)
+{
+    const QList<QLocale::Territory> countries{QLocale::France, QLocale::Belgium, QLocale::Canada,
+                                              QLocale::Switzerland};
+    for (const QLocale::Territory writer : countries) {
+        const QString written = QLocale(QLocale::French, writer).toString(2009);
+        for (const QLocale::Territory reader : countries) {
+            const QLocale numbers(QLocale::French, reader);
+            EXPECT_EQ(ReadYear(written, numbers, WindowYears), YearReading(qint16(2009)))
+                << written.toStdString() << " in " << numbers.name().toStdString();
+        }
+    }
+}
+
+} // namespace

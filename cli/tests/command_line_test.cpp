@@ -41,6 +41,15 @@ void ExpectSuccess(const ProgramRun &run, const std::string &output)
 
 // ---- Typed years: the window's rules, one argument each ----
 
+// Characters as UTF-8, for the rows below.
+const QByteArray NarrowNoBreakSpace = "\xe2\x80\xaf";
+const QByteArray NoBreakSpace = "\xc2\xa0";
+const QByteArray CombiningAcute = "\xcc\x81";
+const QByteArray ZeroWidthJoiner = "\xe2\x80\x8d";
+const QByteArray Man = "\xf0\x9f\x91\xa8";
+const QByteArray Woman = "\xf0\x9f\x91\xa9";
+const QByteArray Letters39 = "abcdefghijklmnopqrstuvwxyz0123456789ABC";
+
 struct TypedYear {
     const char *meaning;
     QByteArray argument;
@@ -98,7 +107,32 @@ const TypedYear TypedYears[] = {
      Expected::RefusedNotAYear("abcdefghijklmnopqrstuvwxyz0123456789ABCD")},
     {"a long year outside the range is cut too", "1582,000000000000000000000000000000000000001", 0,
      Expected::RefusedOutsideRange("1582,00000000000000000000000000000000000…")},
+    {"the cut keeps an accent with its letter", Letters39 + "e" + CombiningAcute + "F", 0,
+     Expected::RefusedNotAYear((Letters39 + "e" + CombiningAcute + "…").toStdString())},
+    {"the cut keeps an emoji sequence whole, its joiners escaped",
+     Letters39 + Man + ZeroWidthJoiner + Woman + "x", 0,
+     Expected::RefusedNotAYear((Letters39 + Man + "\\u{200D}" + Woman + "…").toStdString())},
+    // The spaces that group thousands in French numbers, as a keyboard, Qt (fr_FR, fr_CA) and
+    // other programs write them.
+    {"thousands grouped by a blank", "2 009", 2009, {}},
+    {"thousands grouped by a narrow no-break space", "2" + NarrowNoBreakSpace + "009", 2009, {}},
+    {"thousands grouped by a no-break space", "2" + NoBreakSpace + "009", 2009, {}},
+    {"a grouped year outside the range", "12" + NarrowNoBreakSpace + "009", 0,
+     Expected::RefusedOutsideRange(("12" + NarrowNoBreakSpace + "009").toStdString())},
 };
+
+// Each French country's settings read the numbers of the others.
+TEST(CommandLineTypedYearTexts, GroupedThousandsReadInEveryFrenchCountry)
+{
+    for (const char *country : {"fr_FR.UTF-8", "fr_BE.UTF-8", "fr_CA.UTF-8", "fr_CH.UTF-8"}) {
+        SCOPED_TRACE(country);
+        for (const QByteArray &space : {NarrowNoBreakSpace, NoBreakSpace, QByteArray(" ")}) {
+            const ProgramRun run = RunDorvix({"--", "2" + space + "009"},
+                                             {"2009-04-15 12:00:00", {{"LC_ALL", country}}, {}});
+            EXPECT_EQ(run.exitStatus, 0) << Text(run.standardError);
+        }
+    }
+}
 
 TEST(CommandLineTypedYearTexts, EachTextIsAcceptedOrRefusedAsInTheWindow)
 {
@@ -647,8 +681,11 @@ const HostileEcho HostileEchoes[] = {
     {"C1 control sequence introducer U+009B", "\xc2\x9b", "\\x9B"},
     {"line separator U+2028", "\xe2\x80\xa8", "\\u{2028}"},
     {"paragraph separator U+2029", "\xe2\x80\xa9", "\\u{2029}"},
+    // The unclosed direction controls are the inputs of the test, written as escapes.
+    // NOLINTBEGIN(misc-misleading-bidirectional)
     {"right-to-left override U+202E", "\xe2\x80\xae", "\\u{202E}"},
     {"right-to-left isolate U+2067", "\xe2\x81\xa7", "\\u{2067}"},
+    // NOLINTEND(misc-misleading-bidirectional)
     {"Arabic letter mark U+061C", "\xd8\x9c", "\\u{061C}"},
     {"left-to-right mark U+200E", "\xe2\x80\x8e", "\\u{200E}"},
     {"byte order mark U+FEFF", "\xef\xbb\xbf", "\\u{FEFF}"},

@@ -61,12 +61,14 @@ TEST_P(IcsRangeTest, EveryYearMatchesTheReference)
     ASSERT_TRUE(calendar);
     const std::vector<Event> events = Events(calendar.get());
     ASSERT_EQ(events.size(), std::size_t(Last - First + 1) * Feasts.size());
+    // One event per feast, year after year.
+    auto next = events.begin();
     for (int year = First; year <= Last; ++year) {
         const QDate easterDay = ReferenceEaster(year, row.julian);
-        for (std::size_t feast = 0; feast < Feasts.size(); ++feast) {
-            const Event &event = events[(year - First) * Feasts.size() + feast];
+        for (const Expected::Feast &feast : Feasts) {
+            const Event &event = *next++;
             SCOPED_TRACE(event.uid.toStdString());
-            EXPECT_EQ(DateOf(event.start), easterDay.addDays(Feasts[feast].daysFromEaster));
+            EXPECT_EQ(DateOf(event.start), easterDay.addDays(feast.daysFromEaster));
             EXPECT_EQ(DateOf(event.end), DateOf(event.start).addDays(1));
             EXPECT_EQ(event.summary.endsWith(QStringLiteral(" (calendrier julien)")), row.julian);
         }

@@ -31,7 +31,7 @@ QList<FeastDays> Years(int first, int last, const CalendarOption &option)
 {
     QList<FeastDays> years;
     for (int year = first; year <= last; ++year)
-        years.append(YearFeastDays(qint16(year), option.calendar));
+        years.append(YearFeastDays(qint16(year), option.Calendar));
     return years;
 }
 
@@ -58,7 +58,7 @@ QByteArray WriteYears(const QList<FeastDays> &years, Calendar calendar,
 QByteArray Write(int first, int last, const CalendarOption &option,
                  const QDateTime &stamp = WrittenAt)
 {
-    return WriteYears(Years(first, last, option), option.calendar, stamp);
+    return WriteYears(Years(first, last, option), option.Calendar, stamp);
 }
 
 QString Text(const char *utf8)
@@ -174,7 +174,8 @@ TEST(IcsUids, TheTwoCalendarsNeverShareOne)
             ++events;
         }
     }
-    EXPECT_EQ(events, 2 * (WindowYears.last - WindowYears.first + 1) * qsizetype(Feasts.size()));
+    EXPECT_EQ(events,
+              qsizetype(2) * (WindowYears.last - WindowYears.first + 1) * qsizetype(Feasts.size()));
     EXPECT_EQ(uids.size(), events);
 }
 

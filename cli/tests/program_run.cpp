@@ -8,26 +8,26 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 
-extern char **environ;
-
 namespace
 {
 
+// A display or platform would let the window start; the locale is each test's choice.
+constexpr std::array LeftOutPrefixes{"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
+                                     "LANG=",    "LANGUAGE=",        "LC_",
+                                     "FAKETIME", "LD_PRELOAD="};
+
 bool IsLeftOut(const QByteArray &entry)
 {
-    // A display or platform would let the window start; the locale is each test's choice.
-    for (const char *name : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "LANG=",
-                             "LANGUAGE=", "LC_", "FAKETIME", "LD_PRELOAD="}) {
-        if (entry.startsWith(name))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(LeftOutPrefixes,
+                               [&entry](const char *prefix) { return entry.startsWith(prefix); });
 }
 
 QList<QByteArray> Environment(const ProgramSetting &setting)

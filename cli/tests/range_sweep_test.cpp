@@ -50,13 +50,14 @@ TEST(CommandLineRangeSweep, GregorianTextsOfEveryYear)
     ASSERT_EQ(lines.size(), Years * 7);
     for (int year = First; year <= Last; ++year) {
         SCOPED_TRACE(year);
-        const qsizetype at = (year - First) * 7;
+        const qsizetype at = qsizetype(year - First) * 7;
         EXPECT_EQ(lines[at], QStringLiteral("Calendrier Grégorien - Année :  %1").arg(year));
-        for (std::size_t feast = 0; feast < Feasts.size(); ++feast) {
-            const QDate day = ReferenceEaster(year, false).addDays(Feasts[feast].daysFromEaster);
-            EXPECT_EQ(lines[at + 1 + feast], QString::fromUtf16(Feasts[feast].linePrefix) +
-                                                 Expected::Verb(day, Today) +
-                                                 French.toString(day, LongForm));
+        qsizetype line = at + 1;
+        for (const Expected::Feast &feast : Feasts) {
+            const QDate day = ReferenceEaster(year, false).addDays(feast.daysFromEaster);
+            EXPECT_EQ(lines[line++], QString::fromUtf16(feast.linePrefix) +
+                                         Expected::Verb(day, Today) +
+                                         French.toString(day, LongForm));
         }
         EXPECT_EQ(lines[at + 6], QString());
     }
@@ -69,14 +70,15 @@ TEST(CommandLineRangeSweep, JulianTextsOfEveryYear)
     const QCalendar julian(QCalendar::System::Julian);
     for (int year = First; year <= Last; ++year) {
         SCOPED_TRACE(year);
-        const qsizetype at = (year - First) * 8;
+        const qsizetype at = qsizetype(year - First) * 8;
         EXPECT_EQ(lines[at], QStringLiteral("Calendrier Julien - Année :  %1").arg(year));
-        for (std::size_t feast = 0; feast < Feasts.size(); ++feast) {
-            const QDate day = ReferenceEaster(year, true).addDays(Feasts[feast].daysFromEaster);
-            EXPECT_EQ(lines[at + 1 + feast],
-                      QString::fromUtf16(Feasts[feast].linePrefix) + Expected::Verb(day, Today) +
-                          French.toString(day, LongForm, julian) +
-                          QStringLiteral("  (%1)").arg(day.toString(ShortForm)));
+        qsizetype line = at + 1;
+        for (const Expected::Feast &feast : Feasts) {
+            const QDate day = ReferenceEaster(year, true).addDays(feast.daysFromEaster);
+            EXPECT_EQ(lines[line++], QString::fromUtf16(feast.linePrefix) +
+                                         Expected::Verb(day, Today) +
+                                         French.toString(day, LongForm, julian) +
+                                         QStringLiteral("  (%1)").arg(day.toString(ShortForm)));
         }
         const int gap = year < 2100 ? 13 : 14;
         EXPECT_TRUE(lines[at + 6].endsWith(QStringLiteral("soit %1 jours plus tard.").arg(gap)))
@@ -126,14 +128,14 @@ TEST(CommandLineRangeSweep, EveryDayOfEveryYearInBothCalendars)
         EXPECT_EQ(lines[at], QStringLiteral("Calendrier Grégorien - Année :  %1").arg(year));
         EXPECT_EQ(lines[at + gregorianBlock],
                   QStringLiteral("Calendrier Julien - Année :  %1").arg(year));
-        for (std::size_t feast = 0; feast < days.size(); ++feast) {
-            const QString prefix = QString::fromUtf16(days[feast].linePrefix);
-            const QDate gregorian =
-                ReferenceEaster(year, false).addDays(days[feast].daysFromEaster);
-            EXPECT_EQ(lines[at + 1 + feast], prefix + Expected::Verb(gregorian, Today) +
-                                                 French.toString(gregorian, LongForm));
-            const QDate day = ReferenceEaster(year, true).addDays(days[feast].daysFromEaster);
-            EXPECT_EQ(lines[at + gregorianBlock + 1 + feast],
+        qsizetype line = at + 1;
+        for (const Expected::Feast &feast : days) {
+            const QString prefix = QString::fromUtf16(feast.linePrefix);
+            const QDate gregorian = ReferenceEaster(year, false).addDays(feast.daysFromEaster);
+            EXPECT_EQ(lines[line], prefix + Expected::Verb(gregorian, Today) +
+                                       French.toString(gregorian, LongForm));
+            const QDate day = ReferenceEaster(year, true).addDays(feast.daysFromEaster);
+            EXPECT_EQ(lines[gregorianBlock + line++],
                       prefix + Expected::Verb(day, Today) + French.toString(day, LongForm, julian) +
                           QStringLiteral("  (%1)").arg(day.toString(ShortForm)));
         }

@@ -38,15 +38,18 @@ STATUS_AT_START = "Indiquez une année pour la recherche ..."
 STATUS_JULIAN = (" Pour les calculs dans le Calendrier Julien, la correspondance avec le "
                  "Grégorien est indiquée entre parenthèses, soit 13 jours plus tard.")
 
-# Julian 2008, as GREGORIAN_2009 (window_texts.py). Julian Easter 2008 is 14 April in Julian numbers, the real day 27 April 2008, a Sunday; the
-# Julian February of 2008 has 29 days, so Mardi-Gras is the 27th (11 March 2008).
+# Julian 2008, as GREGORIAN_2009 (window_texts.py), the lines as a screen reader reads them: the
+# Gregorian date in parentheses in full, where the screen shows it short ("(11/03/2008)"). Julian
+# Easter 2008 is 14 April in Julian numbers, the real day 27 April 2008, a Sunday; the Julian
+# February of 2008 has 29 days, so Mardi-Gras is the 27th (11 March 2008).
 JULIAN_2008 = [
-    ("  Le Mardi-Gras ", datetime.date(2008, 3, 11), "mardi 27 février 2008  (11/03/2008)"),
+    ("  Le Mardi-Gras ", datetime.date(2008, 3, 11),
+     "mardi 27 février 2008  (mardi 11 mars 2008)"),
     ("  Le Jour des Cendres ", datetime.date(2008, 3, 12),
-     "mercredi 28 février 2008  (12/03/2008)"),
-    ("  Pâques ", datetime.date(2008, 4, 27), "dimanche 14 avril 2008  (27/04/2008)"),
-    ("  L'Ascension ", datetime.date(2008, 6, 5), "jeudi 23 mai 2008  (05/06/2008)"),
-    ("  La Pentecôte ", datetime.date(2008, 6, 15), "dimanche 2 juin 2008  (15/06/2008)"),
+     "mercredi 28 février 2008  (mercredi 12 mars 2008)"),
+    ("  Pâques ", datetime.date(2008, 4, 27), "dimanche 14 avril 2008  (dimanche 27 avril 2008)"),
+    ("  L'Ascension ", datetime.date(2008, 6, 5), "jeudi 23 mai 2008  (jeudi 5 juin 2008)"),
+    ("  La Pentecôte ", datetime.date(2008, 6, 15), "dimanche 2 juin 2008  (dimanche 15 juin 2008)"),
 ]
 
 
@@ -278,9 +281,14 @@ def check_keyboard_alone(window, program):
           "the focus is back in the emptied year box")
     pyatspi.Registry.generateKeyboardEvent(0, "2008", pyatspi.KEY_STRING)
     check(wait_for(lambda: box.queryText().getText(0, -1) == "2008"), "typed keys reach the year box")
+    # A screen reader reads a text by its runs of attributes: one run, the whole text.
+    runs = [tuple(box.queryText().getAttributeRun(offset, False)[1:]) for offset in range(5)]
+    check(runs == [(0, 4)] * 5, f"the year box's text is one run of attributes: {runs}")
     key(KEY_TAB)
     check(wait_for(lambda: has_focus(window.button("Calcul Grégorien"))),
           "Tab moves to Calcul Grégorien")
+    check(not window.button("Calcul Grégorien").getState().contains(pyatspi.STATE_IS_DEFAULT),
+          "the focused button does not say it is the default one")
     key(KEY_TAB)
     check(wait_for(lambda: has_focus(window.button("Calcul Julien"))), "Tab moves to Calcul Julien")
     key(KEY_RETURN)

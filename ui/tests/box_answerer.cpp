@@ -5,13 +5,13 @@
 #include <QAccessible>
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -33,13 +33,33 @@ MessageBox::Icon IconShown(const MessageBox &box)
                                                 : MessageBox::Icon::None;
 }
 
-// The lines a label needs for its text at its own width, wrapping at blanks.
-int LinesShown(const QLabel &label)
+// The lines a label's text takes at the label's own width, wrapping at blanks, and their
+// height, each line as high as the fonts its characters are drawn in: the text laid out as Qt
+// lays out a label's, line by line, whatever fonts the machine has.
+struct TextExtent {
+    int lines = 0;
+    qreal height = 0;
+};
+
+TextExtent ExtentOf(const QLabel &label)
 {
-    const QFontMetrics metrics(label.font());
-    const QRect needed = metrics.boundingRect(QRect(0, 0, label.contentsRect().width(), 1 << 20),
-                                              Qt::TextWordWrap, label.text());
-    return qRound(double(needed.height()) / metrics.lineSpacing());
+    TextExtent extent;
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    for (QString paragraph : label.text().split(u'\n')) {
+        if (paragraph.endsWith(u'\r'))
+            paragraph.chop(1);
+        QTextLayout layout(paragraph, label.font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label.contentsRect().width());
+            ++extent.lines;
+            extent.height += line.height();
+        }
+        layout.endLayout();
+    }
+    return extent;
 }
 
 } // namespace
@@ -99,7 +119,10 @@ void BoxAnswerer::answer(MessageBox *box, std::chrono::steady_clock::time_point 
     if (QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(box->messageLabel()))
         seen.spokenText = spoken->text(QAccessible::Name);
     seen.textFormat = label->textFormat();
-    seen.labelLines = LinesShown(*label);
+    const TextExtent extent = ExtentOf(*label);
+    seen.labelLines = extent.lines;
+    seen.labelTextHeight = extent.height;
+    seen.labelWraps = label->wordWrap();
     seen.labelSize = label->size();
     seen.labelFont = label->font();
     const QWidget *focused = box->focusWidget();

@@ -32,8 +32,12 @@ struct AnsweredBox {
     Qt::TextFormat textFormat = Qt::AutoText;
     // Captions, from left to right.
     QStringList buttons;
-    // How many lines the label shows the text on at its width.
+    // How many lines the label shows the text on at its width, and how high they are in the fonts
+    // their characters are drawn in.
     int labelLines = 0;
+    qreal labelTextHeight = 0;
+    // Whether the label wraps its lines at its width.
+    bool labelWraps = false;
     // The label's size and font, as shown.
     QSize labelSize;
     QFont labelFont;
@@ -64,6 +68,7 @@ class BoxAnswerer : public QObject
 public:
     explicit BoxAnswerer(BoxChoice choice = PressFirst());
     ~BoxAnswerer() override;
+    Q_DISABLE_COPY_MOVE(BoxAnswerer)
 
     // Every box answered so far, in order.
     const std::vector<AnsweredBox> &answered() const { return answered_; }

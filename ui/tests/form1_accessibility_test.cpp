@@ -141,6 +141,11 @@ private slots:
     void yearBoxIsLabelledByItsPrompt();
     void readOrderFollowsTheWindow();
     void resultLinesReadTheirTexts();
+    void julianLinesSayTheirGregorianDatesInFull();
+    void yearBoxIsReadWhole_data();
+    void yearBoxIsReadWhole();
+    void yearBoxIsEditedThroughItsText();
+    void noButtonClaimsToBeTheDefault();
     void calculationAnnouncesItsLines_data();
     void calculationAnnouncesItsLines();
     void boxesAreAnnouncedAsAlerts();
@@ -318,6 +323,124 @@ void Form1AccessibilityTest::resultLinesReadTheirTexts()
     }
 }
 
+// On the screen the Gregorian date of a Julian line stays short; a screen reader hears it in
+// full, not digit by digit. A Gregorian run after it is heard as it reads again.
+void Form1AccessibilityTest::julianLinesSayTheirGregorianDatesInFull()
+{
+    calculate(QStringLiteral("2009"), "Command2");
+    const QStringList shown = Expected::ResultLines(Expected::Julian2009);
+    const QStringList spoken = {
+        QStringLiteral("Calendrier Julien - Année :  2009"),
+        QStringLiteral("  Le Mardi-Gras était le mardi 18 février 2009  (mardi 3 mars 2009)"),
+        QStringLiteral("  Le Jour des Cendres était le mercredi 19 février 2009  (mercredi 4 mars "
+                       "2009)"),
+        QStringLiteral("  Pâques sera le dimanche 6 avril 2009  (dimanche 19 avril 2009)"),
+        QStringLiteral("  L'Ascension sera le jeudi 15 mai 2009  (jeudi 28 mai 2009)"),
+        QStringLiteral("  La Pentecôte sera le dimanche 25 mai 2009  (dimanche 7 juin 2009)"),
+    };
+    for (int i = 0; i < 6; ++i) {
+        auto *label = control<QLabel>(LinesOfACalculation[i].toLatin1().constData());
+        QCOMPARE(label->text(), shown[i]);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), spoken[i]);
+    }
+    calculate(QStringLiteral("2009"), "Command1");
+    for (int i = 0; i < 6; ++i) {
+        auto *label = control<QLabel>(LinesOfACalculation[i].toLatin1().constData());
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                 label->text());
+    }
+}
+
+// A screen reader reads the year box by the runs of its text's attributes: one run must cover
+// the whole text, from every offset, or the text is read without its last character.
+void Form1AccessibilityTest::yearBoxIsReadWhole_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a year") << "1949";
+    QTest::newRow("one digit") << "7";
+    QTest::newRow("letters and blanks") << " abc 2009 ";
+    QTest::newRow("nothing") << "";
+}
+
+void Form1AccessibilityTest::yearBoxIsReadWhole()
+{
+    QFETCH(QString, typed);
+    auto *yearBox = control<QLineEdit>("Text1");
+    yearBox->setText(typed);
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(yearBox);
+    QAccessibleTextInterface *text = box->textInterface();
+    QVERIFY(text);
+    QCOMPARE(box->text(QAccessible::Value), typed);
+    QCOMPARE(text->characterCount(), typed.size());
+    QCOMPARE(text->text(0, text->characterCount()), typed);
+    for (int offset = 0; offset <= typed.size(); ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, typed.size());
+    }
+    // Tab into the box selects its text, which a screen reader says whole too.
+    yearBox->selectAll();
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->selectionCount(), typed.isEmpty() ? 0 : 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(end - start, typed.size());
+    QVERIFY(box->state().editable);
+    QVERIFY(box->state().selectableText);
+}
+
+void Form1AccessibilityTest::yearBoxIsEditedThroughItsText()
+{
+    auto *yearBox = control<QLineEdit>("Text1");
+    QAccessibleEditableTextInterface *edit =
+        QAccessible::queryAccessibleInterface(yearBox)->editableTextInterface();
+    QVERIFY(edit);
+    edit->insertText(0, QStringLiteral("2009"));
+    QCOMPARE(yearBox->text(), QStringLiteral("2009"));
+    edit->replaceText(2, 4, QStringLiteral("10"));
+    QCOMPARE(yearBox->text(), QStringLiteral("2010"));
+    edit->deleteText(0, 2);
+    QCOMPARE(yearBox->text(), QStringLiteral("10"));
+    QAccessibleTextInterface *text =
+        QAccessible::queryAccessibleInterface(yearBox)->textInterface();
+    text->setCursorPosition(1);
+    QCOMPARE(yearBox->cursorPosition(), 1);
+    // The characters are where the box draws them, one after the other.
+    const QRect first = text->characterRect(0);
+    const QRect second = text->characterRect(1);
+    QVERIFY(first.isValid() && second.isValid());
+    QVERIFY(second.left() >= first.right());
+    QVERIFY(yearBox->rect().translated(yearBox->mapToGlobal(QPoint())).intersects(first));
+    QCOMPARE(text->offsetAtPoint(second.center()), 1);
+}
+
+// The window has no default button, and no button says it has become one when it takes the
+// focus; Return on a focused button still presses it, and in the year box starts nothing.
+void Form1AccessibilityTest::noButtonClaimsToBeTheDefault()
+{
+    control<QLineEdit>("Text1")->setText(QStringLiteral("2009"));
+    for (const char *name : {"Command1", "Command2", "Command3"}) {
+        auto *button = control<QPushButton>(name);
+        button->setFocus();
+        QVERIFY(button->hasFocus());
+        QVERIFY2(!QAccessible::queryAccessibleInterface(button)->state().defaultButton, name);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(clicked.size(), 1);
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(clicked.size(), 2);
+    }
+    auto *yearBox = control<QLineEdit>("Text1");
+    yearBox->setText(QStringLiteral("2010"));
+    yearBox->setFocus();
+    Announcements().clear();
+    QTest::keyClick(yearBox, Qt::Key_Return);
+    QVERIFY(Announcements().isEmpty());
+    QCOMPARE(control<QLabel>("Label3")->text(), QString());
+}
+
 void Form1AccessibilityTest::calculationAnnouncesItsLines_data()
 {
     // Steps before the one watched, as "year button" pairs; then the watched step.
@@ -381,10 +504,14 @@ void Form1AccessibilityTest::calculationAnnouncesItsLines()
     step(year, button);
 
     // One announcement for each line written, nothing for the others; each goes out once the
-    // label holds its new text, so a screen reader that reads the name then hears the new line.
+    // label holds its new text and name, so a screen reader that reads the name then hears the
+    // new line.
     QCOMPARE(NameChanges(), announced);
-    for (int i = 0; i < announced.size(); ++i)
-        QCOMPARE(NamesAnnounced()[i], control<QLabel>(announced[i].toLatin1().constData())->text());
+    for (int i = 0; i < announced.size(); ++i) {
+        auto *label = control<QLabel>(announced[i].toLatin1().constData());
+        QCOMPARE(NamesAnnounced()[i],
+                 QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name));
+    }
 }
 
 void Form1AccessibilityTest::boxesAreAnnouncedAsAlerts()
@@ -413,24 +540,23 @@ void Form1AccessibilityTest::runsAreSpokenWithoutMovingTheFocus_data()
                        "Pâques était le dimanche 12 avril 2009. "
                        "L'Ascension sera le jeudi 21 mai 2009. "
                        "La Pentecôte sera le dimanche 31 mai 2009.");
+    // The Gregorian dates of the Julian lines are said in full, not digit by digit.
     const QString julian2009 = QStringLiteral(
-        "Pour les calculs dans le Calendrier Julien, la correspondance avec le Grégorien est "
-        "indiquée entre parenthèses, soit 13 jours plus tard. "
         "Calendrier Julien - Année : 2009. "
-        "Le Mardi-Gras était le mardi 18 février 2009 (03/03/2009). "
-        "Le Jour des Cendres était le mercredi 19 février 2009 (04/03/2009). "
-        "Pâques sera le dimanche 6 avril 2009 (19/04/2009). "
-        "L'Ascension sera le jeudi 15 mai 2009 (28/05/2009). "
-        "La Pentecôte sera le dimanche 25 mai 2009 (07/06/2009).");
-    QTest::newRow("Gregorian run: the status line, then the heading and the five lines")
+        "Le Mardi-Gras était le mardi 18 février 2009 (mardi 3 mars 2009). "
+        "Le Jour des Cendres était le mercredi 19 février 2009 (mercredi 4 mars 2009). "
+        "Pâques sera le dimanche 6 avril 2009 (dimanche 19 avril 2009). "
+        "L'Ascension sera le jeudi 15 mai 2009 (jeudi 28 mai 2009). "
+        "La Pentecôte sera le dimanche 25 mai 2009 (dimanche 7 juin 2009). "
+        "Pour les calculs dans le Calendrier Julien, la correspondance avec le Grégorien est "
+        "indiquée entre parenthèses, soit 13 jours plus tard.");
+    QTest::newRow("Gregorian run: the heading and the five lines, then the status line")
         << QStringList() << "2009"
-        << "Command1"
-        << "Choisissez une Option de Calcul ... " + gregorian2009;
+        << "Command1" << gregorian2009 + " Choisissez une Option de Calcul ...";
     QTest::newRow("the same run again is said again")
         << QStringList{"2009 Command1"} << "2009"
-        << "Command1"
-        << "Choisissez une Option de Calcul ... " + gregorian2009;
-    QTest::newRow("Julian run: the Julian note, then the lines")
+        << "Command1" << gregorian2009 + " Choisissez une Option de Calcul ...";
+    QTest::newRow("Julian run: the lines, then the Julian note")
         << QStringList{"2009 Command1"} << "2009"
         << "Command2" << julian2009;
     QTest::newRow("rejected Gregorian year at start: the status line that changed")

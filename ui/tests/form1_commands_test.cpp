@@ -22,9 +22,10 @@ const QStringList Gregorian2009 = Expected::ResultLines(Expected::Gregorian2009)
 const QStringList Julian2009 = Expected::ResultLines(Expected::Julian2009);
 const QStringList NoResults(6);
 
+// The rejection of a typed text that needs no mark: the text as typed, in its isolate.
 QString RejectionOf(const QString &typed)
 {
-    return Expected::RejectionMessage(typed);
+    return Expected::RejectionShowing(QStringLiteral("\u2068") + typed + QStringLiteral("\u2069"));
 }
 
 // Records the keys a control receives itself.
@@ -320,7 +321,7 @@ private slots:
     void quitCommandsCloseTheWindow()
     {
         QFETCH(QString, how);
-        QAction *quitEntry = window_->findChild<QAction *>("mnQuitter");
+        auto *quitEntry = window_->findChild<QAction *>("mnQuitter");
         QVERIFY(quitEntry != nullptr);
         QVERIFY(EndsTheProgram([&] {
             if (how == QLatin1String("Command4"))

@@ -10,7 +10,7 @@ Form1Environment TestEnvironment(DesktopRecord &record, const QString &programFo
 {
     return {
         QLocale(QLocale::French, QLocale::France),
-        [] { return QDateTime(QDate(2009, 4, 15), QTime(12, 0)); },
+        [&record] { return record.now; },
         programFolder.isEmpty() ? QStringLiteral("/nonexistent-dorvix-folder") : programFolder,
         [&record](const QString &path, QObject *, const ViewerOutcome &outcome) {
             record.openedDocuments << path;

@@ -17,15 +17,17 @@
 
 #include <functional>
 
-// What the desktop was asked to do.
+// The desktop a test window meets: what it was asked to do, and what it answers.
 struct DesktopRecord {
     QStringList openedDocuments;
     int beeps = 0;
     // What the viewer answers: whether it could be started for the document.
     bool viewerStarts = true;
+    // What the clock says: 15 April 2009 at noon, unless the test moves it.
+    QDateTime now{QDate(2009, 4, 15), QTime(12, 0)};
 };
 
-// 15 April 2009 at noon, in French (France), with `programFolder` as the executable's folder.
+// The record's clock, in French (France), with `programFolder` as the executable's folder.
 Form1Environment TestEnvironment(DesktopRecord &record, const QString &programFolder = {});
 
 // The window's controls, found by their design names.

@@ -7,8 +7,11 @@
 #include "form1_harness.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,7 +27,7 @@ using Expected::WarningButtons;
 
 void Trigger(Form1 &window, const char *entry)
 {
-    QAction *action = window.findChild<QAction *>(entry);
+    auto *action = window.findChild<QAction *>(entry);
     QVERIFY(action != nullptr);
     action->trigger();
 }
@@ -87,6 +90,49 @@ private slots:
         QCOMPARE(controls.Label10->text(), statusBefore);
         QCOMPARE(controls.Text1->text(), QStringLiteral("2009"));
         QCOMPARE(window.calendarOption().CalendarName, QStringLiteral("Julien"));
+    }
+
+    // Alt+E under a screen reader slow to answer: the accessibility bridge hands the Alt press and
+    // release that came with it back to the window late, once Explications is under way, and they
+    // put the menu bar in its keyboard mode, which takes the focus. When the warning box (or the
+    // viewer) is gone and the window comes back, the keyboard must be back in the year box, or
+    // the digits typed next are lost.
+    void keyboardComesBackAfterLateAltKeys()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QFile(folder.filePath("dorvix.chm")).open(QIODevice::WriteOnly));
+        DesktopRecord record;
+        Form1Environment environment = TestEnvironment(record, folder.path());
+        ViewerOutcome starting;
+        environment.openDocument = [&starting](const QString &, QObject *,
+                                               const ViewerOutcome &outcome) {
+            starting = outcome;
+        };
+        Form1 window(std::move(environment));
+        Form1Controls controls(window);
+        QVERIFY(ShowAndActivate(window));
+        QTest::keyClicks(controls.Text1, QStringLiteral("20"));
+
+        QTest::keyClick(controls.Text1, Qt::Key_E, Qt::AltModifier);
+        QVERIFY(starting);
+        // As the bridge hands them back: posted, not spontaneous.
+        QCoreApplication::postEvent(controls.Text1,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+        QCoreApplication::postEvent(controls.Text1,
+                                    new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(QApplication::focusWidget(), window.menuBar());
+
+        BoxAnswerer user;
+        starting(false); // no viewer could be started: the warning
+        QCOMPARE(user.answered().size(), std::size_t(1));
+        // The desktop gives the window back its activation.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), controls.Text1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("09"));
+        QCOMPARE(controls.Text1->text(), QStringLiteral("2009"));
     }
 
     void helpDocumentPresentIsHandedToTheViewer_data()

@@ -37,6 +37,8 @@ int Distance(QColor a, QColor b)
                      std::abs(a.blue() - b.blue())});
 }
 
+// Three sentences are longer than a line: each is two literals, joined.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 const QString Explanation =
     QStringList{
         " Le jour de Pâques change chaque année et se calcule  selon  la  formule  dite  de  "
@@ -55,6 +57,7 @@ const QString Explanation =
         "TAB et Entrée.",
     }
         .join("\r\n");
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 } // namespace
 
@@ -101,7 +104,8 @@ private slots:
     void menuBarHoldsThreeCommands()
     {
         const QList<QAction *> actions = window_->menuBar()->actions();
-        QStringList names, captions;
+        QStringList names;
+        QStringList captions;
         for (const QAction *action : actions) {
             names << action->objectName();
             captions << action->text();

@@ -32,6 +32,7 @@ class MenuWatcher : public QObject
 public:
     MenuWatcher() { qApp->installEventFilter(this); }
     ~MenuWatcher() override { qApp->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(MenuWatcher)
 
     std::optional<QStringList> entries;
 

@@ -5,9 +5,13 @@
 
 Starts Orca with a private preferences folder (no speech synthesiser: Orca still writes every
 utterance to its debug log, which is flushed line by line here), then the program given on the
-command line, and drives it with xdotool as a user would: 2009, Tab, Enter on "Calcul Grégorien";
-Orca's status-bar command; Tab to "Rafraîchir" and Enter; a wrong year and its box; Escape. After
-each key it waits, within a bounded time, for what Orca must say, read from the log.
+command line, and drives it with xdotool as a user would. A first session does Alt+E before
+anything else, with a screen reader slow to answer (each key held a quarter of a second, as a
+speaking Orca holds it) and a desktop that takes a moment to say the help document has no viewer,
+then closes the warning and types a year. The second: 2009, Tab, Enter on "Calcul Grégorien";
+Orca's status-bar command; Shift+Tab back to the year box; Tab Tab, Enter on "Calcul Julien";
+Tab to "Rafraîchir" and Enter; a wrong year and its box; Escape. After each key it waits, within
+a bounded time, for what Orca must say, read from the log.
 
 Prints every utterance of the session. Needs a display, a session bus (on which the AT-SPI bus
 starts on demand) and French locale data for Orca (LOCPATH may point at it); .ci/a11y sets
@@ -25,7 +29,10 @@ from window_texts import (CAPTION, GREGORIAN_2009, STATUS_AFTER_GREGORIAN, STATU
                           YEAR_PROMPT, verb)
 
 REJECTION_TITLE = "Saisie erronée de l'Année"
+HELP_MISSING_TITLE = "Fichier Explications absent ou non associé"
 HEADER_2009 = "Calendrier Grégorien - Année : 2009"
+# Julian 2009's Mardi-Gras, its Gregorian date said in full.
+JULIAN_MARDI_GRAS_2009 = "mardi 18 février 2009 (mardi 3 mars 2009)"
 # Role names Orca would say in English if its French were missing.
 ENGLISH = re.compile(r"\b(push button|frame|text|label|status bar|alert|dialog|filler|panel)\b")
 # "SPEECH OUTPUT: 'text'" followed by an optional voice and Orca's voice settings.
@@ -119,21 +126,70 @@ def type_year_and_tab(speech, year):
     check(speech.wait_for(start, "Calcul Grégorien"), "Tab: Orca says Calcul Grégorien")
 
 
-def run_session(program, speech, orca):
-    # Orca speaks once it listens to the desktop: then the program may start.
-    if not check(speech.wait_for_any(), "Orca speaks"):
-        return None
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+def start_program(program, speech, path):
+    """Starts the program and gives its window the keyboard; the process, and whether it did."""
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", PATH=path)
     start = speech.mark()
     dorvix = subprocess.Popen([program], env=environment)
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                            "^Calcul du Jour de P"], capture_output=True, text=True, timeout=30)
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                            str(dorvix.pid), "--name", "^Calcul du Jour de P"],
+                           capture_output=True, text=True, timeout=30)
     windows = found.stdout.split()
     if not check(bool(windows), "the window appears"):
-        return dorvix
+        return dorvix, False
     xdotool("windowactivate", "--sync", windows[0])
     check(speech.wait_for(start, CAPTION, YEAR_PROMPT),
           "Orca says the window's title and the year box")
+    return dorvix, True
+
+
+def ended(dorvix):
+    try:
+        return dorvix.wait(timeout=WAIT_SECONDS) == 0
+    except subprocess.TimeoutExpired:
+        return False
+
+
+def alt_e_first_session(program, speech, work, slow_orca):
+    """Alt+E before anything else, Orca slow to answer, the desktop slow to find no viewer."""
+    # A desktop on which the help document's type has no viewer, and which takes a moment to say
+    # so: the warning comes once the keys Orca held have reached the window.
+    slow_desktop = os.path.join(work, "slow-desktop")
+    os.mkdir(slow_desktop)
+    with open(os.path.join(slow_desktop, "xdg-mime"), "w", encoding="utf-8") as f:
+        f.write("#!/bin/sh\nsleep 0.5\n")
+    os.chmod(os.path.join(slow_desktop, "xdg-mime"), 0o755)
+    dorvix, shown = start_program(program, speech, slow_desktop + ":" + os.environ["PATH"])
+    if not shown:
+        return dorvix
+    open(slow_orca, "w").close()
+    start = speech.mark()
+    # Alt is let go before E, as fingers often do.
+    xdotool("keydown", "alt+e")
+    xdotool("keyup", "alt")
+    xdotool("keyup", "e")
+    check(speech.wait_for(start, "alerte", HELP_MISSING_TITLE), "Alt+E: the warning box")
+    # Every key held by Orca has reached the window once it says the box's button.
+    check(speech.wait_for(start, "Annuler bouton"), "the warning box's focused button")
+    os.remove(slow_orca)
+    start = speech.mark()
+    xdotool("key", "Escape")
+    check(speech.wait_for(start, YEAR_PROMPT), "the box closed: Orca says the year box")
+    type_year_and_tab(speech, "2009")
+    start = speech.mark()
+    xdotool("key", "Return")
+    easter = GREGORIAN_2009[2]
+    check(speech.wait_for(start, spoken(easter[0] + verb(easter[1]) + easter[2])),
+          "the digits typed after the box reached the year box: 2009 computed")
+    xdotool("key", "Escape")
+    check(ended(dorvix), "Escape ends the program")
+    return dorvix
+
+
+def run_session(program, speech, orca):
+    dorvix, shown = start_program(program, speech, os.environ["PATH"])
+    if not shown:
+        return dorvix
 
     type_year_and_tab(speech, "2009")
 
@@ -143,9 +199,9 @@ def run_session(program, speech, orca):
     # The lines as they are spoken: their blanks simplified.
     easter_line = spoken(easter[0] + verb(easter[1]) + easter[2])
     check(speech.wait_for(calculation, STATUS_AFTER_GREGORIAN, easter_line),
-          "Enter: Orca says the status line and the Easter line")
-    lines = [STATUS_AFTER_GREGORIAN, HEADER_2009] + [
-        spoken(prefix + verb(day) + date) for prefix, day, date in GREGORIAN_2009]
+          "Enter: Orca says the Easter line and the status line")
+    lines = [HEADER_2009] + [spoken(prefix + verb(day) + date)
+                             for prefix, day, date in GREGORIAN_2009] + [STATUS_AFTER_GREGORIAN]
 
     # Orca's status-bar command (Insert, then keypad Enter twice) reads the status line.
     status_command = speech.mark()
@@ -156,12 +212,31 @@ def run_session(program, speech, orca):
     said = " | ".join(speech.since(calculation, status_command))
     positions = [said.find(line) for line in lines]
     check(all(p >= 0 for p in positions) and positions == sorted(positions),
-          "after Enter: the status line, the heading and the five lines, in that order")
+          "after Enter: the heading, the five lines and the status line, in that order")
     check(all(said.count(line) == 1 for line in lines), "after Enter: each line once")
+    status_said = " | ".join(speech.since(status_command))
+    check("par défaut" not in status_said,
+          "the status-bar command finds no default button" +
+          ("" if "par défaut" not in status_said else f": {status_said}"))
 
+    # Back in the year box, its text is said whole, and said selected.
+    start = speech.mark()
+    xdotool("key", "shift+Tab")
+    check(speech.wait_for(start, YEAR_PROMPT, "2009 sélectionné"),
+          "Shift+Tab: Orca says the year box and 2009 selected, whole")
     start = speech.mark()
     xdotool("key", "--delay", "100", "Tab", "Tab")
-    check(speech.wait_for(start, "Rafraîchir"), "two Tabs: Orca says Rafraîchir")
+    check(speech.wait_for(start, "Calcul Julien"), "two Tabs: Orca says Calcul Julien")
+    julian = speech.mark()
+    xdotool("key", "Return")
+    check(speech.wait_for(julian, JULIAN_MARDI_GRAS_2009, "soit 13 jours plus tard"),
+          "Enter on Calcul Julien: the Gregorian dates said in full, then the Julian note")
+    check("03/03/2009" not in " | ".join(speech.since(julian)),
+          "no Gregorian date said digit by digit")
+
+    start = speech.mark()
+    xdotool("key", "Tab")
+    check(speech.wait_for(start, "Rafraîchir"), "Tab: Orca says Rafraîchir")
     refresh = speech.mark()
     xdotool("key", "Return")
     check(speech.wait_for(refresh, YEAR_PROMPT, STATUS_AFTER_REFRESH),
@@ -176,12 +251,9 @@ def run_session(program, speech, orca):
     start = speech.mark()
     xdotool("key", "Escape")
     check(speech.wait_for(start, YEAR_PROMPT), "the box closed, the focus is back in the year box")
+    check(speech.wait_for(start, "1949"), "the year box is read back whole: 1949, not 194")
     xdotool("key", "Escape")
-    try:
-        code = dorvix.wait(timeout=WAIT_SECONDS)
-    except subprocess.TimeoutExpired:
-        code = None
-    check(code == 0, "Escape ends the program")
+    check(ended(dorvix), "Escape ends the program")
 
     english = [u for u in speech.since(0) if ENGLISH.search(u)]
     check(not english, "nothing in English" + (f": {english}" if english else ""))
@@ -196,6 +268,8 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         prefs = os.path.join(work, "orca")
         os.mkdir(prefs)
+        # While this file exists, Orca is slow to answer.
+        slow_orca = os.path.join(work, "slow-orca")
         # Orca runs these settings at its start: its log written line by line, as the test
         # reads it, and no speech synthesiser (Orca logs what it would say all the same).
         with open(os.path.join(prefs, "orca-customizations.py"), "w", encoding="utf-8") as f:
@@ -203,7 +277,16 @@ def main():
                     "if orca.debug.debugFile:\n"
                     "    orca.debug.debugFile.reconfigure(line_buffering=True)\n"
                     "orca.settings.speechServerFactory = None\n"
-                    "orca.settings.speechFactoryModules = []\n")
+                    "orca.settings.speechFactoryModules = []\n"
+                    # While the flag file is there, Orca holds each key a quarter of a second
+                    # before it lets the program have it, as a speaking Orca does.
+                    "import os, time, orca.input_event\n"
+                    "_process = orca.input_event.KeyboardEvent.process\n"
+                    "def _held(event):\n"
+                    f"    if os.path.exists({slow_orca!r}):\n"
+                    "        time.sleep(0.25)\n"
+                    "    return _process(event)\n"
+                    "orca.input_event.KeyboardEvent.process = _held\n")
         log = os.path.join(work, "orca.log")
         # Orca and the program in French, as the users this program is written for.
         environment = dict(os.environ, LANG="fr_FR.UTF-8", LC_ALL="fr_FR.UTF-8", LANGUAGE="fr",
@@ -213,11 +296,14 @@ def main():
                                 stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, "err"),
                                                                        "w"))
         speech = Speech(log)
-        dorvix = None
+        processes = [orca]
         try:
-            dorvix = run_session(program, speech, orca)
+            # Orca speaks once it listens to the desktop: then the program may start.
+            if check(speech.wait_for_any(), "Orca speaks"):
+                processes.append(alt_e_first_session(program, speech, work, slow_orca))
+                processes.append(run_session(program, speech, orca))
         finally:
-            for process in (dorvix, orca):
+            for process in processes:
                 if process is not None and process.poll() is None:
                     process.terminate()
                     try:

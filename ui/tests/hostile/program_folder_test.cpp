@@ -25,6 +25,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -60,7 +62,7 @@ QString DataFolder(const QString &programFolder)
 QString WriteDocument(const QString &folder, Document document)
 {
     QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(QStringLiteral("dorvix.chm"));
+    QString path = QDir(folder).filePath(QStringLiteral("dorvix.chm"));
     switch (document) {
     case Document::Present:
     case Document::Unreadable: {
@@ -84,11 +86,10 @@ QString WriteDocument(const QString &folder, Document document)
 // No file may appear where a shell would have made one: in the folder, its parent, or here.
 bool NothingPlanted(const QString &folder)
 {
-    for (const QString &place : {folder, QFileInfo(folder).path(), QDir::currentPath()}) {
-        if (QFileInfo::exists(QDir(place).filePath(Planted)))
-            return false;
-    }
-    return true;
+    const auto places = {folder, QFileInfo(folder).path(), QDir::currentPath()};
+    return std::ranges::none_of(places, [](const QString &place) {
+        return QFileInfo::exists(QDir(place).filePath(Planted));
+    });
 }
 
 class ProgramFolderTest : public QObject

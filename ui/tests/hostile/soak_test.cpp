@@ -8,10 +8,9 @@
 // seed N, DORVIX_SOAK_ACTIONS sets the length. Leaving the program (Quitter, its menu entry,
 // Escape) would end the walk, so those are left to the window's own tests.
 
-#include "box_answerer.h"
 #include "calculation_run.h"
 #include "expected_texts.h"
-#include "form1.h"
+#include "form1_harness.h"
 #include "typing.h"
 
 #include <QAction>
@@ -132,10 +131,8 @@ private:
     QRandomGenerator random_;
     QTemporaryDir folder_;
     QString document_;
-    QDateTime now_;
+    DesktopRecord desktop_;
     const QLocale regional_{QLocale::French, QLocale::France};
-    QStringList opened_;
-    int beeps_ = 0;
 
     std::unique_ptr<Form1> window_;
     std::unique_ptr<BoxAnswerer> answerer_;
@@ -165,34 +162,15 @@ void SoakTest::initTestCase()
 
     QVERIFY(folder_.isValid());
     document_ = QDir(folder_.path()).filePath(QStringLiteral("dorvix.chm"));
-    now_ = QDateTime(QDate(2009, 4, 12), QTime(10, 0));
+    desktop_.now = QDateTime(QDate(2009, 4, 12), QTime(10, 0));
+    window_ = std::make_unique<Form1>(TestEnvironment(desktop_, folder_.path()));
+    QVERIFY(ShowAndActivate(*window_));
 
-    Form1Environment environment{
-        regional_,
-        [this] { return now_; },
-        folder_.path(),
-        [this](const QString &path, QObject *, const ViewerOutcome &outcome) {
-            opened_ << path;
-            outcome(true);
-        },
-        [this] { ++beeps_; },
-    };
-    window_ = std::make_unique<Form1>(std::move(environment));
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-
-    yearBox_ = window_->findChild<QLineEdit *>(QStringLiteral("Text1"));
-    QVERIFY(yearBox_);
-    for (int i = 0; i < 6; ++i) {
-        results_[i] = window_->findChild<QLabel *>(QStringLiteral("Label%1").arg(i + 3));
-        QVERIFY(results_[i]);
-    }
-    status_ = window_->findChild<QLabel *>(QStringLiteral("Label10"));
-    QVERIFY(status_);
-    for (int i = 0; i < 4; ++i) {
-        buttons_[i] = window_->findChild<QPushButton *>(QStringLiteral("Command%1").arg(i + 1));
-        QVERIFY(buttons_[i]);
-    }
+    const Form1Controls controls(*window_);
+    yearBox_ = controls.Text1;
+    std::copy(controls.results.begin(), controls.results.end(), results_.begin());
+    status_ = controls.Label10;
+    buttons_ = {controls.Command1, controls.Command2, controls.Command3, controls.Command4};
     answerer_ = std::make_unique<BoxAnswerer>([this](const QStringList &buttons) {
         // Now and then Escape, otherwise any of the buttons.
         const int count = int(buttons.size());
@@ -214,8 +192,8 @@ void SoakTest::randomUserActions()
             checkWindow();
     }
     QVERIFY2(!failed_, qPrintable(failure_));
-    qInfo("soak: %d actions, %d beeps, %lld documents opened", index_, beeps_,
-          static_cast<long long>(opened_.size()));
+    qInfo("soak: %d actions, %d beeps, %lld documents opened", index_, desktop_.beeps,
+          static_cast<long long>(desktop_.openedDocuments.size()));
 }
 
 void SoakTest::fail(const QString &what)
@@ -286,7 +264,7 @@ void SoakTest::perform(Action action)
         QTest::keyClick(yearBox_, Qt::Key_V, Qt::ControlModifier);
         break;
     case Action::Backspace:
-        for (quint32 i = random_.bounded(1, 4); i > 0; --i)
+        for (int i = random_.bounded(1, 4); i > 0; --i)
             QTest::keyClick(yearBox_, Qt::Key_Backspace);
         break;
     case Action::ClickGregorian:
@@ -332,7 +310,7 @@ void SoakTest::perform(Action action)
         changeDocument();
         break;
     case Action::ChangeToday:
-        now_ =
+        desktop_.now =
             QDateTime(QDate(1940 + int(random_.bounded(180)), 1, 1).addDays(random_.bounded(366)),
                       QTime(int(random_.bounded(24)), int(random_.bounded(60))));
         break;
@@ -362,7 +340,7 @@ void SoakTest::pressWithKeyboard(QAbstractButton *button)
 void SoakTest::calculate(const CalendarOption &option, QAbstractButton *button, bool keyboard)
 {
     const QString typed = yearBox_->text();
-    const CalculationOutcome outcome = RunCalculation(typed, option, now_, regional_);
+    const CalculationOutcome outcome = RunCalculation(typed, option, desktop_.now, regional_);
     if (keyboard)
         pressWithKeyboard(button);
     else
@@ -381,7 +359,7 @@ void SoakTest::calculate(const CalendarOption &option, QAbstractButton *button, 
         if (!QTest::qWaitForWindowActive(window_.get()) || QApplication::focusWidget() != yearBox_)
             fail(QStringLiteral("the window did not take the focus back after the box"));
     } else {
-        const FeastTexts &texts = std::get<FeastTexts>(outcome);
+        const auto &texts = std::get<FeastTexts>(outcome);
         expectBoxes(boxes, 0, {}, {});
         expectedResults_ = ResultsOf(texts);
         if (texts.status)
@@ -418,21 +396,22 @@ void SoakTest::refresh(bool keyboard)
 void SoakTest::showHelp()
 {
     const bool present = QFileInfo(document_).isFile();
-    const int beeps = beeps_;
-    const qsizetype opened = opened_.size();
+    const int beeps = desktop_.beeps;
+    const qsizetype opened = desktop_.openedDocuments.size();
+    const QStringList &documents = desktop_.openedDocuments;
     openMenuEntry(QStringLiteral("mnExplications"), Qt::Key_E);
     const std::vector<AnsweredBox> boxes = answerer_->takeAnswered();
     if (present) {
         expectBoxes(boxes, 0, {}, {});
-        if (opened_.size() != opened + 1 || opened_.last() != document_)
+        if (documents.size() != opened + 1 || documents.last() != document_)
             fail(QStringLiteral("the document was not handed over with its exact path"));
-        if (beeps_ != beeps)
+        if (desktop_.beeps != beeps)
             fail(QStringLiteral("the help entry beeped with the document present"));
     } else {
         expectBoxes(boxes, 1, HelpMissingText, HelpMissingTitle);
-        if (opened_.size() != opened)
+        if (documents.size() != opened)
             fail(QStringLiteral("a missing document was handed over"));
-        if (beeps_ != beeps + 1)
+        if (desktop_.beeps != beeps + 1)
             fail(QStringLiteral("no beep for the missing document"));
     }
 }
@@ -451,10 +430,10 @@ void SoakTest::openMenuEntry(const QString &name, Qt::Key accessKey)
 
 void SoakTest::showAbout()
 {
-    const int beeps = beeps_;
+    const int beeps = desktop_.beeps;
     openMenuEntry(QStringLiteral("MnApropos"), Qt::Key_A);
     expectBoxes(answerer_->takeAnswered(), 1, AboutStart, AboutTitle, true);
-    if (beeps_ != beeps + 1)
+    if (desktop_.beeps != beeps + 1)
         fail(QStringLiteral("no beep before the About box"));
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
-#include "output.h"
+#include "program_output.h"
 
 #include <QByteArray>
 
@@ -11,8 +11,9 @@ namespace
 
 bool WriteWhole(std::FILE *stream, const QByteArray &bytes)
 {
-    const bool written = std::fwrite(bytes.constData(), 1, bytes.size(), stream) ==
-                         static_cast<std::size_t>(bytes.size());
+    // A size is never negative.
+    const auto size = static_cast<std::size_t>(bytes.size());
+    const bool written = std::fwrite(bytes.constData(), 1, size, stream) == size;
     // A full device is only noticed when the buffer is handed to the system.
     return std::fflush(stream) == 0 && written;
 }
@@ -36,7 +37,7 @@ void WriteStandardError(const QString &text)
 
 QString ErrorLine(const QString &problem, UsagePointer pointer)
 {
-    const QString line = QStringLiteral("dorvix : ") + problem;
+    QString line = QStringLiteral("dorvix : ") + problem;
     switch (pointer) {
     case UsagePointer::None:
         return line;
