@@ -161,7 +161,8 @@ std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today
     if (facts.held == Held::OneDay) {
         const QString verb = FeastVerb(held.first(), today);
         const QString line = era->names.linePrefix % verb % dated(held.first());
-        if (line.size() <= LineWidth)
+        // A line for the ear (the civil date in full) has no width to keep within.
+        if (line.size() <= LineWidth || civilForm != QLocale::ShortFormat)
             return line;
         // The verb ends the first line ("était le"), the date stands below, indented.
         return era->names.linePrefix % verb.chopped(1) % DayLineStart % dated(held.first());

@@ -267,6 +267,17 @@ QList<Calendar> ChosenCalendars(const QCommandLineParser &parser, const Options 
     return chosen;
 }
 
+// The option of a subject other than the movable days, as typed: an option that only the
+// movable days of years have a use for is a mistake with it, named beside it.
+QString SubjectOption(Subject subject, const Options &options)
+{
+    for (const SubjectChoice &choice : options.subjects) {
+        if (choice.subject == subject)
+            return Dashed(choice.option);
+    }
+    return QString();
+}
+
 // The traditions whose cycles the calendars keep, in the order of the table of feasts.
 QList<Tradition> TraditionsOf(const QList<Calendar> &calendars)
 {
@@ -402,22 +413,14 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
         return *error;
     const auto [subject, form] = std::get<std::pair<Subject, OutputForm>>(writing);
     const SubjectFacts &subjectFacts = FactsOf(subject);
-    // An option that only the movable days of years have a use for is a mistake with another
-    // subject: say which two do not go together.
-    const auto subjectOption = [&] {
-        for (const SubjectChoice &choice : options.subjects) {
-            if (choice.subject == subject)
-                return Dashed(choice.option);
-        }
-        return QString();
-    };
 
     const auto dayOption = ChosenDayOption(parser, options);
     if (const auto *error = std::get_if<UsageError>(&dayOption))
         return *error;
     const QCommandLineOption *chosenDays = std::get<const QCommandLineOption *>(dayOption);
     if (chosenDays && !subjectFacts.writesChosenDays)
-        return UsageError{CliTexts::OptionsConflict.arg(subjectOption(), Dashed(*chosenDays))};
+        return UsageError{
+            CliTexts::OptionsConflict.arg(SubjectOption(subject, options), Dashed(*chosenDays))};
 
     YearRequest request;
     request.subject = subject;
@@ -434,7 +437,7 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     const bool last = parser.isSet(options.last);
     if ((first || last) && subjectFacts.arguments != ArgumentKind::Years)
         return UsageError{CliTexts::OptionsConflict.arg(
-            subjectOption(), Dashed(first ? options.first : options.last))};
+            SubjectOption(subject, options), Dashed(first ? options.first : options.last))};
     if (first != last)
         return UsageError{first ? CliTexts::RangeWithoutLast : CliTexts::RangeWithoutFirst};
     if (first) {
