@@ -34,6 +34,7 @@ enum class Calendar { Gregorian, Julian, Orthodox };
 
 // Whose cycle of movable days a calendar keeps, and a day belongs to.
 enum class Tradition { Latin, Orthodox };
+inline constexpr std::array<Tradition, 2> EveryTradition{Tradition::Latin, Tradition::Orthodox};
 
 // How a calendar's Easter follows from the Gauss formula (easter_date.cpp).
 enum class EasterRule {

@@ -475,7 +475,7 @@ constexpr bool TableFollowsTheEnumeration()
 constexpr bool RowsAreSound()
 {
     // The last offset from Easter met in each tradition's rows.
-    std::array<int, 2> lastEasterDays{-1000, -1000};
+    std::array<int, EveryTradition.size()> lastEasterDays{-1000, -1000};
     for (const FeastFacts &facts : FeastTable) {
         int &lastOfTradition = lastEasterDays[static_cast<std::size_t>(facts.tradition)];
         if (facts.eraCount < 1 || facts.eraCount > MostEras)

@@ -282,7 +282,7 @@ QString SubjectOption(Subject subject, const Options &options)
 QList<Tradition> TraditionsOf(const QList<Calendar> &calendars)
 {
     QList<Tradition> traditions;
-    for (const Tradition tradition : {Tradition::Latin, Tradition::Orthodox}) {
+    for (const Tradition tradition : EveryTradition) {
         if (std::any_of(calendars.begin(), calendars.end(), [&](Calendar calendar) {
                 return FactsOf(calendar).tradition == tradition;
             }))
@@ -308,7 +308,7 @@ UsageError UnknownName(const QString &name, const QList<Tradition> &traditions)
     const QString words = CliTexts::FeastWords(traditions);
     if (name.isEmpty())
         return UsageError{CliTexts::EmptyFeastName.arg(words)};
-    for (const Tradition other : {Tradition::Latin, Tradition::Orthodox}) {
+    for (const Tradition other : EveryTradition) {
         if (!traditions.contains(other) && FeastNamed(name, other))
             return UsageError{CliTexts::FeastOfAnotherCalendar.arg(
                 TerminalEcho(name), CalendarOptionsOf(other), words)};

@@ -46,7 +46,7 @@ static_assert(EveryWordIsPlain());
 // for ("paques" both Easters; "mardi-gras" only the Latin one).
 struct Column {
     QStringView word;
-    std::array<std::optional<Feast>, 2> feastOf;
+    std::array<std::optional<Feast>, EveryTradition.size()> feastOf;
 };
 
 // The columns, in their order: the five movable feasts first when the Latin days were not named
