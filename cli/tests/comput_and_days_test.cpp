@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 
 // The command line's other subjects as a user meets them: a date's place (--jour), read or
-// refused as typed, today when none is given; the comput (--comput); and the options each has no
-// use for, which make a wrong command line.
+// refused as typed, today when none is given; the comput (--comput). The options each has no use
+// for are among the usage errors of command_line_test.cpp.
 
 #include "expected_texts.h"
 #include "program_run.h"
@@ -17,8 +17,6 @@ namespace
 {
 
 using Arguments = std::vector<QByteArray>;
-
-const std::string UsageEnd = " ; voir « dorvix --help ».\n";
 
 Arguments With(Arguments arguments, const Arguments &more)
 {
@@ -240,79 +238,6 @@ TEST(CommandLineComput, TheAlmanacsLineTheTableAndTheCsv)
                                             "2006,julien,12,9,B,27,14,6719\n");
     EXPECT_NE(Text(RunDorvix({"--comput", "2006"}).standardOutput).find(", épacte *, "),
               std::string::npos);
-}
-
-// ---- Options a subject has no use for ----
-
-struct WrongLine {
-    const char *meaning;
-    Arguments arguments;
-    std::string problem;
-};
-
-const WrongLine WrongLines[] = {
-    {"no calendar file of dates",
-     {"--jour", "--ics"},
-     "« --jour » et « --ics » ne vont pas ensemble"},
-    {"no table of dates",
-     {"--tableau", "--jour"},
-     "« --jour » et « --tableau » ne vont pas ensemble"},
-    {"no range of dates",
-     {"--jour", "--de", "2000", "--a", "2001"},
-     "« --jour » et « --de » ne vont pas ensemble"},
-    {"no last year of dates",
-     {"--jour", "--a", "2001"},
-     "« --jour » et « --a » ne vont pas ensemble"},
-    {"no choice of days for dates",
-     {"--jour", "--cycle"},
-     "« --jour » et « --cycle » ne vont pas ensemble"},
-    {"no days named for dates",
-     {"--jour", "--fete", "trinite"},
-     "« --jour » et « --fete » ne vont pas ensemble"},
-    {"no calendar file of the comput",
-     {"--ics", "--comput"},
-     "« --comput » et « --ics » ne vont pas ensemble"},
-    {"no choice of days for the comput",
-     {"--comput", "--toutes"},
-     "« --comput » et « --toutes » ne vont pas ensemble"},
-    {"one subject", {"--comput", "--jour"}, "« --comput » et « --jour » ne vont pas ensemble"},
-    {"an Orthodox day without the Orthodox calendar",
-     {"--fete", "lundi-pur"},
-     "« lundi-pur » est une fête d'un autre calendrier (« --orthodoxe ») ; les noms sont : "
-     "septuagesime, "},
-    {"a Latin day with the Orthodox calendar alone",
-     {"--orthodoxe", "--fete", "quasimodo"},
-     "« quasimodo » est une fête d'un autre calendrier (« --gregorien », « --julien ») ; les noms "
-     "sont : publicain-et-pharisien, "},
-};
-
-TEST(CommandLineSubjects, AnOptionASubjectHasNoUseForIsAWrongCommandLine)
-{
-    for (const WrongLine &row : WrongLines) {
-        SCOPED_TRACE(row.meaning);
-        const ProgramRun run = RunDorvix(row.arguments);
-        EXPECT_EQ(run.exitStatus, 2);
-        EXPECT_EQ(Text(run.standardOutput), "");
-        const std::string error = Text(run.standardError);
-        EXPECT_EQ(error.rfind("dorvix : " + row.problem, 0), 0u) << error;
-        ASSERT_GE(error.size(), UsageEnd.size());
-        EXPECT_EQ(error.substr(error.size() - UsageEnd.size()), UsageEnd) << error;
-        EXPECT_EQ(run.standardError.count('\n'), 1);
-    }
-}
-
-TEST(CommandLineSubjects, AFullDeviceGivesAFrenchMessageAndStatus1)
-{
-    for (const Arguments &arguments :
-         {Arguments{"--jour", "--csv", "--orthodoxe", "2009-04-15"},
-          Arguments{"--comput", "--tableau", "--de", "1583", "--a", "4099"},
-          Arguments{"--orthodoxe", "--cycle", "--gregorien", "2009"}}) {
-        const ProgramRun run = RunDorvix(arguments, {"2009-04-15 12:00:00", {}, "/dev/full"});
-        EXPECT_EQ(run.signal, 0);
-        EXPECT_EQ(run.exitStatus, 1);
-        EXPECT_EQ(Text(run.standardError),
-                  "dorvix : impossible d'écrire sur la sortie standard.\n");
-    }
 }
 
 } // namespace
