@@ -3,8 +3,10 @@
 #pragma once
 
 // The calendars the program computes Easter in, each described once in its row of
-// CalendarTable (its name, its Easter rule, the numbers its days are written in, its words in
-// every form), and the years the program accepts.
+// CalendarTable (its name, its Easter rule, the numbers its days are written in, the cycle of
+// days it keeps, its words in every form), and the years the program accepts. The Orthodox
+// calendar is the Julian one with the Orthodox cycle of days: its own row, so that every form
+// writes it as it writes the others.
 
 #include <QCalendar>
 #include <QString>
@@ -28,7 +30,11 @@ inline constexpr YearRange WindowYears{1950, 2100};
 // The years the command line accepts.
 inline constexpr YearRange CommandLineYears{1583, 4099};
 
-enum class Calendar { Gregorian, Julian };
+enum class Calendar { Gregorian, Julian, Orthodox };
+
+// Whose cycle of movable days a calendar keeps, and a day belongs to.
+enum class Tradition { Latin, Orthodox };
+inline constexpr std::array<Tradition, 2> EveryTradition{Tradition::Latin, Tradition::Orthodox};
 
 // How a calendar's Easter follows from the Gauss formula (easter_date.cpp).
 enum class EasterRule {
@@ -63,6 +69,8 @@ struct CalendarFacts {
     // of a command line that names none.
     QStringView option;
     bool byDefault;
+    // The cycle of movable days it keeps: a day of another tradition has no date in it.
+    Tradition tradition;
     // The calendar whose day, month and year numbers a result of this calendar is written in.
     QCalendar::System numbering;
     // Whether its lines give beside each day, in parentheses, the same day's civil (Gregorian)
@@ -74,8 +82,6 @@ struct CalendarFacts {
     QStringView fileWord;
     // The title of its section of a table.
     QStringView tableTitle;
-    // The name of a calendar file of its events alone.
-    QStringView icsCalendarName;
     // After the feast's name in the summary of its events.
     QStringView icsSummaryEnd;
     // An event's description: "%1" the feast, "%2" its long civil date, and for a calendar
@@ -88,21 +94,30 @@ struct CalendarFacts {
     StatusAfterRun statusAfterRun;
 };
 
-inline constexpr std::array<CalendarFacts, 2> CalendarTable{{
+inline constexpr std::array<CalendarFacts, 3> CalendarTable{{
     {Calendar::Gregorian, u"Grégorien", 24, 5, EasterRule::CenturyConstants, u"gregorien", true,
-     QCalendar::System::Gregorian, false, u"gregorien", u"Calendrier Grégorien",
-     u"Fêtes mobiles (calendrier grégorien)", u"", u"%1, fête mobile du calendrier grégorien : %2.",
-     true, StatusAfterRun::Instruction},
+     Tradition::Latin, QCalendar::System::Gregorian, false, u"gregorien", u"Calendrier Grégorien",
+     u"", u"%1, fête mobile du calendrier grégorien : %2.", true, StatusAfterRun::Instruction},
     {Calendar::Julian, u"Julien", 15, 6, EasterRule::FixedConstants, u"julien", false,
-     QCalendar::System::Julian, true, u"julien",
+     Tradition::Latin, QCalendar::System::Julian, true, u"julien",
      u"Calendrier Julien - dates civiles (grégoriennes) des fêtes juliennes",
-     u"Fêtes mobiles (calendrier julien)", u" (calendrier julien)",
+     u" (calendrier julien)",
      u"%1, fête mobile du calendrier julien : %2 dans le calendrier civil (grégorien), %3 en "
+     u"date julienne.",
+     false, StatusAfterRun::CalendarNote},
+    // The Orthodox Easter is the Julian one, its days written in Julian dates. The window has no
+    // Orthodox run; its lines have the Julian note.
+    {Calendar::Orthodox, u"Orthodoxe", 15, 6, EasterRule::FixedConstants, u"orthodoxe", false,
+     Tradition::Orthodox, QCalendar::System::Julian, true, u"orthodoxe",
+     u"Calendrier Orthodoxe - dates civiles (grégoriennes) des fêtes orthodoxes",
+     u" (calendrier orthodoxe)",
+     u"%1, fête mobile du calendrier orthodoxe : %2 dans le calendrier civil (grégorien), %3 en "
      u"date julienne.",
      false, StatusAfterRun::CalendarNote},
 }};
 static_assert(CalendarTable[0].calendar == Calendar::Gregorian &&
-              CalendarTable[1].calendar == Calendar::Julian);
+              CalendarTable[1].calendar == Calendar::Julian &&
+              CalendarTable[2].calendar == Calendar::Orthodox);
 
 constexpr const CalendarFacts &FactsOf(Calendar calendar)
 {

@@ -35,6 +35,12 @@ int GregorianEpact(int year, int goldenNumber)
                           30); // 0..29
 }
 
+// Whether the calendar's days are numbered in the Julian calendar (the Julian and the Orthodox).
+bool JulianNumbering(Calendar calendar)
+{
+    return FactsOf(calendar).numbering == QCalendar::System::Julian;
+}
+
 // The weekday of 1 January, 0 for Sunday to 6 for Saturday: each year moves it one day on, and
 // each leap year one more; the Gregorian calendar leaves out three leap days in 400 years.
 int NewYearWeekday(int year, Calendar calendar)
@@ -43,15 +49,15 @@ int NewYearWeekday(int year, Calendar calendar)
     const int julianLeapDays = before / 4;
     const int gregorianLeapDays = julianLeapDays - before / 100 + before / 400;
     // 1 January of year 1 was a Saturday in the Julian calendar, a Monday in the Gregorian one.
-    return calendar == Calendar::Julian ? (before + julianLeapDays + 6) % 7
-                                        : (before + gregorianLeapDays + 1) % 7;
+    return JulianNumbering(calendar) ? (before + julianLeapDays + 6) % 7
+                                     : (before + gregorianLeapDays + 1) % 7;
 }
 
 bool IsLeapYear(int year, Calendar calendar)
 {
     if (year % 4 != 0)
         return false;
-    return calendar == Calendar::Julian || year % 100 != 0 || year % 400 == 0;
+    return JulianNumbering(calendar) || year % 100 != 0 || year % 400 == 0;
 }
 
 // The letter of the first Sunday of January (A when 1 January is a Sunday, G when it is a
@@ -72,8 +78,10 @@ Comput ComputOf(qint16 year, Calendar calendar)
 {
     Q_ASSERT(CommandLineYears.contains(year));
     const int goldenNumber = year % 19 + 1; // 1..19
-    const int epact = calendar == Calendar::Julian ? JulianEpact(goldenNumber)
-                                                   : GregorianEpact(year, goldenNumber);
+    // The epact of the moon the calendar's Easter follows.
+    const int epact = FactsOf(calendar).easterRule == EasterRule::FixedConstants
+                          ? JulianEpact(goldenNumber)
+                          : GregorianEpact(year, goldenNumber);
     const int solarCycle = (year + 8) % 28 + 1; // 1..28
     const int indiction = (year + 2) % 15 + 1;  // 1..15
     const int julianPeriodYear = year + 4713;

@@ -69,8 +69,11 @@ QString Joined(const QStringList &texts, Held held)
 }
 
 // On lines of their own, below the feast's name, indented: the first and last days of a span
-// ("du ...", "au ..."), or each of the days apart ("le ...,", "le ...", "et le ...").
+// ("du ...", "au ..."), or each of the days apart ("le ...,", "le ...", "et le ..."), or the one
+// day of a feast whose name leaves it no room on its line.
 const QString DayLineStart = QStringLiteral("\n    ");
+// The width of a terminal's line, within which every line keeps.
+constexpr qsizetype LineWidth = 80;
 const QString LineSpanFrom = QStringLiteral("du ");
 const QString LineSpanTo = QStringLiteral("au ");
 const QString LineDay = QStringLiteral("le ");
@@ -155,8 +158,15 @@ std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today
                                                                 : regional.toString(day, civilForm);
         return date % u"  (" % civil % u')';
     };
-    if (facts.held == Held::OneDay)
-        return era->names.linePrefix % FeastVerb(held.first(), today) % dated(held.first());
+    if (facts.held == Held::OneDay) {
+        const QString verb = FeastVerb(held.first(), today);
+        const QString line = era->names.linePrefix % verb % dated(held.first());
+        // A line for the ear (the civil date in full) has no width to keep within.
+        if (line.size() <= LineWidth || civilForm != QLocale::ShortFormat)
+            return line;
+        // The verb ends the first line ("était le"), the date stands below, indented.
+        return era->names.linePrefix % verb.chopped(1) % DayLineStart % dated(held.first());
+    }
     // Several days: the verb ends the first line, each day named has its own; a span names its
     // first and last days.
     QString lines = era->names.linePrefix % PluralVerb(held.first(), held.last(), today);

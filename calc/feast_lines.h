@@ -63,9 +63,10 @@ QList<Feast> KeptInDateOrder(std::span<const Feast> feasts, const FeastDays &day
 // screen, the long one for a screen reader. A day of several days (the Rogations,
 // the Quatre-Temps) has a plural verb that ends its first line, then a line for each day it
 // holds, indented by four blanks ("du lundi 18 mai 2009", "au mercredi 20 mai 2009"; "le
-// mercredi 4 mars 2009,", "le vendredi 6 mars 2009", "et le samedi 7 mars 2009"), so that every
-// line keeps within 80 columns; the lines are joined by "\n". None when the day is not kept this
-// year.
+// mercredi 4 mars 2009,", "le vendredi 6 mars 2009", "et le samedi 7 mars 2009"); a day whose
+// written line would pass 80 columns (the long names of the Orthodox cycle) ends its first line
+// with its verb and has its date on the next, indented alike. So every written line keeps within
+// 80 columns; the lines are joined by "\n". None when the day is not kept this year.
 std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today,
                                  const QLocale &regional,
                                  QLocale::FormatType civilForm = QLocale::ShortFormat);

@@ -62,12 +62,14 @@ QString AsWord(QStringView name)
 
 } // namespace
 
-std::optional<Feast> FeastNamed(QStringView typed)
+std::optional<Feast> FeastNamed(QStringView typed, Tradition tradition)
 {
     const QString word = AsWord(typed);
     if (word.isEmpty())
         return std::nullopt;
     for (const FeastFacts &facts : FeastTable) {
+        if (facts.tradition != tradition)
+            continue;
         if (facts.word == word)
             return facts.feast;
         for (std::size_t i = 0; i < facts.eraCount; ++i) {
@@ -81,7 +83,9 @@ std::optional<Feast> FeastNamed(QStringView typed)
 const Era *FeastDays::era(Feast feast) const
 {
     const FeastFacts &facts = FactsOf(feast);
-    if (facts.standing == Standing::CivilDay && !FactsOf(calendar).frenchCivilDays)
+    const CalendarFacts &kept = FactsOf(calendar);
+    if (facts.tradition != kept.tradition ||
+        (facts.standing == Standing::CivilDay && !kept.frenchCivilDays))
         return nullptr;
     return EraOf(facts, year);
 }
@@ -97,4 +101,26 @@ std::optional<QDate> FeastDays::day(Feast feast) const
 FeastDays YearFeastDays(qint16 year, Calendar calendar)
 {
     return {year, calendar, ComputeEasterDate(year, calendar).EasterDay};
+}
+
+QList<FeastOnDay> FeastsOn(QDate day, Calendar calendar)
+{
+    const int year = day.year(NumberingOf(calendar));
+    if (!CommandLineYears.contains(year))
+        return {};
+    // Every day of a year's cycle falls within that year: from 11 January (the Julian P - 70 of
+    // the earliest Easter) to 23 December (the last Quatre-Temps).
+    const FeastDays days = YearFeastDays(qint16(year), calendar);
+    QList<FeastOnDay> falling;
+    for (const FeastFacts &facts : FeastTable) {
+        const Era *era = days.era(facts.feast);
+        if (!era)
+            continue;
+        const QDate first = DayOf(era->rule, days);
+        for (int i = 0; i < HeldCount(facts.held); ++i) {
+            if (first.addDays(HeldOffset(facts.held, i)) == day)
+                falling.append({facts.feast, era, i});
+        }
+    }
+    return falling;
 }

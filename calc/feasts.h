@@ -4,13 +4,15 @@
 
 // The movable days of the year, each described once in its row of FeastTable, as an almanac
 // prints its "Fêtes mobiles": its word, its names and rule in each of its eras, the days it
-// holds, whether it is a public holiday of France, and its tradition. A rule is one of a few
-// kinds (RuleKind): days from Easter, a weekday on or after a fixed date, or the one civil rule
-// of its own, the Fête des Mères. A day outside its eras has no date that year.
+// holds, whether it is a public holiday of France, and its tradition: the Latin cycle, then the
+// Orthodox one. A rule is one of a few kinds (RuleKind): days from Easter, a weekday on or after
+// a fixed date, or the one civil rule of its own, the Fête des Mères. A day outside its eras has
+// no date that year, nor in a calendar of another tradition (CalendarFacts::tradition).
 
 #include "calendars.h"
 
 #include <QDate>
+#include <QList>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -19,9 +21,9 @@
 #include <cstddef>
 #include <optional>
 
-// Every movable day, in the order of the table: the almanac's order, which is the order of
-// their dates except where a day of a fixed rule (the Fête des Mères) passes one dated from
-// Easter.
+// Every movable day, in the order of the table: the Latin cycle in the almanac's order, which is
+// the order of their dates except where a day of a fixed rule (the Fête des Mères) passes one
+// dated from Easter; then the Orthodox cycle in the order of its dates.
 enum class Feast {
     Septuagesime,
     Sexagesime,
@@ -55,10 +57,37 @@ enum class Feast {
     ChristRoi,
     Avent,
     QuatreTempsDeDecembre,
+    // The Orthodox cycle, from the Julian Easter.
+    PublicainEtPharisien,
+    FilsProdigue,
+    SamediDesDefunts,
+    JugementDernier,
+    Pardon,
+    LundiPur,
+    Orthodoxie,
+    GregoirePalamas,
+    VenerationDeLaCroix,
+    JeanClimaque,
+    MarieLEgyptienne,
+    SamediDeLazare,
+    RameauxOrthodoxes,
+    GrandJeudi,
+    GrandVendredi,
+    GrandSamedi,
+    PaquesOrthodoxes,
+    LundiDuRenouveau,
+    Thomas,
+    Myrophores,
+    Paralytique,
+    MiPentecote,
+    Samaritaine,
+    AveugleNe,
+    AscensionOrthodoxe,
+    PeresDuPremierConcile,
+    PentecoteOrthodoxe,
+    LundiDuSaintEsprit,
+    TousLesSaints,
 };
-
-// Whose cycle a day belongs to.
-enum class Tradition { Latin, Orthodox };
 
 // The kinds of rule a day's date follows.
 enum class RuleKind {
@@ -149,7 +178,8 @@ struct FeastFacts {
     Feast feast;
     // Its French name in lower case without accents, words joined by hyphens: its column in the
     // CSV, its word in an event's UID and its name after --fete. Plain lower-case ASCII, never
-    // to change.
+    // to change, and one day's only within its tradition: the same feast of the other
+    // tradition ("paques", "pentecote") has the same word.
     QStringView word;
     Tradition tradition;
     Standing standing;
@@ -188,6 +218,18 @@ constexpr Era Between(int first, int last, DayNames names, DayRule rule)
     return {qint16(first), qint16(last), names, rule};
 }
 
+// A row of the Orthodox cycle: a feast of every year, dated from the Julian Easter.
+constexpr FeastFacts Orthodox(Feast feast, QStringView word, DayNames names, int daysFromEaster)
+{
+    return {feast,
+            word,
+            Tradition::Orthodox,
+            Standing::Feast,
+            Held::OneDay,
+            {Always(names, FromEaster(daysFromEaster))},
+            1};
+}
+
 // The Ascension is five weeks and four days after Easter, Pentecost ten days after the
 // Ascension; each Monday holiday is the day after its Sunday. The Quatre-Temps are the
 // Wednesday, Friday and Saturday after the first Sunday of Lent, after Pentecost, after the
@@ -207,7 +249,7 @@ inline constexpr DayNames SeptemberEmberNames{u"  Les Quatre-Temps de septembre 
 // effect on the first Sunday of Advent 1969 and in the year 1970 (Mysterii paschalis).
 inline constexpr int BeforeTheReform = 1969;
 
-inline constexpr std::array<FeastFacts, 32> FeastTable{
+inline constexpr std::array<FeastFacts, 61> FeastTable{
     Latin(Feast::Septuagesime, u"septuagesime", Standing::Feast, Held::OneDay,
           Until(BeforeTheReform, {u"  La Septuagésime ", u"Septuagésime", u"Septuagésime"},
                 FromEaster(-63))),
@@ -305,6 +347,86 @@ inline constexpr std::array<FeastFacts, 32> FeastTable{
           Until(BeforeTheReform,
                 {u"  Les Quatre-Temps de décembre ", u"Q.-T. déc.", u"Quatre-Temps de décembre"},
                 WeekdayOnOrAfter(Qt::Wednesday, 14, 12))),
+
+    // The Orthodox cycle: the Triodion from the Publicain et Pharisien to Pâques, then the
+    // Pentecostarion to the Sunday of Tous les Saints, under the names of the Orthodox Church
+    // in France (docs/comput-and-cycles.md gives the sources).
+    Orthodox(Feast::PublicainEtPharisien, u"publicain-et-pharisien",
+             {u"  Le Dimanche du Publicain et du Pharisien ", u"Publicain",
+              u"Dimanche du Publicain et du Pharisien"},
+             -70),
+    Orthodox(Feast::FilsProdigue, u"fils-prodigue",
+             {u"  Le Dimanche du Fils prodigue ", u"Fils prodigue", u"Dimanche du Fils prodigue"},
+             -63),
+    Orthodox(Feast::SamediDesDefunts, u"samedi-des-defunts",
+             {u"  Le Samedi des défunts ", u"Sam. défunts", u"Samedi des défunts"}, -57),
+    Orthodox(
+        Feast::JugementDernier, u"jugement-dernier",
+        {u"  Le Dimanche du Jugement dernier ", u"Jug. dernier", u"Dimanche du Jugement dernier"},
+        -56),
+    Orthodox(Feast::Pardon, u"pardon",
+             {u"  Le Dimanche du Pardon ", u"Pardon", u"Dimanche du Pardon"}, -49),
+    Orthodox(Feast::LundiPur, u"lundi-pur", {u"  Le Lundi pur ", u"Lundi pur", u"Lundi pur"}, -48),
+    Orthodox(Feast::Orthodoxie, u"orthodoxie",
+             {u"  Le Dimanche de l'Orthodoxie ", u"Orthodoxie", u"Dimanche de l'Orthodoxie"}, -42),
+    Orthodox(Feast::GregoirePalamas, u"gregoire-palamas",
+             {u"  Le Dimanche de saint Grégoire Palamas ", u"G. Palamas",
+              u"Dimanche de saint Grégoire Palamas"},
+             -35),
+    Orthodox(Feast::VenerationDeLaCroix, u"veneration-de-la-croix",
+             {u"  Le Dimanche de la Vénération de la Croix ", u"Croix",
+              u"Dimanche de la Vénération de la Croix"},
+             -28),
+    Orthodox(Feast::JeanClimaque, u"jean-climaque",
+             {u"  Le Dimanche de saint Jean Climaque ", u"J. Climaque",
+              u"Dimanche de saint Jean Climaque"},
+             -21),
+    Orthodox(Feast::MarieLEgyptienne, u"marie-l-egyptienne",
+             {u"  Le Dimanche de sainte Marie l'Égyptienne ", u"M. Égyptienne",
+              u"Dimanche de sainte Marie l'Égyptienne"},
+             -14),
+    Orthodox(Feast::SamediDeLazare, u"samedi-de-lazare",
+             {u"  Le Samedi de Lazare ", u"Sam. Lazare", u"Samedi de Lazare"}, -8),
+    Orthodox(Feast::RameauxOrthodoxes, u"rameaux",
+             {u"  Le Dimanche des Rameaux ", u"Rameaux", u"Dimanche des Rameaux"}, -7),
+    Orthodox(Feast::GrandJeudi, u"grand-jeudi",
+             {u"  Le Grand Jeudi ", u"Grand Jeudi", u"Grand Jeudi"}, -3),
+    Orthodox(Feast::GrandVendredi, u"grand-vendredi",
+             {u"  Le Grand Vendredi ", u"Gd Vendredi", u"Grand Vendredi"}, -2),
+    Orthodox(Feast::GrandSamedi, u"grand-samedi",
+             {u"  Le Grand Samedi ", u"Grand Samedi", u"Grand Samedi"}, -1),
+    Orthodox(Feast::PaquesOrthodoxes, u"paques", {u"  Pâques ", u"Pâques", u"Pâques"}, 0),
+    Orthodox(Feast::LundiDuRenouveau, u"lundi-du-renouveau",
+             {u"  Le Lundi du Renouveau ", u"Lun. Renouv.", u"Lundi du Renouveau"}, 1),
+    Orthodox(Feast::Thomas, u"thomas",
+             {u"  Le Dimanche de Thomas ", u"Thomas", u"Dimanche de Thomas"}, 7),
+    Orthodox(Feast::Myrophores, u"myrophores",
+             {u"  Le Dimanche des Myrophores ", u"Myrophores", u"Dimanche des Myrophores"}, 14),
+    Orthodox(Feast::Paralytique, u"paralytique",
+             {u"  Le Dimanche du Paralytique ", u"Paralytique", u"Dimanche du Paralytique"}, 21),
+    Orthodox(
+        Feast::MiPentecote, u"mi-pentecote",
+        {u"  Le Mercredi de la Mi-Pentecôte ", u"Mi-Pentecôte", u"Mercredi de la Mi-Pentecôte"},
+        24),
+    Orthodox(Feast::Samaritaine, u"samaritaine",
+             {u"  Le Dimanche de la Samaritaine ", u"Samaritaine", u"Dimanche de la Samaritaine"},
+             28),
+    Orthodox(Feast::AveugleNe, u"aveugle-ne",
+             {u"  Le Dimanche de l'Aveugle-né ", u"Aveugle-né", u"Dimanche de l'Aveugle-né"}, 35),
+    Orthodox(Feast::AscensionOrthodoxe, u"ascension",
+             {u"  L'Ascension ", u"Ascension", u"Ascension"}, AscensionDays),
+    Orthodox(Feast::PeresDuPremierConcile, u"peres-du-premier-concile",
+             {u"  Le Dimanche des Pères du Ier Concile œcuménique ", u"Pères concile",
+              u"Dimanche des Pères du Ier Concile œcuménique"},
+             AscensionDays + 3),
+    Orthodox(Feast::PentecoteOrthodoxe, u"pentecote",
+             {u"  La Pentecôte ", u"Pentecôte", u"Pentecôte"}, PentecostDays),
+    Orthodox(Feast::LundiDuSaintEsprit, u"lundi-du-saint-esprit",
+             {u"  Le Lundi du Saint-Esprit ", u"Lun. St-Esp.", u"Lundi du Saint-Esprit"},
+             PentecostDays + 1),
+    Orthodox(Feast::TousLesSaints, u"tous-les-saints",
+             {u"  Le Dimanche de Tous les Saints ", u"Tous saints", u"Dimanche de Tous les Saints"},
+             PentecostDays + 7),
 };
 
 constexpr const FeastFacts &FactsOf(Feast feast)
@@ -353,7 +475,7 @@ constexpr bool TableFollowsTheEnumeration()
 constexpr bool RowsAreSound()
 {
     // The last offset from Easter met in each tradition's rows.
-    std::array<int, 2> lastEasterDays{-1000, -1000};
+    std::array<int, EveryTradition.size()> lastEasterDays{-1000, -1000};
     for (const FeastFacts &facts : FeastTable) {
         int &lastOfTradition = lastEasterDays[static_cast<std::size_t>(facts.tradition)];
         if (facts.eraCount < 1 || facts.eraCount > MostEras)
@@ -374,6 +496,33 @@ constexpr bool RowsAreSound()
         for (qsizetype i = 0; i < facts.word.size(); ++i) {
             const char16_t c = facts.word.utf16()[i];
             if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-'))
+                return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool SameWord(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a.utf16()[i] != b.utf16()[i])
+            return false;
+    }
+    return true;
+}
+
+// A word names one day at most of each tradition, and the Latin rows come first.
+constexpr bool WordsAreOneDaysInEachTradition()
+{
+    for (std::size_t i = 0; i < FeastTable.size(); ++i) {
+        if (i > 0 && FeastTable[i - 1].tradition == Tradition::Orthodox &&
+            FeastTable[i].tradition == Tradition::Latin)
+            return false;
+        for (std::size_t j = i + 1; j < FeastTable.size(); ++j) {
+            if (FeastTable[i].tradition == FeastTable[j].tradition &&
+                SameWord(FeastTable[i].word, FeastTable[j].word))
                 return false;
         }
     }
@@ -411,9 +560,12 @@ inline constexpr std::array<Feast, 9> FeastsAndHolidays{
     Feast::Ascension,     Feast::Pentecote,      Feast::LundiDePentecote};
 // The whole Latin cycle, in the order of the table (--cycle).
 inline constexpr auto LatinCycle = FeastOrder::EveryFeastOf<Tradition::Latin>();
+// The whole Orthodox cycle, in the order of the table (--orthodoxe).
+inline constexpr auto OrthodoxCycle = FeastOrder::EveryFeastOf<Tradition::Orthodox>();
 
 static_assert(FeastOrder::TableFollowsTheEnumeration());
 static_assert(FeastOrder::RowsAreSound());
+static_assert(FeastOrder::WordsAreOneDaysInEachTradition());
 static_assert(FeastOrder::InEasterOrder(MovableFeasts));
 static_assert(FeastOrder::InEasterOrder(FeastsAndHolidays));
 
@@ -443,7 +595,22 @@ struct FeastDays {
 // The days of the year's feasts. The year must lie in CommandLineYears (the caller checks it).
 FeastDays YearFeastDays(qint16 year, Calendar calendar);
 
-// The day a person's typed name stands for: its word ("fete-dieu") or one of its names
-// ("Fête-Dieu", "QUASIMODO", "Dimanche de la Passion"), read without regard to case, accents,
-// ligatures (œ, æ) and the blanks, apostrophes or hyphens between words. None for another text.
-std::optional<Feast> FeastNamed(QStringView typed);
+// The day of `tradition` a person's typed name stands for: its word ("fete-dieu") or one of its
+// names ("Fête-Dieu", "QUASIMODO", "Dimanche de la Passion"), read without regard to case,
+// accents, ligatures (œ, æ) and the blanks, apostrophes or hyphens between words. None for
+// another text.
+std::optional<Feast> FeastNamed(QStringView typed, Tradition tradition);
+
+// A movable day that falls on a given day: which it is, its era that year, and which of the
+// days it holds (0 for its first, 1 for the Tuesday of the Rogations).
+struct FeastOnDay {
+    Feast feast;
+    const Era *era;
+    int heldDay;
+
+    friend bool operator==(const FeastOnDay &, const FeastOnDay &) = default;
+};
+
+// The days of `calendar`'s cycle that fall on `day`, in the table's order; none when the day's
+// year, in the calendar's numbering, lies outside CommandLineYears.
+QList<FeastOnDay> FeastsOn(QDate day, Calendar calendar);

@@ -8,9 +8,12 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QStringBuilder>
 
+#include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 namespace
 {
@@ -18,6 +21,12 @@ namespace
 // An output form other than the texts, and the option that chooses it.
 struct FormChoice {
     OutputForm form;
+    QCommandLineOption option;
+};
+
+// A subject other than the movable days, and the option that asks for it.
+struct SubjectChoice {
+    Subject subject;
     QCommandLineOption option;
 };
 
@@ -51,12 +60,17 @@ struct Options {
         {LatinCycle, Flag(u"cycle")},
     }};
     QCommandLineOption namedDays{QStringLiteral("fete"), QString(), QStringLiteral("NOM")};
+    QList<SubjectChoice> subjects;
     QList<FormChoice> forms;
 
     Options()
     {
         for (const CalendarFacts &facts : CalendarTable)
             calendars.append({facts.calendar, Flag(facts.option)});
+        for (const SubjectFacts &facts : SubjectTable) {
+            if (!facts.option.isEmpty())
+                subjects.append({facts.subject, Flag(facts.option)});
+        }
         for (const FormFacts &facts : FormTable) {
             if (!facts.option.isEmpty())
                 forms.append({facts.form, Flag(facts.option)});
@@ -72,6 +86,8 @@ struct Options {
         for (const DayChoice &choice : days)
             options.append(&choice.option);
         options.append(&namedDays);
+        for (const SubjectChoice &choice : subjects)
+            options.append(&choice.option);
         for (const FormChoice &choice : forms)
             options.append(&choice.option);
         return options;
@@ -101,12 +117,13 @@ QString Dashed(const QCommandLineOption &option)
     return QStringLiteral("--") + option.names().last();
 }
 
-// The form the options choose, the texts when none does; an error when two do.
-std::variant<OutputForm, UsageError> ChosenForm(const QCommandLineParser &parser,
-                                                const Options &options)
+// The one of `choices` the options give, none when none does; an error when two do.
+template <typename Choice>
+std::variant<const Choice *, UsageError> OneOf(const QList<Choice> &choices,
+                                               const QCommandLineParser &parser)
 {
-    const FormChoice *chosen = nullptr;
-    for (const FormChoice &choice : options.forms) {
+    const Choice *chosen = nullptr;
+    for (const Choice &choice : choices) {
         if (!parser.isSet(choice.option))
             continue;
         if (chosen)
@@ -114,7 +131,28 @@ std::variant<OutputForm, UsageError> ChosenForm(const QCommandLineParser &parser
                 CliTexts::OptionsConflict.arg(Dashed(chosen->option), Dashed(choice.option))};
         chosen = &choice;
     }
-    return chosen ? chosen->form : OutputForm::Texts;
+    return chosen;
+}
+
+// The subject and the form the options choose, the movable days as texts when none does; an
+// error when two subjects or two forms are chosen, or a form the subject has not.
+std::variant<std::pair<Subject, OutputForm>, UsageError>
+ChosenWriting(const QCommandLineParser &parser, const Options &options)
+{
+    const auto subject = OneOf(options.subjects, parser);
+    if (const auto *error = std::get_if<UsageError>(&subject))
+        return *error;
+    const auto form = OneOf(options.forms, parser);
+    if (const auto *error = std::get_if<UsageError>(&form))
+        return *error;
+    const SubjectChoice *subjectChoice = std::get<const SubjectChoice *>(subject);
+    const FormChoice *formChoice = std::get<const FormChoice *>(form);
+    const Subject chosenSubject = subjectChoice ? subjectChoice->subject : Subject::Feasts;
+    const OutputForm chosenForm = formChoice ? formChoice->form : OutputForm::Texts;
+    if (!FactsOf(chosenSubject).writers[static_cast<std::size_t>(chosenForm)])
+        return UsageError{CliTexts::OptionsConflict.arg(Dashed(subjectChoice->option),
+                                                        Dashed(formChoice->option))};
+    return std::pair{chosenSubject, chosenForm};
 }
 
 // The option's name as the user wrote it: "-x", "--x" or "--x=...", without the value.
@@ -229,20 +267,73 @@ QList<Calendar> ChosenCalendars(const QCommandLineParser &parser, const Options 
     return chosen;
 }
 
-// The days named by --fete, one or several a time ("trinite,fete-dieu"), in the table's order;
-// an error for a name of no day.
-std::variant<QList<Feast>, UsageError> NamedDays(const QStringList &values)
+// The option of a subject other than the movable days, as typed: an option that only the
+// movable days of years have a use for is a mistake with it, named beside it.
+QString SubjectOption(Subject subject, const Options &options)
+{
+    for (const SubjectChoice &choice : options.subjects) {
+        if (choice.subject == subject)
+            return Dashed(choice.option);
+    }
+    return QString();
+}
+
+// The traditions whose cycles the calendars keep, in the order of the table of feasts.
+QList<Tradition> TraditionsOf(const QList<Calendar> &calendars)
+{
+    QList<Tradition> traditions;
+    for (const Tradition tradition : EveryTradition) {
+        if (std::any_of(calendars.begin(), calendars.end(), [&](Calendar calendar) {
+                return FactsOf(calendar).tradition == tradition;
+            }))
+            traditions.append(tradition);
+    }
+    return traditions;
+}
+
+// The options of the calendars that keep `tradition`'s cycle: "« --gregorien », « --julien »".
+QString CalendarOptionsOf(Tradition tradition)
+{
+    QStringList options;
+    for (const CalendarFacts &facts : CalendarTable) {
+        if (facts.tradition == tradition)
+            options.append(QStringLiteral("« --") % facts.option % QStringLiteral(" »"));
+    }
+    return options.join(QStringLiteral(", "));
+}
+
+// Why a name given to --fete is no day of the run's cycles.
+UsageError UnknownName(const QString &name, const QList<Tradition> &traditions)
+{
+    const QString words = CliTexts::FeastWords(traditions);
+    if (name.isEmpty())
+        return UsageError{CliTexts::EmptyFeastName.arg(words)};
+    for (const Tradition other : EveryTradition) {
+        if (!traditions.contains(other) && FeastNamed(name, other))
+            return UsageError{CliTexts::FeastOfAnotherCalendar.arg(
+                TerminalEcho(name), CalendarOptionsOf(other), words)};
+    }
+    return UsageError{CliTexts::UnknownFeast.arg(TerminalEcho(name), words)};
+}
+
+// The days named by --fete, one or several a time ("trinite,fete-dieu"), in the table's order:
+// each name the day of that name in every cycle of `traditions` that has one ("paques" both
+// Easters); an error for a name of no day of them.
+std::variant<QList<Feast>, UsageError> NamedDays(const QStringList &values,
+                                                 const QList<Tradition> &traditions)
 {
     std::array<bool, FeastTable.size()> named{};
     for (const QString &value : values) {
         for (const QString &name : value.split(u',')) {
-            const std::optional<Feast> feast = FeastNamed(name);
-            if (!feast && name.isEmpty())
-                return UsageError{CliTexts::EmptyFeastName.arg(CliTexts::FeastWords())};
-            if (!feast)
-                return UsageError{
-                    CliTexts::UnknownFeast.arg(TerminalEcho(name), CliTexts::FeastWords())};
-            named[static_cast<std::size_t>(*feast)] = true;
+            bool known = false;
+            for (const Tradition tradition : traditions) {
+                if (const std::optional<Feast> feast = FeastNamed(name, tradition)) {
+                    named[static_cast<std::size_t>(*feast)] = true;
+                    known = true;
+                }
+            }
+            if (!known)
+                return UnknownName(name, traditions);
         }
     }
     QList<Feast> feasts;
@@ -253,9 +344,9 @@ std::variant<QList<Feast>, UsageError> NamedDays(const QStringList &values)
     return feasts;
 }
 
-// The days the options choose, the five movable feasts when none does; an error when two do.
-std::variant<QList<Feast>, UsageError> ChosenDays(const QCommandLineParser &parser,
-                                                  const Options &options)
+// The option of the choices of days given, if any; an error when two are.
+std::variant<const QCommandLineOption *, UsageError>
+ChosenDayOption(const QCommandLineParser &parser, const Options &options)
 {
     QList<const QCommandLineOption *> given;
     for (const DayChoice &choice : options.days) {
@@ -266,13 +357,32 @@ std::variant<QList<Feast>, UsageError> ChosenDays(const QCommandLineParser &pars
         given.append(&options.namedDays);
     if (given.size() > 1)
         return UsageError{CliTexts::OptionsConflict.arg(Dashed(*given[0]), Dashed(*given[1]))};
-    if (parser.isSet(options.namedDays))
-        return NamedDays(parser.values(options.namedDays));
-    for (const DayChoice &choice : options.days) {
-        if (parser.isSet(choice.option))
-            return QList<Feast>(choice.feasts.begin(), choice.feasts.end());
+    return given.isEmpty() ? nullptr : given.first();
+}
+
+// The days `chosen` asks for in the cycles of `calendars`: of the Latin cycle the five movable
+// feasts when no option chooses them; of the Orthodox one its whole cycle, --toutes and --cycle
+// being choices of Latin days.
+std::variant<QList<Feast>, UsageError> ChosenDays(const QCommandLineParser &parser,
+                                                  const Options &options,
+                                                  const QCommandLineOption *chosen,
+                                                  const QList<Calendar> &calendars)
+{
+    const QList<Tradition> traditions = TraditionsOf(calendars);
+    if (chosen == &options.namedDays)
+        return NamedDays(parser.values(options.namedDays), traditions);
+    QList<Feast> feasts;
+    if (traditions.contains(Tradition::Latin)) {
+        std::span<const Feast> latin = MovableFeasts;
+        for (const DayChoice &choice : options.days) {
+            if (chosen == &choice.option)
+                latin = choice.feasts;
+        }
+        feasts.append(QList<Feast>(latin.begin(), latin.end()));
     }
-    return QList<Feast>(MovableFeasts.begin(), MovableFeasts.end());
+    if (traditions.contains(Tradition::Orthodox))
+        feasts.append(QList<Feast>(OrthodoxCycle.begin(), OrthodoxCycle.end()));
+    return feasts;
 }
 
 } // namespace
@@ -298,27 +408,40 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
         if (parser.values(*bound).size() > 1)
             return UsageError{CliTexts::BoundGivenTwice.arg(Dashed(*bound))};
     }
-    const auto form = ChosenForm(parser, options);
-    if (const auto *error = std::get_if<UsageError>(&form))
+    const auto writing = ChosenWriting(parser, options);
+    if (const auto *error = std::get_if<UsageError>(&writing))
         return *error;
+    const auto [subject, form] = std::get<std::pair<Subject, OutputForm>>(writing);
+    const SubjectFacts &subjectFacts = FactsOf(subject);
 
-    const auto days = ChosenDays(parser, options);
-    if (const auto *error = std::get_if<UsageError>(&days))
+    const auto dayOption = ChosenDayOption(parser, options);
+    if (const auto *error = std::get_if<UsageError>(&dayOption))
         return *error;
+    const QCommandLineOption *chosenDays = std::get<const QCommandLineOption *>(dayOption);
+    if (chosenDays && !subjectFacts.writesChosenDays)
+        return UsageError{
+            CliTexts::OptionsConflict.arg(SubjectOption(subject, options), Dashed(*chosenDays))};
 
     YearRequest request;
-    request.form = std::get<OutputForm>(form);
+    request.subject = subject;
+    request.form = form;
     request.calendars = ChosenCalendars(parser, options);
+    const auto days = ChosenDays(parser, options, chosenDays, request.calendars);
+    if (const auto *error = std::get_if<UsageError>(&days))
+        return *error;
     request.feasts = std::get<QList<Feast>>(days);
-    request.namedDays = parser.isSet(options.namedDays);
-    request.yearTexts = parser.positionalArguments();
+    request.namedDays = chosenDays == &options.namedDays;
+    request.texts = parser.positionalArguments();
 
     const bool first = parser.isSet(options.first);
     const bool last = parser.isSet(options.last);
+    if ((first || last) && subjectFacts.arguments != ArgumentKind::Years)
+        return UsageError{CliTexts::OptionsConflict.arg(
+            SubjectOption(subject, options), Dashed(first ? options.first : options.last))};
     if (first != last)
         return UsageError{first ? CliTexts::RangeWithoutLast : CliTexts::RangeWithoutFirst};
     if (first) {
-        if (!request.yearTexts.isEmpty())
+        if (!request.texts.isEmpty())
             return UsageError{CliTexts::YearsAndRange};
         request.range = YearRangeTexts{parser.value(options.first), parser.value(options.last)};
     }

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
-// Reading the command line. The arguments become one of three things: a request for years in
-// one output form, a request for the usage or the version, or a usage error. Nothing is
-// computed here: the typed years stay texts, checked later under the window's rules.
+// Reading the command line. The arguments become one of three things: a request for years or
+// dates in one output form, a request for the usage or the version, or a usage error. Nothing
+// is computed here: the typed years and dates stay texts, checked later.
 
 #include "calendars.h"
 #include "feasts.h"
@@ -17,12 +17,20 @@
 #include <variant>
 
 // How the chosen years are written on standard output, in the order of FormTable
-// (output_forms.h), which holds each one's option and writer.
+// (output_forms.h), which holds each one's option.
 enum class OutputForm {
     Texts, // the window's texts, year after year
     Table, // one row per year, the feasts as short dates
     Csv,   // comma-separated values for scripts and spreadsheets, the same in every locale
     Ics,   // an iCalendar file of the feasts, for a calendar program
+};
+
+// What is written of them, in the order of SubjectTable (output_forms.h), which holds each one's
+// option and its writer in each form.
+enum class Subject {
+    Feasts, // the movable days of each year
+    Comput, // the comput of each year (--comput)
+    Days,   // each date's place in its year (--jour)
 };
 
 // A range of years, both bounds as typed.
@@ -31,18 +39,21 @@ struct YearRangeTexts {
     QString last;
 };
 
-// Years to write: the typed years, in their order, or a range; neither means this year.
+// Years or dates to write: the typed years, in their order, or a range, neither meaning this
+// year; or the typed dates (--jour), none meaning today.
 struct YearRequest {
+    Subject subject = Subject::Feasts;
     OutputForm form = OutputForm::Texts;
-    // One calendar or both, the Gregorian first.
+    // The calendars, in the order of their table, the Gregorian first.
     QList<Calendar> calendars{Calendar::Gregorian};
-    // The days written for each year, in the order of the table of feasts: the five movable
-    // feasts, with --toutes their holidays too, with --cycle the whole cycle, with --fete the
-    // days named.
+    // The days written for each year, in the order of the table of feasts: of the Latin cycle
+    // the five movable feasts, with --toutes their holidays too, with --cycle the whole cycle;
+    // with --orthodoxe the whole Orthodox cycle; with --fete the days named, in each cycle.
     QList<Feast> feasts{MovableFeasts.begin(), MovableFeasts.end()};
     // Whether the days were named one by one (--fete): the CSV then has their columns only.
     bool namedDays = false;
-    QStringList yearTexts;
+    // The years typed, or the dates.
+    QStringList texts;
     std::optional<YearRangeTexts> range;
 };
 

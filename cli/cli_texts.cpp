@@ -19,13 +19,18 @@ const QString RefusedOutsideRange = QStringLiteral("« %1 » est hors de ") +
                                     QString::number(CommandLineYears.last);
 const QString RefusedNotAYear = QStringLiteral("« %1 » n'est pas une année");
 const QString RefusedEmpty = QStringLiteral("l'argument vide n'est pas une année");
+const QString RefusedNotADate =
+    QStringLiteral("« %1 » n'est pas une date (AAAA-MM-JJ ou JJ/MM/AAAA)");
+const QString RefusedEmptyDate = QStringLiteral("l'argument vide n'est pas une date");
+// "%2" the calendar's name, in lower case.
+const QString RefusedNoSuchDay = QStringLiteral("« %1 » n'est pas un jour du calendrier %2");
 
 // The words, as lines of the usage: indented, each line within 80 columns.
-QString WrappedFeastWords()
+template <typename Cycle> QString WrappedFeastWords(const Cycle &cycle)
 {
     QString lines;
     QString line = QStringLiteral(" ");
-    for (const Feast feast : LatinCycle) {
+    for (const Feast feast : cycle) {
         const QString word = FactsOf(feast).word.toString() + u',';
         if (line.size() + 1 + word.size() > 79) {
             lines += line + u'\n';
@@ -39,11 +44,14 @@ QString WrappedFeastWords()
 
 } // namespace
 
-QString FeastWords()
+QString FeastWords(const QList<Tradition> &traditions)
 {
     QStringList words;
-    for (const Feast feast : LatinCycle)
-        words.append(FactsOf(feast).word.toString());
+    for (const FeastFacts &facts : FeastTable) {
+        const QString word = facts.word.toString();
+        if (traditions.contains(facts.tradition) && !words.contains(word))
+            words.append(word);
+    }
     return words.join(QStringLiteral(", "));
 }
 
@@ -55,6 +63,8 @@ QString Usage()
                "  dorvix [OPTION...] [ANNEE...]           les fêtes des années indiquées,\n"
                "                                          sans année celles de l'année en cours\n"
                "  dorvix [OPTION...] --de ANNEE --a ANNEE de même pour un intervalle\n"
+               "  dorvix [OPTION...] --jour [DATE...]     la place de chaque date dans l'année,\n"
+               "                                          sans date celle d'aujourd'hui\n"
                "  dorvix -h | --help                      cette aide\n"
                "  dorvix -v | --version                   la version\n"
                "\n"
@@ -65,9 +75,13 @@ QString Usage()
                "Sans aucun argument, la fenêtre s'ouvre.\n"
                "\n"
                "Options :\n"
-               "  --gregorien      calendrier grégorien (sans --julien, c'est lui)\n"
+               "  --gregorien      calendrier grégorien (sans --julien ni --orthodoxe, c'est\n"
+               "                   lui)\n"
                "  --julien         calendrier julien, avec la date grégorienne correspondante ;\n"
                "                   avec --gregorien, chaque année dans les deux calendriers\n"
+               "  --orthodoxe      le cycle orthodoxe, de Pâques julienne, en dates juliennes\n"
+               "                   avec la date grégorienne ; avec --gregorien ou --julien, à\n"
+               "                   la suite du cycle latin\n"
                "  --toutes         aussi les Rameaux, le Vendredi saint, le Lundi de Pâques et\n"
                "                   le Lundi de Pentecôte\n"
                "  --cycle          tout le cycle des fêtes mobiles, de la Septuagésime aux\n"
@@ -76,6 +90,14 @@ QString Usage()
                "                   par des virgules ; les NOM sont plus bas)\n"
                "  --de ANNEE       première année d'un intervalle\n"
                "  --a ANNEE        dernière année d'un intervalle, comprise\n"
+               "  --comput         le comput de chaque année : nombre d'or, épacte, lettres\n"
+               "                   dominicales, cycle solaire, indiction romaine et année de\n"
+               "                   la période julienne (textes, --tableau ou --csv)\n"
+               "  --jour           des DATE au lieu des années, AAAA-MM-JJ ou JJ/MM/AAAA\n"
+               "                   (juliennes avec --julien) : chacune en toutes lettres, dans\n"
+               "                   l'autre calendrier, les fêtes mobiles qui y tombent\n"
+               "                   (orthodoxes aussi avec --orthodoxe) et la place du dimanche\n"
+               "                   (textes ou --csv)\n"
                "  --tableau        un tableau : l'année et les dates courtes des fêtes\n"
                "  --csv            des valeurs séparées par des virgules (CSV) : les champs et\n"
                "                   les guillemets de la RFC 4180, mais des fins de ligne LF,\n"
@@ -92,25 +114,30 @@ QString Usage()
                "« QUASIMODO ») :\n"
                "%5"
                "\n"
+               "Avec --orthodoxe, ceux du cycle orthodoxe (rameaux, paques, ascension et\n"
+               "pentecote y nomment les fêtes orthodoxes) :\n"
+               "%6"
+               "\n"
                "Une ANNEE est lue comme dans la fenêtre, avec les réglages régionaux\n"
                "(« 2009,7 » donne 2009), mais de %1 à %2 ; la fenêtre n'accepte que les\n"
                "années de %3 à %4. Une année refusée est signalée sur la sortie d'erreur ;\n"
-               "les autres sont écrites, chacune une fois. Les options de Qt pour la fenêtre\n"
-               "(-platform, -style...) ne valent que pour elle, sans année.\n"
+               "les autres sont écrites, chacune une fois. Une DATE l'est de même, de %1 à\n"
+               "%2 dans son calendrier. Les options de Qt pour la fenêtre (-platform,\n"
+               "-style...) ne valent que pour elle, sans année.\n"
                "\n"
                "Les dates suivent LC_ALL, sinon LC_TIME, sinon LANG ; les années tapées LC_ALL,\n"
                "sinon LC_NUMERIC, sinon LANG ; en français, sinon comme en France. Le CSV est\n"
                "le même partout.\n"
                "\n"
-               "Codes de retour : 0 tout est écrit ; 1 une année refusée (l'année en cours\n"
-               "aussi, hors de %1–%2), pas d'affichage pour la fenêtre, sortie impossible à\n"
-               "écrire ou, pour --ics, horloge hors de 1970–9999 ; 2 ligne de commande\n"
-               "incorrecte.\n")
+               "Codes de retour : 0 tout est écrit ; 1 une année ou une date refusée (l'année\n"
+               "en cours aussi, hors de %1–%2), pas d'affichage pour la fenêtre, sortie\n"
+               "impossible à écrire ou, pour --ics, horloge hors de 1970–9999 ; 2 ligne de\n"
+               "commande incorrecte.\n")
         .arg(CommandLineYears.first)
         .arg(CommandLineYears.last)
         .arg(WindowYears.first)
         .arg(WindowYears.last)
-        .arg(WrappedFeastWords());
+        .arg(WrappedFeastWords(LatinCycle), WrappedFeastWords(OrthodoxCycle));
 }
 
 QString Version()
@@ -130,6 +157,22 @@ QString RefusalLine(const QString &typed, RejectionReason reason)
     const QString &problem =
         reason == RejectionReason::OutsideRange ? RefusedOutsideRange : RefusedNotAYear;
     return ErrorLine(problem.arg(TerminalEcho(typed)));
+}
+
+QString DateRefusalLine(const QString &typed, DateRefusal refusal, Calendar calendar)
+{
+    if (typed.isEmpty())
+        return ErrorLine(RefusedEmptyDate);
+    switch (refusal) {
+    case DateRefusal::NotADate:
+        return ErrorLine(RefusedNotADate.arg(TerminalEcho(typed)));
+    case DateRefusal::OutsideRange:
+        return ErrorLine(RefusedOutsideRange.arg(TerminalEcho(typed)));
+    case DateRefusal::NoSuchDay:
+        return ErrorLine(
+            RefusedNoSuchDay.arg(TerminalEcho(typed), FactsOf(calendar).name.toString().toLower()));
+    }
+    Q_UNREACHABLE();
 }
 
 } // namespace CliTexts

@@ -4,8 +4,11 @@
 
 // Every French text of the command line that is not one of the window's, each written once.
 
+#include "calendars.h"
+#include "date_text.h"
 #include "year_text.h"
 
+#include <QList>
 #include <QString>
 
 namespace CliTexts
@@ -17,12 +20,15 @@ QString Usage();
 // licence and the absence of warranty.
 QString Version();
 
-// The words of the days --fete names, in the table's order, separated by ", ".
-QString FeastWords();
+// The words of the days --fete names in the cycles of `traditions`, in the table's order, each
+// once, separated by ", ".
+QString FeastWords(const QList<Tradition> &traditions);
 
 // The error line of a refused year, without its line end: the typed text quoted (cut and
 // escaped as every echo) or named when it is empty, and why it is refused.
 QString RefusalLine(const QString &typed, RejectionReason reason);
+// The same for a typed date, refused when read in `calendar`.
+QString DateRefusalLine(const QString &typed, DateRefusal refusal, Calendar calendar);
 
 // The problems of a usage error; "%1" is the option or the year as typed, escaped for the
 // terminal.
@@ -33,10 +39,15 @@ inline const QString MissingNameAfter = QStringLiteral("il manque le nom d'une f
 // "%2": the days' words, FeastWords().
 inline const QString UnknownFeast =
     QStringLiteral("« %1 » n'est le nom d'aucune fête ; les noms sont : %2");
+// A day of a cycle the run does not write; "%2" the options of the calendars that keep it, "%3"
+// the days' words.
+inline const QString FeastOfAnotherCalendar =
+    QStringLiteral("« %1 » est une fête d'un autre calendrier (%2) ; les noms sont : %3");
 // "%1": the days' words.
 inline const QString EmptyFeastName =
     QStringLiteral("un nom vide n'est celui d'aucune fête ; les noms sont : %1");
-// Two options that exclude each other: two output forms, or two choices of days.
+// Two options that exclude each other: two output forms, two choices of days, or an option and
+// a subject that has no use for it ("--comput" and "--ics", "--jour" and "--de").
 inline const QString OptionsConflict = QStringLiteral("« %1 » et « %2 » ne vont pas ensemble");
 inline const QString BoundGivenTwice = QStringLiteral("« %1 » est donné plus d'une fois");
 inline const QString RangeWithoutLast =

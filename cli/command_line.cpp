@@ -39,12 +39,14 @@ int WriteYears(const YearRequest &request)
 
     // Written piece by piece, each handed to the system at once.
     const FormFacts &form = FactsOf(request.form);
+    const FormWriter write =
+        FactsOf(request.subject).writers[static_cast<std::size_t>(request.form)];
     int written = ExitStatus::Failure;
     if (!form.canStamp(selection.now))
         ReportError(CliTexts::ClockOutsideIcs);
     else
-        written = Written(form.write(
-            selection, [](const QByteArray &piece) { return WriteStandardOutput(piece); }));
+        written = Written(
+            write(selection, [](const QByteArray &piece) { return WriteStandardOutput(piece); }));
     // The refused texts after what is written, one line each, in their order.
     if (!selection.rejections.isEmpty())
         WriteStandardError(selection.rejections.join(u'\n') + u'\n');

@@ -9,6 +9,8 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace
 {
@@ -40,58 +42,84 @@ constexpr bool EveryWordIsPlain()
 }
 static_assert(EveryWordIsPlain());
 
-// The days of the columns, in their order: the five movable feasts first unless the days were
-// named one by one, then the others asked for, in the table's order; whether the Easter in
-// its own numbers stands after the five.
+// A column of days: its word, and the day it names in each tradition among the days asked
+// for ("paques" both Easters; "mardi-gras" only the Latin one).
+struct Column {
+    QStringView word;
+    std::array<std::optional<Feast>, EveryTradition.size()> feastOf;
+};
+
+// The columns, in their order: the five movable feasts first when the Latin days were not named
+// one by one, then the others asked for, in the table's order, each word once; whether the
+// Easter in its own numbers stands after the five.
 struct Columns {
-    QList<Feast> first;
-    bool ownEaster = true;
-    QList<Feast> others;
+    QList<Column> first;
+    bool ownEaster = false;
+    QList<Column> others;
 };
 
 Columns ColumnsOf(const Selection &selection)
 {
-    if (selection.namedDays)
-        return {{}, false, selection.feasts};
-    Columns columns{{MovableFeasts.begin(), MovableFeasts.end()}, true, {}};
-    for (const Feast feast : selection.feasts) {
-        if (PositionOf(feast, MovableFeasts) == MovableFeasts.size())
-            columns.others.append(feast);
+    Columns columns;
+    const auto add = [&](QList<Column> &to, Feast feast) {
+        const FeastFacts &facts = FactsOf(feast);
+        for (QList<Column> *list : {&columns.first, &columns.others}) {
+            for (Column &column : *list) {
+                if (column.word == facts.word) {
+                    column.feastOf[static_cast<std::size_t>(facts.tradition)] = feast;
+                    return;
+                }
+            }
+        }
+        Column column{facts.word, {}};
+        column.feastOf[static_cast<std::size_t>(facts.tradition)] = feast;
+        to.append(column);
+    };
+    const bool movableFirst =
+        !selection.namedDays && selection.feasts.contains(MovableFeasts.front());
+    if (movableFirst) {
+        for (const Feast feast : MovableFeasts)
+            add(columns.first, feast);
+        columns.ownEaster = true;
     }
+    for (const Feast feast : selection.feasts)
+        add(columns.others, feast);
     return columns;
 }
 
 QString Header(const Columns &columns)
 {
     QString header = YearColumn + u',' + CalendarColumn;
-    for (const Feast feast : columns.first)
-        header += u',' % FactsOf(feast).word;
+    for (const Column &column : columns.first)
+        header += u',' % column.word;
     if (columns.ownEaster)
         header += u',' + JulianEasterColumn;
-    for (const Feast feast : columns.others)
-        header += u',' % FactsOf(feast).word;
+    for (const Column &column : columns.others)
+        header += u',' % column.word;
     return header + u'\n';
 }
 
-QString Field(Feast feast, const FeastDays &days)
+QString Field(const Column &column, const FeastDays &days)
 {
-    const std::optional<QDate> day = days.day(feast);
+    const std::optional<Feast> feast =
+        column.feastOf[static_cast<std::size_t>(FactsOf(days.calendar).tradition)];
+    const std::optional<QDate> day = feast ? days.day(*feast) : std::nullopt;
     return day ? day->toString(IsoDate, QCalendar()) : QString();
 }
 
 QString Row(const Columns &columns, const FeastDays &days)
 {
     QString row = QString::number(days.year) % u',' % FactsOf(days.calendar).fileWord;
-    for (const Feast feast : columns.first)
-        row += u',' + Field(feast, days);
+    for (const Column &column : columns.first)
+        row += u',' + Field(column, days);
     if (columns.ownEaster) {
         // Easter in its own calendar's numbers, for a calendar whose days are numbered apart.
         row += u',';
         if (FactsOf(days.calendar).civilDayBeside)
             row += days.easter.toString(IsoDate, NumberingOf(days.calendar));
     }
-    for (const Feast feast : columns.others)
-        row += u',' + Field(feast, days);
+    for (const Column &column : columns.others)
+        row += u',' + Field(column, days);
     return row + u'\n';
 }
 
@@ -110,4 +138,13 @@ bool WriteCsvForm(const Selection &selection, const OutputSink &sink)
             return false;
     }
     return out.finish();
+}
+
+QString CsvField(const QString &text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
+        !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    return u'"' + quoted.replace(u'"', QStringLiteral("\"\"")) + u'"';
 }

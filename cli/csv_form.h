@@ -5,6 +5,8 @@
 #include "output_forms.h"
 #include "selection.h"
 
+#include <QString>
+
 // The years as comma-separated values (RFC 4180) for scripts and spreadsheets, the same in every
 // locale: a header row, then one row per year and calendar, in the order of the selection (year
 // after year, the Gregorian row first). The columns: the year, the calendar ("gregorien" or
@@ -16,3 +18,7 @@
 // calendar. A day of several days gives its first; a day not kept that year, an empty field.
 // Column names are the days' words. Lines end in "\n", as the other forms. No year, nothing.
 bool WriteCsvForm(const Selection &selection, const OutputSink &sink);
+
+// A field as RFC 4180 writes it: as it is, or between double quotes, its own doubled, when it
+// holds a comma, a double quote or a line break.
+QString CsvField(const QString &text);

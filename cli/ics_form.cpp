@@ -9,6 +9,7 @@
 #include <libical/ical.h>
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <algorithm>
@@ -20,8 +21,10 @@ namespace
 
 const QString ProductId = QStringLiteral("-//Dorvix//Dorvix " DORVIX_VERSION "//FR");
 const QString CalendarNameProperty = QStringLiteral("X-WR-CALNAME");
-// The name of a file of both calendars' events; a file of one calendar has its calendar's name.
-const QString CalendarNameBoth = QStringLiteral("Fêtes mobiles (calendriers grégorien et julien)");
+// The name of the file, "%1" its calendars' names in lower case: "Fêtes mobiles (calendrier
+// grégorien)", "Fêtes mobiles (calendriers grégorien et julien)".
+const QString CalendarNameOfOne = QStringLiteral("Fêtes mobiles (calendrier %1)");
+const QString CalendarNameOfSeveral = QStringLiteral("Fêtes mobiles (calendriers %1)");
 // The category of the public holidays of France, given to the events of the calendars that
 // carry them (the Gregorian): the French days off follow the civil calendar.
 const QString PublicHolidayCategory = QStringLiteral("Jour férié");
@@ -93,9 +96,14 @@ icalproperty *DayProperty(icalproperty_kind kind, QDate day)
 // The calendar's name says which calendars its events come from.
 icalproperty *CalendarName(const QList<Calendar> &calendars)
 {
-    const QString text = calendars.size() == 1
-                             ? FactsOf(calendars.first()).icsCalendarName.toString()
-                             : CalendarNameBoth;
+    QStringList names;
+    for (const Calendar calendar : calendars)
+        names.append(FactsOf(calendar).name.toString().toLower());
+    const QString last = names.takeLast();
+    const QString text = names.isEmpty()
+                             ? CalendarNameOfOne.arg(last)
+                             : CalendarNameOfSeveral.arg(names.join(QStringLiteral(", ")) +
+                                                         QStringLiteral(" et ") + last);
     icalproperty *name = icalproperty_new_x(text.toUtf8().constData());
     icalproperty_set_x_name(name, CalendarNameProperty.toUtf8().constData());
     return name;

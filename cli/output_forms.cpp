@@ -2,22 +2,51 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "output_forms.h"
 
+#include "comput_forms.h"
 #include "csv_form.h"
+#include "day_forms.h"
 #include "ics_form.h"
 #include "table_form.h"
 #include "texts_form.h"
 
 const std::array<FormFacts, 4> FormTable{{
-    {OutputForm::Texts, {}, WriteTextsForm, AnyMoment},
-    {OutputForm::Table, u"tableau", WriteTableForm, AnyMoment},
-    {OutputForm::Csv, u"csv", WriteCsvForm, AnyMoment},
-    {OutputForm::Ics, u"ics", WriteIcsForm, IcsCanStamp},
+    {OutputForm::Texts, {}, AnyMoment},
+    {OutputForm::Table, u"tableau", AnyMoment},
+    {OutputForm::Csv, u"csv", AnyMoment},
+    {OutputForm::Ics, u"ics", IcsCanStamp},
 }};
 
 const FormFacts &FactsOf(OutputForm form)
 {
     const FormFacts &facts = FormTable[static_cast<std::size_t>(form)];
     Q_ASSERT(facts.form == form);
+    return facts;
+}
+
+// Writers by form: texts, table, CSV, iCalendar. The comput of a year is no event of a calendar,
+// and a date's place no row of dates: neither has an iCalendar file, nor the places a table.
+const std::array<SubjectFacts, 3> SubjectTable{{
+    {Subject::Feasts,
+     {},
+     ArgumentKind::Years,
+     true,
+     {WriteTextsForm, WriteTableForm, WriteCsvForm, WriteIcsForm}},
+    {Subject::Comput,
+     u"comput",
+     ArgumentKind::Years,
+     false,
+     {WriteComputTexts, WriteComputTable, WriteComputCsv, nullptr}},
+    {Subject::Days,
+     u"jour",
+     ArgumentKind::Dates,
+     false,
+     {WriteDayTexts, nullptr, WriteDayCsv, nullptr}},
+}};
+
+const SubjectFacts &FactsOf(Subject subject)
+{
+    const SubjectFacts &facts = SubjectTable[static_cast<std::size_t>(subject)];
+    Q_ASSERT(facts.subject == subject);
     return facts;
 }
 

@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
-// The output forms of the command line, each one row of FormTable: the option that chooses it
-// and the writer that writes it. Every writer hands its output to a sink piece by piece, so
-// that the memory it takes does not grow with the number of years.
+// What the command line writes, each one row of SubjectTable (the movable days, the comput, the
+// places of dates): the option that asks for it, what its arguments are, and its writer in each
+// output form; and the output forms, each one row of FormTable (texts, table, CSV, iCalendar):
+// the option that chooses it. A subject without a writer in a form is not written in it
+// (--comput --ics is a wrong command line). Every writer hands its output to a sink piece by
+// piece, so that the memory it takes does not grow with the number of years.
 
 #include "arguments.h"
 #include "selection.h"
@@ -28,7 +31,6 @@ struct FormFacts {
     OutputForm form;
     // The option that chooses it, without its dashes; none for the form written without one.
     QStringView option;
-    FormWriter write;
     // Whether the form is stamped with the moment it is written, which it can carry only at
     // some moments (IcsCanStamp).
     bool (*canStamp)(const QDateTime &now);
@@ -44,6 +46,30 @@ constexpr bool AnyMoment(const QDateTime &)
 extern const std::array<FormFacts, 4> FormTable;
 
 const FormFacts &FactsOf(OutputForm form);
+
+// What a subject's arguments are.
+enum class ArgumentKind {
+    // Years, or a range of them (--de, --a); none means this year.
+    Years,
+    // Dates (AAAA-MM-JJ, JJ/MM/AAAA); none means today.
+    Dates,
+};
+
+struct SubjectFacts {
+    Subject subject;
+    // The option that asks for it, without its dashes; none for the subject written without one.
+    QStringView option;
+    ArgumentKind arguments;
+    // Whether it writes the days --toutes, --cycle and --fete choose.
+    bool writesChosenDays;
+    // Its writer in each form, in the order of FormTable; none where it has no such form.
+    std::array<FormWriter, 4> writers;
+};
+
+// Every subject; the first is written when no option asks for another.
+extern const std::array<SubjectFacts, 3> SubjectTable;
+
+const SubjectFacts &FactsOf(Subject subject);
 
 // Gathers text into pieces of about 64 KB for a sink, as UTF-8.
 class PiecedOutput

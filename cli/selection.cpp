@@ -4,8 +4,12 @@
 
 #include "calendars.h"
 #include "cli_texts.h"
+#include "date_text.h"
+#include "output_forms.h"
 #include "repeated_years.h"
 #include "year_text.h"
+
+#include <QSet>
 
 namespace
 {
@@ -22,19 +26,90 @@ void Refuse(const QString &yearText, RejectionReason reason, Selection &selectio
     selection.rejections.append(CliTexts::RefusalLine(yearText, reason));
 }
 
+// Reads each typed date in each calendar it is read in, or takes today; a day met again is left
+// out, and a refusal said in the same words for two calendars is said once.
+Selection SelectDates(const YearRequest &request, Selection selection)
+{
+    const QList<Calendar> calendars = DateCalendars(request.calendars);
+    if (request.texts.isEmpty()) {
+        const QDate today = selection.now.date();
+        for (const Calendar calendar : calendars) {
+            const QCalendar numbering = NumberingOf(calendar);
+            if (CommandLineYears.contains(today.year(numbering)))
+                selection.dates.append({today, calendar});
+            else
+                selection.rejections.append(CliTexts::DateRefusalLine(
+                    today.toString(u"yyyy-MM-dd", numbering), DateRefusal::OutsideRange, calendar));
+        }
+        return selection;
+    }
+    // Each day once in each calendar: its Julian day number and its calendar's place.
+    QSet<qint64> kept;
+    const auto key = [](QDate day, Calendar calendar) {
+        return day.toJulianDay() * qint64(CalendarTable.size()) + qint64(calendar);
+    };
+    for (const QString &text : request.texts) {
+        QStringList refusals;
+        for (const Calendar calendar : calendars) {
+            const DateReading reading = ReadDate(text, calendar, CommandLineYears);
+            if (const auto *refusal = std::get_if<DateRefusal>(&reading)) {
+                const QString line = CliTexts::DateRefusalLine(text, *refusal, calendar);
+                if (!refusals.contains(line))
+                    refusals.append(line);
+                continue;
+            }
+            const QDate day = std::get<QDate>(reading);
+            if (!kept.contains(key(day, calendar))) {
+                kept.insert(key(day, calendar));
+                selection.dates.append({day, calendar});
+            }
+        }
+        selection.rejections += refusals;
+    }
+    return selection;
+}
+
 } // namespace
+
+QList<Feast> Selection::feastsOf(Calendar calendar) const
+{
+    QList<Feast> kept;
+    for (const Feast feast : feasts) {
+        if (FactsOf(feast).tradition == FactsOf(calendar).tradition)
+            kept.append(feast);
+    }
+    return kept;
+}
+
+QList<Calendar> DateCalendars(const QList<Calendar> &calendars)
+{
+    QList<Calendar> reading;
+    for (const Calendar calendar : calendars) {
+        if (FactsOf(calendar).tradition == Tradition::Latin)
+            reading.append(calendar);
+    }
+    if (reading.isEmpty()) {
+        for (const CalendarFacts &facts : CalendarTable) {
+            if (facts.byDefault)
+                reading.append(facts.calendar);
+        }
+    }
+    return reading;
+}
 
 std::variant<Selection, UsageError> SelectYears(const YearRequest &request, const QDateTime &now,
                                                 const RegionalSettings &regional)
 {
     Selection selection{
-        request.calendars, request.feasts, request.namedDays, regional.dates, now, {}, {}};
+        request.calendars, request.feasts, request.namedDays, regional.dates, now, {}, {}, {}};
+    if (FactsOf(request.subject).arguments == ArgumentKind::Dates)
+        return SelectDates(request, std::move(selection));
     // A typed text reads the same in either calendar.
     const auto read = [&](const QString &yearText) {
         return ReadYear(yearText, regional.numbers, CommandLineYears);
     };
 
-    if (!request.range && request.yearTexts.isEmpty()) {
+    if (!request.range && request.texts.isEmpty()) {
         const int year = now.date().year();
         if (CommandLineYears.contains(year))
             AddYear(qint16(year), selection);
@@ -45,7 +120,7 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
 
     if (!request.range) {
         RepeatedYears repeats;
-        for (const QString &yearText : request.yearTexts) {
+        for (const QString &yearText : request.texts) {
             if (repeats.isAcceptedAgain(yearText))
                 continue;
             const YearReading reading = read(yearText);

@@ -3,7 +3,8 @@
 #pragma once
 
 // The years a request names: each typed text read under the window's rules, a range's years
-// from their numbers once its bounds are read, or this year when it names none.
+// from their numbers once its bounds are read, or this year when it names none; or the dates it
+// names (--jour), each read in its calendars, or today when it names none.
 
 #include "arguments.h"
 #include "calendars.h"
@@ -17,11 +18,17 @@
 
 #include <variant>
 
-// What every output form is written from: the days of the accepted years in order, with the
-// run's calendars, days to write, regional settings for dates and current time, and the lines
-// of the refused texts.
+// A typed date as accepted: the real day, and the calendar it was read in.
+struct ChosenDate {
+    QDate day;
+    Calendar calendar;
+};
+
+// What every output form is written from: the days of the accepted years in order, or the
+// accepted dates, with the run's calendars, days to write, regional settings for dates and
+// current time, and the lines of the refused texts.
 struct Selection {
-    // One calendar or both, the Gregorian first.
+    // The calendars, in the order of their table, the Gregorian first.
     QList<Calendar> calendars;
     // The days written for each year, in the order of the table of feasts.
     QList<Feast> feasts;
@@ -31,8 +38,13 @@ struct Selection {
     QDateTime now;
     // Year after year, each in every calendar of `calendars`, in their order.
     QList<FeastDays> years;
+    // The dates, each in every calendar it is read in (DateCalendars), in their order.
+    QList<ChosenDate> dates;
     // The lines of the refused texts, in their order, without line ends.
     QStringList rejections;
+
+    // The days of `feasts` that `calendar` keeps: those of its cycle.
+    QList<Feast> feastsOf(Calendar calendar) const;
 };
 
 // Reads each typed year, or both bounds of the range, at `now`; without either, takes the year
@@ -42,3 +54,9 @@ struct Selection {
 // given once, a repeated year dropped once.
 std::variant<Selection, UsageError> SelectYears(const YearRequest &request, const QDateTime &now,
                                                 const RegionalSettings &regional);
+
+// The calendars a typed date is read in: those of the Latin cycle among `calendars`, the default
+// one when there are none. The others (the Orthodox) are the cycles whose days are named on the
+// date besides its own: the Orthodox days are written in Julian dates, but a date typed with
+// --orthodoxe is read as a civil one, unless --julien says otherwise.
+QList<Calendar> DateCalendars(const QList<Calendar> &calendars);

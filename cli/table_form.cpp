@@ -82,28 +82,12 @@ void Widen(QList<qsizetype> &widths, const QList<Row> &rows)
     }
 }
 
-// Every column as wide as its widest cell; the last cell of a row is not padded, nor is a line
-// ended with blanks.
-QString Aligned(const QList<Row> &rows, const QList<qsizetype> &widths)
-{
-    QString out;
-    for (const Row &row : rows) {
-        QString line;
-        for (qsizetype column = 0; column < row.size() - 1; ++column)
-            line += row[column].leftJustified(widths[column]) + ColumnGap;
-        line += row.last();
-        while (line.endsWith(u' '))
-            line.chop(1);
-        out += line + u'\n';
-    }
-    return out;
-}
-
 // One calendar's section in columns: the widths are those of every year's cells, so the years
 // are read once for them and once to be written.
-bool ColumnSection(const Selection &selection, Calendar calendar, PiecedOutput &out)
+bool ColumnSection(const Selection &selection, Calendar calendar, const QList<Feast> &feasts,
+                   PiecedOutput &out)
 {
-    const DateLines lines = DateLinesOf(selection.feasts);
+    const DateLines lines = DateLinesOf(feasts);
     // The headings of the names of the first year shown.
     int firstYear = 0;
     QList<qsizetype> widths;
@@ -116,11 +100,11 @@ bool ColumnSection(const Selection &selection, Calendar calendar, PiecedOutput &
     }
     const QList<Row> headings = HeadingRows(lines, firstYear);
     Widen(widths, headings);
-    if (!out.add(QString(FactsOf(calendar).tableTitle % u'\n' % Aligned(headings, widths))))
+    if (!out.add(QString(FactsOf(calendar).tableTitle % u'\n' % AlignedRows(headings, widths))))
         return false;
     for (const FeastDays &days : selection.years) {
         if (days.calendar == calendar &&
-            !out.add(Aligned(YearRows(days, lines, selection.regional), widths)))
+            !out.add(AlignedRows(YearRows(days, lines, selection.regional), widths)))
             return false;
     }
     return true;
@@ -139,22 +123,23 @@ qsizetype NameWidth(const QList<Feast> &feasts)
 }
 
 // One calendar's section of one line per day: every width is known from the table.
-bool DayLineSection(const Selection &selection, Calendar calendar, PiecedOutput &out)
+bool DayLineSection(const Selection &selection, Calendar calendar, const QList<Feast> &feasts,
+                    PiecedOutput &out)
 {
-    const QList<qsizetype> widths{CliTexts::TableYearHeading.size(), NameWidth(selection.feasts)};
+    const QList<qsizetype> widths{CliTexts::TableYearHeading.size(), NameWidth(feasts)};
     const QList<Row> headings{{CliTexts::TableYearHeading, DayHeading, QStringLiteral("Date")}};
-    if (!out.add(QString(FactsOf(calendar).tableTitle % u'\n' % Aligned(headings, widths))))
+    if (!out.add(QString(FactsOf(calendar).tableTitle % u'\n' % AlignedRows(headings, widths))))
         return false;
     for (const FeastDays &days : selection.years) {
         if (days.calendar != calendar)
             continue;
         QList<Row> rows;
-        for (const Feast feast : KeptInDateOrder(selection.feasts, days)) {
+        for (const Feast feast : KeptInDateOrder(feasts, days)) {
             rows.append({rows.isEmpty() ? QString::number(days.year) : QString(),
                          days.era(feast)->names.summary.toString(),
                          ShortDate(feast, days, selection.regional)});
         }
-        if (!out.add(Aligned(rows, widths)))
+        if (!out.add(AlignedRows(rows, widths)))
             return false;
     }
     return true;
@@ -167,14 +152,31 @@ bool WriteTableForm(const Selection &selection, const OutputSink &sink)
     if (selection.years.isEmpty())
         return true;
     PiecedOutput out(sink);
-    const auto section = selection.feasts.size() <= MostColumnDays ? ColumnSection : DayLineSection;
     bool first = true;
     for (const Calendar calendar : selection.calendars) {
         if (!first && !out.add(u"\n"))
             return false;
         first = false;
-        if (!section(selection, calendar, out))
+        // Each calendar's days are those of its cycle: in columns when they are few.
+        const QList<Feast> feasts = selection.feastsOf(calendar);
+        const auto section = feasts.size() <= MostColumnDays ? ColumnSection : DayLineSection;
+        if (!section(selection, calendar, feasts, out))
             return false;
     }
     return out.finish();
+}
+
+QString AlignedRows(const QList<QStringList> &rows, const QList<qsizetype> &widths)
+{
+    QString out;
+    for (const Row &row : rows) {
+        QString line;
+        for (qsizetype column = 0; column < row.size() - 1; ++column)
+            line += row[column].leftJustified(widths[column]) + ColumnGap;
+        line += row.last();
+        while (line.endsWith(u' '))
+            line.chop(1);
+        out += line + u'\n';
+    }
+    return out;
 }

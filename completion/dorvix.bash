@@ -9,10 +9,13 @@
 #   then the decades ("178"), then the years themselves once they are few;
 # - after "--", or for a word that begins with a digit, years, unless --de and --a choose them;
 # - after --fete ("--fete trinite", "--fete=trinite", "--fete trinite,fete-d"), the days' names,
-#   the last of a comma-separated list completed after the others;
+#   the last of a comma-separated list completed after the others: those of the Latin cycle, with
+#   --orthodoxe those of the Orthodox one, and both with --orthodoxe and --gregorien or --julien;
+# - after --jour, nothing for the dates, which are no years;
 # - otherwise the options not given yet, and one output form at most (--tableau, --csv and --ics
 #   exclude each other), one choice of days (--toutes, --cycle and --fete, which may be given
-#   again), --de and --a only while no year is given.
+#   again), one of --comput and --jour, neither with a choice of days, --comput without --ics,
+#   --jour without --tableau, --ics, --de and --a; --de and --a only while no year is given.
 # Nothing the user typed is ever evaluated: the words are only compared and counted.
 
 # The years of the command line. Every year has four digits: the prefix arithmetic relies on it.
@@ -27,19 +30,29 @@ _dorvix_feasts=(septuagesime sexagesime quinquagesime mardi-gras jour-des-cendre
     lundi-de-paques quasimodo rogations ascension pentecote lundi-de-pentecote
     quatre-temps-de-pentecote trinite fete-dieu sacre-coeur fete-des-meres
     quatre-temps-de-septembre christ-roi avent quatre-temps-de-decembre)
+# With --orthodoxe, those of the Orthodox cycle.
+_dorvix_orthodox_feasts=(publicain-et-pharisien fils-prodigue samedi-des-defunts jugement-dernier
+    pardon lundi-pur orthodoxie gregoire-palamas veneration-de-la-croix jean-climaque
+    marie-l-egyptienne samedi-de-lazare rameaux grand-jeudi grand-vendredi grand-samedi paques
+    lundi-du-renouveau thomas myrophores paralytique mi-pentecote samaritaine aveugle-ne ascension
+    peres-du-premier-concile pentecote lundi-du-saint-esprit tous-les-saints)
 
-# _dorvix_feast_names WORD: fills COMPREPLY with the names that complete the last name of WORD,
-# a comma-separated list, each after the names before it.
+# _dorvix_feast_names WORD NAME...: fills COMPREPLY with the NAMEs that complete the last name of
+# WORD, a comma-separated list, each after the names before it, each once.
 _dorvix_feast_names()
 {
-    local before= last=$1 name
-    if [[ $1 == *,* ]]; then
-        before=${1%,*},
-        last=${1##*,}
+    local word=$1 before= last=$1 name
+    local -A offered=()
+    shift
+    if [[ $word == *,* ]]; then
+        before=${word%,*},
+        last=${word##*,}
     fi
     COMPREPLY=()
-    for name in "${_dorvix_feasts[@]}"; do
-        [[ $name == "$last"* ]] && COMPREPLY+=("$before$name")
+    for name in "$@"; do
+        [[ $name == "$last"* && -z ${offered[$name]:-} ]] || continue
+        offered[$name]=1
+        COMPREPLY+=("$before$name")
     done
     return 0
 }
@@ -181,7 +194,15 @@ _dorvix()
             ;;
         esac
         case $previous in
-        --fete | -fete) _dorvix_feast_names "$current" ;;
+        --fete | -fete)
+            local -a names=("${_dorvix_feasts[@]}")
+            if [[ -n ${given[--orthodoxe]:-} ]]; then
+                names=("${_dorvix_orthodox_feasts[@]}")
+                [[ -n ${given[--gregorien]:-}${given[--julien]:-} ]] &&
+                    names=("${_dorvix_feasts[@]}" "${names[@]}")
+            fi
+            _dorvix_feast_names "$current" "${names[@]}"
+            ;;
         esac
         case $previous in
         --de | -de | --a | -a | --fete | -fete)
@@ -191,16 +212,17 @@ _dorvix()
         esac
     fi
 
-    # Years, unless a range chooses them.
+    # Years, unless a range chooses them or the words are dates (--jour).
     if [[ -n $dashes || $current == [0-9]* ]]; then
-        [[ -n ${given[--de]:-}${given[--a]:-} ]] ||
+        [[ -n ${given[--de]:-}${given[--a]:-}${given[--jour]:-} ]] ||
             _dorvix_years "$current" "$_dorvix_first_year" "$_dorvix_last_year"
         return 0
     fi
 
+    local days=${given[--toutes]:-}${given[--cycle]:-}${given[--fete]:-}
     local options=() option
-    for option in --gregorien --julien --toutes --cycle --fete --tableau --csv --ics --de --a \
-        --help -h --version -v --; do
+    for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --comput --jour \
+        --tableau --csv --ics --de --a --help -h --version -v --; do
         case $option in
         -h) [[ -n ${given[--help]:-} ]] && continue ;;
         -v) [[ -n ${given[--version]:-} ]] && continue ;;
@@ -210,11 +232,22 @@ _dorvix()
         case $option in
         --tableau | --csv | --ics)
             [[ -n ${given[--tableau]:-}${given[--csv]:-}${given[--ics]:-} ]] && continue
+            ;;&
+        --tableau | --ics) [[ -n ${given[--jour]:-} ]] && continue ;;&
+        --ics) [[ -n ${given[--comput]:-} ]] && continue ;;
+        --toutes | --cycle | --fete)
+            [[ -n ${given[--comput]:-}${given[--jour]:-} ]] && continue
+            ;;&
+        --toutes | --cycle) [[ -n $days ]] && continue ;;
+        --comput | --jour)
+            [[ -n ${given[--comput]:-}${given[--jour]:-}$days ]] && continue
+            ;;&
+        --comput) [[ -n ${given[--ics]:-} ]] && continue ;;
+        --jour)
+            [[ -n ${given[--tableau]:-}${given[--ics]:-}${given[--de]:-}${given[--a]:-} ]] &&
+                continue
             ;;
-        --toutes | --cycle)
-            [[ -n ${given[--toutes]:-}${given[--cycle]:-}${given[--fete]:-} ]] && continue
-            ;;
-        --de | --a) [[ -n $years_given ]] && continue ;;
+        --de | --a) [[ -n $years_given${given[--jour]:-} ]] && continue ;;
         esac
         options+=("$option")
     done

@@ -6,12 +6,15 @@
 # first ("15" to "40", each with the years it holds), then the decades ("178"), then the years
 # once they are few; after "--", or for a word that begins with a digit, years unless --de and
 # --a choose them; after --fete ("--fete trinite", "--fete=trinite", "--fete trinite,fete-d") the
-# days' names, the last of a comma-separated list completed after the others; otherwise the
-# options not given yet, one output form at most (--tableau, --csv and --ics exclude each
-# other), one choice of days (--toutes, --cycle and --fete, which may come again), --de and --a
-# only while no year is given. Redirections (">",
-# "2>"...) never reach these functions: fish completes their file names itself. Nothing the user
-# typed is evaluated: the words are only compared and counted.
+# days' names, the last of a comma-separated list completed after the others (the Latin cycle's,
+# with --orthodoxe the Orthodox one's, both with --orthodoxe and --gregorien or --julien); after
+# --jour nothing for the dates; otherwise the options not given yet, one output form at most
+# (--tableau, --csv and --ics exclude each other), one choice of days (--toutes, --cycle and
+# --fete, which may come again), one of --comput and --jour, neither with a choice of days,
+# --comput without --ics, --jour without --tableau, --ics, --de and --a; --de and --a only while
+# no year is given. Redirections (">", "2>"...) never reach these functions: fish completes
+# their file names itself. Nothing the user typed is evaluated: the words are only compared and
+# counted.
 
 # The years of the command line. Every year has four digits: the prefix arithmetic relies on it.
 set -g __dorvix_first_year 1583
@@ -25,6 +28,12 @@ set -g __dorvix_feasts septuagesime sexagesime quinquagesime mardi-gras jour-des
     lundi-de-paques quasimodo rogations ascension pentecote lundi-de-pentecote \
     quatre-temps-de-pentecote trinite fete-dieu sacre-coeur fete-des-meres \
     quatre-temps-de-septembre christ-roi avent quatre-temps-de-decembre
+# With --orthodoxe, those of the Orthodox cycle.
+set -g __dorvix_orthodox_feasts publicain-et-pharisien fils-prodigue samedi-des-defunts \
+    jugement-dernier pardon lundi-pur orthodoxie gregoire-palamas veneration-de-la-croix \
+    jean-climaque marie-l-egyptienne samedi-de-lazare rameaux grand-jeudi grand-vendredi \
+    grand-samedi paques lundi-du-renouveau thomas myrophores paralytique mi-pentecote samaritaine \
+    aveugle-ne ascension peres-du-premier-concile pentecote lundi-du-saint-esprit tous-les-saints
 
 # __dorvix_years PREFIX FIRST LAST: the years FIRST..LAST beginning with PREFIX, or their groups
 # of leading digits, each with the years it holds.
@@ -142,7 +151,17 @@ function __dorvix_complete
                 # The names before the last comma stay as typed.
                 set -l before (string match -r -- '^.*,' $current)
                 set -l last (string replace -r -- '^.*,' '' $current)
-                for name in $__dorvix_feasts
+                set -l names $__dorvix_feasts
+                if contains -- --orthodoxe $given
+                    set names $__dorvix_orthodox_feasts
+                    if contains -- --gregorien $given; or contains -- --julien $given
+                        set names $__dorvix_feasts
+                        for name in $__dorvix_orthodox_feasts
+                            contains -- $name $names; or set -a names $name
+                        end
+                    end
+                end
+                for name in $names
                     if test -z "$last"
                         or test "$(string sub -l (string length -- "$last") -- $name)" = "$last"
                         echo "$option_prefix$before$name"
@@ -152,15 +171,20 @@ function __dorvix_complete
         end
     end
 
-    # Years, unless a range chooses them.
+    # Years, unless a range chooses them or the words are dates (--jour).
     if test -n "$dashes"; or string match -qr -- '^[0-9]' $current
-        contains -- --de $given; or contains -- --a $given
+        contains -- --de $given; or contains -- --a $given; or contains -- --jour $given
         or __dorvix_years "$current" $__dorvix_first_year $__dorvix_last_year
         return
     end
 
-    for option in --gregorien --julien --toutes --cycle --fete --tableau --csv --ics --de --a \
-            --help -h --version -v --
+    set -l days
+    contains -- --toutes $given; or contains -- --cycle $given; or contains -- --fete $given
+    and set days 1
+    set -l subject
+    contains -- --comput $given; or contains -- --jour $given; and set subject 1
+    for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --comput --jour \
+            --tableau --csv --ics --de --a --help -h --version -v --
         switch $option
             case -h
                 contains -- --help $given; and continue
@@ -175,11 +199,26 @@ function __dorvix_complete
             case --tableau --csv --ics
                 contains -- --tableau $given; or contains -- --csv $given
                 or contains -- --ics $given; and continue
-            case --toutes --cycle
-                contains -- --toutes $given; or contains -- --cycle $given
-                or contains -- --fete $given; and continue
+                if test $option != --csv
+                    contains -- --jour $given; and continue
+                end
+                if test $option = --ics
+                    contains -- --comput $given; and continue
+                end
+            case --toutes --cycle --fete
+                test -n "$subject"; and continue
+                test $option != --fete -a -n "$days"; and continue
+            case --comput --jour
+                test -n "$subject$days"; and continue
+                if test $option = --comput
+                    contains -- --ics $given; and continue
+                else
+                    contains -- --tableau $given; or contains -- --ics $given
+                    or contains -- --de $given; or contains -- --a $given; and continue
+                end
             case --de --a
                 test -n "$years_given"; and continue
+                contains -- --jour $given; and continue
         end
         # A prefix compared as text: the typed word is no pattern.
         if test -z "$current"

@@ -3,10 +3,15 @@
 // libFuzzer entry: every input is a typed year, read once as UTF-8 and once as raw UTF-16 (so
 // that NUL, unpaired surrogates and any code unit reach the run). Each text runs with both
 // calendars, several days as today and several regional settings; every outcome must pass
-// CheckOutcome, and the verdict may not depend on the calendar or on today.
+// CheckOutcome, and the verdict may not depend on the calendar or on today. Each text is also
+// read as a typed date (--jour) in each calendar: a date accepted must lie in the years in its
+// calendar and read back from its own numbers, and the days found on it must hold it.
 
 #include "calculation_run.h"
+#include "date_text.h"
+#include "feast_lines.h"
 #include "outcome_check.h"
+#include "sunday_place.h"
 
 #include <QByteArrayView>
 #include <QDateTime>
@@ -73,16 +78,50 @@ void RunEverywhere(const QString &typed)
     }
 }
 
+[[noreturn]] void FailDate(const char *problem, const QString &typed)
+{
+    std::fprintf(stderr, "date fault: %s (text of %lld code units: %s)\n", problem,
+                 static_cast<long long>(typed.size()),
+                 typed.toUtf8().toHex().left(400).constData());
+    std::abort();
+}
+
+void ReadAsDate(const QString &typed)
+{
+    for (const CalendarFacts &facts : CalendarTable) {
+        const DateReading reading = ReadDate(typed, facts.calendar, CommandLineYears);
+        const auto *day = std::get_if<QDate>(&reading);
+        if (!day)
+            continue;
+        const QCalendar numbering = NumberingOf(facts.calendar);
+        if (!day->isValid() || !CommandLineYears.contains(day->year(numbering)))
+            FailDate("a date accepted outside the years", typed);
+        if (ReadDate(day->toString(u"yyyy-MM-dd", numbering), facts.calendar, CommandLineYears) !=
+            reading)
+            FailDate("a date that does not read back", typed);
+        const FeastDays days = YearFeastDays(qint16(day->year(numbering)), facts.calendar);
+        for (const FeastOnDay &on : FeastsOn(*day, facts.calendar)) {
+            if (HeldDays(on.feast, days).value(on.heldDay) != *day)
+                FailDate("a feast on a date it does not hold", typed);
+        }
+        if (SundayPlaceOf(*day, facts.calendar).has_value() != (day->dayOfWeek() == Qt::Sunday))
+            FailDate("a Sunday's place on another day", typed);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    RunEverywhere(QString::fromUtf8(QByteArrayView(data, qsizetype(size))));
+    const QString text = QString::fromUtf8(QByteArrayView(data, qsizetype(size)));
+    RunEverywhere(text);
+    ReadAsDate(text);
 
     // Copied rather than cast: the input need not be aligned for char16_t.
     const std::size_t units = size / 2;
     QString utf16(qsizetype(units), Qt::Uninitialized);
     std::memcpy(utf16.data(), data, units * sizeof(char16_t));
     RunEverywhere(utf16);
+    ReadAsDate(utf16);
     return 0;
 }

@@ -79,23 +79,34 @@ INSTANTIATE_TEST_SUITE_P(Cycle, KnownDaysTest, testing::ValuesIn(KnownDays),
 struct TypedName {
     const char *name;
     const char16_t *typed;
+    Tradition tradition;
     std::optional<Feast> feast;
 };
 
 const TypedName TypedNames[] = {
-    {"Word", u"fete-dieu", Feast::FeteDieu},
-    {"NameWithAccentsAndCapitals", u"Fête-Dieu", Feast::FeteDieu},
-    {"Shouted", u"QUASIMODO", Feast::Quasimodo},
-    {"Ligatures", u"Sacré-Cœur", Feast::SacreCoeur},
-    {"LigatureAE", u"Lætare", Feast::Laetare},
-    {"BlanksForHyphens", u"  fête des mères ", Feast::FeteDesMeres},
-    {"ApostropheAndAnEarlierEraName", u"Dimanche de la Passion", Feast::CinquiemeDimancheDeCareme},
-    {"SummaryWithApostrophe", u"1er dimanche de l'Avent", Feast::Avent},
-    {"DecomposedAccent", u"Trinite\u0301", Feast::Trinite},
-    {"FullWidthLetters", u"ＡＶＥＮＴ", Feast::Avent},
-    {"Unknown", u"carnaval", std::nullopt},
-    {"Empty", u"", std::nullopt},
-    {"OnlyPunctuation", u"--", std::nullopt},
+    {"Word", u"fete-dieu", Tradition::Latin, Feast::FeteDieu},
+    {"NameWithAccentsAndCapitals", u"Fête-Dieu", Tradition::Latin, Feast::FeteDieu},
+    {"Shouted", u"QUASIMODO", Tradition::Latin, Feast::Quasimodo},
+    {"Ligatures", u"Sacré-Cœur", Tradition::Latin, Feast::SacreCoeur},
+    {"LigatureAE", u"Lætare", Tradition::Latin, Feast::Laetare},
+    {"BlanksForHyphens", u"  fête des mères ", Tradition::Latin, Feast::FeteDesMeres},
+    {"ApostropheAndAnEarlierEraName", u"Dimanche de la Passion", Tradition::Latin,
+     Feast::CinquiemeDimancheDeCareme},
+    {"SummaryWithApostrophe", u"1er dimanche de l'Avent", Tradition::Latin, Feast::Avent},
+    {"DecomposedAccent", u"Trinite\u0301", Tradition::Latin, Feast::Trinite},
+    {"FullWidthLetters", u"ＡＶＥＮＴ", Tradition::Latin, Feast::Avent},
+    {"Unknown", u"carnaval", Tradition::Latin, std::nullopt},
+    {"Empty", u"", Tradition::Latin, std::nullopt},
+    {"OnlyPunctuation", u"--", Tradition::Latin, std::nullopt},
+    // The words the two cycles share name each one's own feast.
+    {"LatinEaster", u"paques", Tradition::Latin, Feast::Paques},
+    {"OrthodoxEaster", u"Pâques", Tradition::Orthodox, Feast::PaquesOrthodoxes},
+    {"OrthodoxPalmSunday", u"rameaux", Tradition::Orthodox, Feast::RameauxOrthodoxes},
+    {"OrthodoxNameWithLigature", u"Dimanche des Pères du Ier Concile œcuménique",
+     Tradition::Orthodox, Feast::PeresDuPremierConcile},
+    {"OrthodoxApostrophe", u"marie l'égyptienne", Tradition::Orthodox, Feast::MarieLEgyptienne},
+    {"OrthodoxDayNotLatin", u"lundi-pur", Tradition::Latin, std::nullopt},
+    {"LatinDayNotOrthodox", u"quasimodo", Tradition::Orthodox, std::nullopt},
 };
 
 class TypedNamesTest : public testing::TestWithParam<TypedName>
@@ -104,7 +115,7 @@ class TypedNamesTest : public testing::TestWithParam<TypedName>
 
 TEST_P(TypedNamesTest, NameTheirDay)
 {
-    EXPECT_EQ(FeastNamed(GetParam().typed), GetParam().feast);
+    EXPECT_EQ(FeastNamed(GetParam().typed, GetParam().tradition), GetParam().feast);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cycle, TypedNamesTest, testing::ValuesIn(TypedNames),
@@ -152,6 +163,82 @@ TEST(CycleLines, DaysOfOneDateKeepTheTablesOrder)
     EXPECT_EQ(ordered.value(trinity + 1), Feast::FeteDesMeres);
     EXPECT_EQ(ordered.value(trinity + 2), Feast::FeteDieu);
     EXPECT_FALSE(ordered.contains(Feast::Septuagesime));
+}
+
+// The days that fall on a date, each day of a feast of several with its rank; a date outside the
+// years has none.
+struct DateOfFeasts {
+    const char *name;
+    QDate day;
+    Calendar calendar;
+    QList<FeastOnDay> falling;
+};
+
+const DateOfFeasts DatesOfFeasts[] = {
+    {"QuasimodoOfTheRegister",
+     QDate(1702, 4, 23),
+     Calendar::Gregorian,
+     {{Feast::Quasimodo, nullptr, 0}}},
+    {"ThomasOnTheSameDay", QDate(1702, 4, 23), Calendar::Orthodox, {{Feast::Thomas, nullptr, 0}}},
+    {"JulianQuasimodo", QDate(1702, 4, 23), Calendar::Julian, {{Feast::Quasimodo, nullptr, 0}}},
+    {"TuesdayOfTheRogations",
+     QDate(2009, 5, 19),
+     Calendar::Gregorian,
+     {{Feast::Rogations, nullptr, 1}}},
+    {"SaturdayOfTheEmberDays",
+     QDate(1960, 3, 12),
+     Calendar::Gregorian,
+     {{Feast::QuatreTempsDeCareme, nullptr, 2}}},
+    {"TrinityAndMothersDay",
+     QDate(2009, 6, 7),
+     Calendar::Gregorian,
+     {{Feast::Trinite, nullptr, 0}, {Feast::FeteDesMeres, nullptr, 0}}},
+    {"NoFeast", QDate(2009, 8, 4), Calendar::Gregorian, {}},
+    {"BeforeTheJulianYears", QDate(1583, 1, 1), Calendar::Julian, {}},
+    {"LastJulianDayOfTheYears", QDate(4100, 1, 28), Calendar::Julian, {}},
+    {"BeforeTheGregorianYears", QDate(1582, 12, 31), Calendar::Gregorian, {}},
+};
+
+class DatesOfFeastsTest : public testing::TestWithParam<DateOfFeasts>
+{
+};
+
+TEST_P(DatesOfFeastsTest, NameTheDaysOnThem)
+{
+    const DateOfFeasts &row = GetParam();
+    QList<FeastOnDay> falling = FeastsOn(row.day, row.calendar);
+    for (FeastOnDay &on : falling) {
+        // The era is that of the day's year.
+        EXPECT_EQ(on.era, EraOf(FactsOf(on.feast), row.day.year(NumberingOf(row.calendar))));
+        on.era = nullptr;
+    }
+    EXPECT_EQ(falling, row.falling);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycle, DatesOfFeastsTest, testing::ValuesIn(DatesOfFeasts),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CycleLines, AnOrthodoxNameTooLongForItsLineHasItsDateBelow)
+{
+    const FeastDays orthodox = YearFeastDays(2027, Calendar::Orthodox);
+    EXPECT_EQ(FeastLine(Feast::PeresDuPremierConcile, orthodox, QDate(2009, 4, 15), French),
+              u"  Le Dimanche des Pères du Ier Concile œcuménique sera le\n"
+              u"    dimanche 31 mai 2027  (13/06/2027)");
+    EXPECT_EQ(FeastLine(Feast::Thomas, orthodox, QDate(2027, 5, 9), French),
+              u"  Le Dimanche de Thomas est le dimanche 26 avril 2027  (09/05/2027)");
+    // Every line of every year keeps within 80 columns.
+    for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
+        for (const Calendar calendar :
+             {Calendar::Gregorian, Calendar::Julian, Calendar::Orthodox}) {
+            const FeastDays days = YearFeastDays(qint16(year), calendar);
+            for (const FeastFacts &facts : FeastTable) {
+                const std::optional<QString> lines =
+                    FeastLine(facts.feast, days, QDate(1900, 1, 1), French);
+                for (const QString &line : lines.value_or(QString()).split(u'\n'))
+                    ASSERT_LE(line.size(), 80) << line.toStdString();
+            }
+        }
+    }
 }
 
 struct KnownStatus {

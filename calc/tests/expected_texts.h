@@ -89,6 +89,56 @@ inline const Feast Feasts[] = {
      "lundi-de-pentecote", true, false},
 };
 
+// The days of the Orthodox cycle, dated from the Julian Easter, in date order: their offsets,
+// weekdays, the start of their lines and their names (of the Orthodox Church in France).
+struct OrthodoxDay {
+    const char *word;
+    int daysFromEaster;
+    int weekday; // Qt's numbering: 1 Monday .. 7 Sunday
+    const char16_t *linePrefix;
+    const char16_t *summary;
+};
+
+inline const OrthodoxDay OrthodoxDays[] = {
+    {"publicain-et-pharisien", -70, 7, u"  Le Dimanche du Publicain et du Pharisien ",
+     u"Dimanche du Publicain et du Pharisien"},
+    {"fils-prodigue", -63, 7, u"  Le Dimanche du Fils prodigue ", u"Dimanche du Fils prodigue"},
+    {"samedi-des-defunts", -57, 6, u"  Le Samedi des défunts ", u"Samedi des défunts"},
+    {"jugement-dernier", -56, 7, u"  Le Dimanche du Jugement dernier ",
+     u"Dimanche du Jugement dernier"},
+    {"pardon", -49, 7, u"  Le Dimanche du Pardon ", u"Dimanche du Pardon"},
+    {"lundi-pur", -48, 1, u"  Le Lundi pur ", u"Lundi pur"},
+    {"orthodoxie", -42, 7, u"  Le Dimanche de l'Orthodoxie ", u"Dimanche de l'Orthodoxie"},
+    {"gregoire-palamas", -35, 7, u"  Le Dimanche de saint Grégoire Palamas ",
+     u"Dimanche de saint Grégoire Palamas"},
+    {"veneration-de-la-croix", -28, 7, u"  Le Dimanche de la Vénération de la Croix ",
+     u"Dimanche de la Vénération de la Croix"},
+    {"jean-climaque", -21, 7, u"  Le Dimanche de saint Jean Climaque ",
+     u"Dimanche de saint Jean Climaque"},
+    {"marie-l-egyptienne", -14, 7, u"  Le Dimanche de sainte Marie l'Égyptienne ",
+     u"Dimanche de sainte Marie l'Égyptienne"},
+    {"samedi-de-lazare", -8, 6, u"  Le Samedi de Lazare ", u"Samedi de Lazare"},
+    {"rameaux", -7, 7, u"  Le Dimanche des Rameaux ", u"Dimanche des Rameaux"},
+    {"grand-jeudi", -3, 4, u"  Le Grand Jeudi ", u"Grand Jeudi"},
+    {"grand-vendredi", -2, 5, u"  Le Grand Vendredi ", u"Grand Vendredi"},
+    {"grand-samedi", -1, 6, u"  Le Grand Samedi ", u"Grand Samedi"},
+    {"paques", 0, 7, u"  Pâques ", u"Pâques"},
+    {"lundi-du-renouveau", 1, 1, u"  Le Lundi du Renouveau ", u"Lundi du Renouveau"},
+    {"thomas", 7, 7, u"  Le Dimanche de Thomas ", u"Dimanche de Thomas"},
+    {"myrophores", 14, 7, u"  Le Dimanche des Myrophores ", u"Dimanche des Myrophores"},
+    {"paralytique", 21, 7, u"  Le Dimanche du Paralytique ", u"Dimanche du Paralytique"},
+    {"mi-pentecote", 24, 3, u"  Le Mercredi de la Mi-Pentecôte ", u"Mercredi de la Mi-Pentecôte"},
+    {"samaritaine", 28, 7, u"  Le Dimanche de la Samaritaine ", u"Dimanche de la Samaritaine"},
+    {"aveugle-ne", 35, 7, u"  Le Dimanche de l'Aveugle-né ", u"Dimanche de l'Aveugle-né"},
+    {"ascension", 39, 4, u"  L'Ascension ", u"Ascension"},
+    {"peres-du-premier-concile", 42, 7, u"  Le Dimanche des Pères du Ier Concile œcuménique ",
+     u"Dimanche des Pères du Ier Concile œcuménique"},
+    {"pentecote", 49, 7, u"  La Pentecôte ", u"Pentecôte"},
+    {"lundi-du-saint-esprit", 50, 1, u"  Le Lundi du Saint-Esprit ", u"Lundi du Saint-Esprit"},
+    {"tous-les-saints", 56, 7, u"  Le Dimanche de Tous les Saints ",
+     u"Dimanche de Tous les Saints"},
+};
+
 // The five movable feasts, in date order: the window's lines, the table's columns, the events
 // of a calendar file.
 inline std::vector<Feast> MovableFeasts()
@@ -113,6 +163,32 @@ inline std::string RefusedOutsideRange(const std::string &quoted)
     return "dorvix : « " + quoted + " » est hors de 1583–4099\n";
 }
 inline const std::string RefusedEmpty = "dorvix : l'argument vide n'est pas une année\n";
+// The same for a typed date (--jour); `calendar` its name in lower case.
+inline std::string RefusedNotADate(const std::string &quoted)
+{
+    return "dorvix : « " + quoted + " » n'est pas une date (AAAA-MM-JJ ou JJ/MM/AAAA)\n";
+}
+inline std::string RefusedNoSuchDay(const std::string &quoted, const std::string &calendar)
+{
+    return "dorvix : « " + quoted + " » n'est pas un jour du calendrier " + calendar + "\n";
+}
+inline const std::string RefusedEmptyDate = "dorvix : l'argument vide n'est pas une date\n";
+
+// --jour: the block of the Gregorian 23 April 1702, with the Orthodox day.
+inline const std::string DayQuasimodo1702 =
+    "Calendrier Grégorien - Jour :  dimanche 23 avril 1702\n"
+    "  Dans le calendrier julien : dimanche 12 avril 1702\n"
+    "  Fête mobile : Quasimodo\n"
+    "  Fête orthodoxe : Dimanche de Thomas\n"
+    "  Place du dimanche : dimanche de Quasimodo\n"
+    "                      1er dimanche après Pâques\n";
+// --comput: the almanac's line of 2009, and its CSV.
+inline const std::string ComputGregorian2009 =
+    "Année 2009, calendrier grégorien : nombre d'or 15, épacte 3, lettre dominicale D, cycle "
+    "solaire 2, indiction romaine 2, période julienne 6722\n";
+inline const std::string ComputCsvHeader =
+    "annee,calendrier,nombre-d-or,epacte,lettres-dominicales,"
+    "cycle-solaire,indiction,periode-julienne\n";
 
 // dorvix --version after its first line.
 inline const std::string VersionAfterFirstLine =

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace
@@ -36,6 +37,29 @@ TEST(YearFeastDaysSweep, EveryDayAtItsOffsetFromTheReferenceEaster)
                 EXPECT_EQ(day.dayOfWeek(), expected.weekday) << expected.name;
             }
         }
+    }
+}
+
+// Every Orthodox day of every year at its offset from the reference Julian Easter, on its
+// weekday, and none of them in a calendar of the Latin cycle, nor a Latin day in the Orthodox one.
+TEST(YearFeastDaysSweep, EveryOrthodoxDayAtItsOffsetFromTheJulianEaster)
+{
+    ASSERT_EQ(OrthodoxCycle.size(), std::size(Expected::OrthodoxDays));
+    for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
+        SCOPED_TRACE(year);
+        const FeastDays orthodox = YearFeastDays(qint16(year), Calendar::Orthodox);
+        const FeastDays julian = YearFeastDays(qint16(year), Calendar::Julian);
+        const QDate easter = ReferenceEaster(year, true);
+        for (std::size_t i = 0; i < OrthodoxCycle.size(); ++i) {
+            const Expected::OrthodoxDay &expected = Expected::OrthodoxDays[i];
+            ASSERT_EQ(FactsOf(OrthodoxCycle[i]).word, QLatin1StringView(expected.word));
+            const std::optional<QDate> day = orthodox.day(OrthodoxCycle[i]);
+            ASSERT_EQ(day, easter.addDays(expected.daysFromEaster)) << expected.word;
+            EXPECT_EQ(day->dayOfWeek(), expected.weekday) << expected.word;
+            EXPECT_FALSE(julian.day(OrthodoxCycle[i])) << expected.word;
+        }
+        for (const Feast feast : LatinCycle)
+            EXPECT_FALSE(orthodox.day(feast)) << FactsOf(feast).word.toString().toStdString();
     }
 }
 

@@ -282,6 +282,40 @@ const UsageCase UsageCases[] = {
     {"years and a range together", {"2009", "--de", "2000", "--a", "2001"}, "intervalle"},
     {"a table and comma-separated values", {"--tableau", "--csv"}, "« --tableau » et « --csv »"},
     {"comma-separated values and a calendar file", {"--csv", "--ics"}, "« --csv » et « --ics »"},
+    // The subjects other than the movable days, and the options they have no use for.
+    {"no calendar file of dates",
+     {"--jour", "--ics"},
+     "« --jour » et « --ics » ne vont pas ensemble"},
+    {"no table of dates",
+     {"--tableau", "--jour"},
+     "« --jour » et « --tableau » ne vont pas ensemble"},
+    {"no range of dates",
+     {"--jour", "--de", "2000", "--a", "2001"},
+     "« --jour » et « --de » ne vont pas ensemble"},
+    {"no last year of dates",
+     {"--jour", "--a", "2001"},
+     "« --jour » et « --a » ne vont pas ensemble"},
+    {"no choice of days for dates",
+     {"--jour", "--cycle"},
+     "« --jour » et « --cycle » ne vont pas ensemble"},
+    {"no days named for dates",
+     {"--jour", "--fete", "trinite"},
+     "« --jour » et « --fete » ne vont pas ensemble"},
+    {"no calendar file of the comput",
+     {"--ics", "--comput"},
+     "« --comput » et « --ics » ne vont pas ensemble"},
+    {"no choice of days for the comput",
+     {"--comput", "--toutes"},
+     "« --comput » et « --toutes » ne vont pas ensemble"},
+    {"one subject", {"--comput", "--jour"}, "« --comput » et « --jour » ne vont pas ensemble"},
+    {"an Orthodox day without the Orthodox calendar",
+     {"--fete", "lundi-pur"},
+     "« lundi-pur » est une fête d'un autre calendrier (« --orthodoxe ») ; les noms sont : "
+     "septuagesime, "},
+    {"a Latin day with the Orthodox calendar alone",
+     {"--orthodoxe", "--fete", "quasimodo"},
+     "« quasimodo » est une fête d'un autre calendrier (« --gregorien », « --julien ») ; les noms "
+     "sont : publicain-et-pharisien, "},
     {"a value for --toutes", {"--toutes=oui"}, "l'option « --toutes » ne prend pas de valeur"},
     {"a value for --csv", {"--csv=;"}, "l'option « --csv » ne prend pas de valeur"},
     {"a bound given twice", {"--de", "2000", "--de", "2001", "--a", "2002"}, "« --de »"},
@@ -475,7 +509,9 @@ TEST(CommandLineOutput, AFullDeviceGivesAFrenchMessageAndStatus1)
 {
     for (const Arguments &arguments :
          {Arguments{"2009"}, Arguments{"--tableau", "--de", "1950", "--a", "2100"},
-          Arguments{"--help"}}) {
+          Arguments{"--help"}, Arguments{"--jour", "--csv", "--orthodoxe", "2009-04-15"},
+          Arguments{"--comput", "--tableau", "--de", "1583", "--a", "4099"},
+          Arguments{"--orthodoxe", "--cycle", "--gregorien", "2009"}}) {
         const ProgramRun run = RunDorvix(arguments, {"2009-04-15 12:00:00", {}, "/dev/full"});
         EXPECT_EQ(run.signal, 0);
         EXPECT_EQ(run.exitStatus, 1);

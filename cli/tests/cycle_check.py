@@ -98,13 +98,17 @@ def dated(day, julian):
 
 def expected_line(day, year, julian):
     """The line of the day, or for a day of several its lines: the verb on the first, then the
-    first and last day of a span, or each of the Ember days, indented."""
+    first and last day of a span, or each of the Ember days, indented; a line that would pass
+    80 columns has its date on the next line, indented."""
     days = day.days(year, julian)
     prefix = day.era(year, julian)[2]
     if len(days) == 1:
         verb = "est le " if days[0] == TODAY else (
             "était le " if days[0] < TODAY else "sera le ")
-        return [prefix + verb + dated(days[0], julian)]
+        line = prefix + verb + dated(days[0], julian)
+        if len(line) <= 80:
+            return [line]
+        return [prefix + verb.rstrip(), "    " + dated(days[0], julian)]
     verb = "étaient" if days[-1] < TODAY else ("seront" if days[0] > TODAY else "sont")
     if day.held == (0, 1, 2):
         named = ["du " + dated(days[0], julian), "au " + dated(days[-1], julian)]

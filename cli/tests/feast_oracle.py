@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 """The tests' movable days, written out here once for every Python check and never taken from
 the program: each day's word, its names in each era, when it falls, and whether it is a public
-holiday of France, as almanacs and the Church's books give them. Easter comes from
+holiday of France, as almanacs and the Church's books give them, for the Latin cycle and the
+Orthodox one; and the comput of a year from the definitions of its numbers. Easter comes from
 python3-dateutil, the Julian calendar's numbers from the Julian day number (Richards'
 algorithm); nothing here is computed the program's way.
 """
@@ -174,12 +175,147 @@ CYCLE = [
 ]
 BY_WORD = {day.word: day for day in CYCLE}
 
+
+def orthodox(word, prefix, summary, days, weekday):
+    """A day of the Orthodox cycle: every year, `days` from the Julian Easter."""
+    return Day(word, always(prefix, summary, lambda year, _: easter(year, True)
+                            + datetime.timedelta(days=days)), weekday)
+
+
+# Every day of the Orthodox cycle, in the order of its dates, P the Julian (Orthodox) Easter: the
+# Triodion from the Publican and the Pharisee, then the Pentecostarion to All Saints.
+ORTHODOX = [
+    orthodox("publicain-et-pharisien", "  Le Dimanche du Publicain et du Pharisien ",
+             "Dimanche du Publicain et du Pharisien", -70, SUNDAY),
+    orthodox("fils-prodigue", "  Le Dimanche du Fils prodigue ", "Dimanche du Fils prodigue",
+             -63, SUNDAY),
+    orthodox("samedi-des-defunts", "  Le Samedi des défunts ", "Samedi des défunts", -57,
+             SATURDAY),
+    orthodox("jugement-dernier", "  Le Dimanche du Jugement dernier ",
+             "Dimanche du Jugement dernier", -56, SUNDAY),
+    orthodox("pardon", "  Le Dimanche du Pardon ", "Dimanche du Pardon", -49, SUNDAY),
+    orthodox("lundi-pur", "  Le Lundi pur ", "Lundi pur", -48, MONDAY),
+    orthodox("orthodoxie", "  Le Dimanche de l'Orthodoxie ", "Dimanche de l'Orthodoxie", -42,
+             SUNDAY),
+    orthodox("gregoire-palamas", "  Le Dimanche de saint Grégoire Palamas ",
+             "Dimanche de saint Grégoire Palamas", -35, SUNDAY),
+    orthodox("veneration-de-la-croix", "  Le Dimanche de la Vénération de la Croix ",
+             "Dimanche de la Vénération de la Croix", -28, SUNDAY),
+    orthodox("jean-climaque", "  Le Dimanche de saint Jean Climaque ",
+             "Dimanche de saint Jean Climaque", -21, SUNDAY),
+    orthodox("marie-l-egyptienne", "  Le Dimanche de sainte Marie l'Égyptienne ",
+             "Dimanche de sainte Marie l'Égyptienne", -14, SUNDAY),
+    orthodox("samedi-de-lazare", "  Le Samedi de Lazare ", "Samedi de Lazare", -8, SATURDAY),
+    orthodox("rameaux", "  Le Dimanche des Rameaux ", "Dimanche des Rameaux", -7, SUNDAY),
+    orthodox("grand-jeudi", "  Le Grand Jeudi ", "Grand Jeudi", -3, THURSDAY),
+    orthodox("grand-vendredi", "  Le Grand Vendredi ", "Grand Vendredi", -2, FRIDAY),
+    orthodox("grand-samedi", "  Le Grand Samedi ", "Grand Samedi", -1, SATURDAY),
+    orthodox("paques", "  Pâques ", "Pâques", 0, SUNDAY),
+    orthodox("lundi-du-renouveau", "  Le Lundi du Renouveau ", "Lundi du Renouveau", 1, MONDAY),
+    orthodox("thomas", "  Le Dimanche de Thomas ", "Dimanche de Thomas", 7, SUNDAY),
+    orthodox("myrophores", "  Le Dimanche des Myrophores ", "Dimanche des Myrophores", 14,
+             SUNDAY),
+    orthodox("paralytique", "  Le Dimanche du Paralytique ", "Dimanche du Paralytique", 21,
+             SUNDAY),
+    orthodox("mi-pentecote", "  Le Mercredi de la Mi-Pentecôte ", "Mercredi de la Mi-Pentecôte",
+             24, WEDNESDAY),
+    orthodox("samaritaine", "  Le Dimanche de la Samaritaine ", "Dimanche de la Samaritaine", 28,
+             SUNDAY),
+    orthodox("aveugle-ne", "  Le Dimanche de l'Aveugle-né ", "Dimanche de l'Aveugle-né", 35,
+             SUNDAY),
+    orthodox("ascension", "  L'Ascension ", "Ascension", 39, THURSDAY),
+    orthodox("peres-du-premier-concile", "  Le Dimanche des Pères du Ier Concile œcuménique ",
+             "Dimanche des Pères du Ier Concile œcuménique", 42, SUNDAY),
+    orthodox("pentecote", "  La Pentecôte ", "Pentecôte", 49, SUNDAY),
+    orthodox("lundi-du-saint-esprit", "  Le Lundi du Saint-Esprit ", "Lundi du Saint-Esprit", 50,
+             MONDAY),
+    orthodox("tous-les-saints", "  Le Dimanche de Tous les Saints ", "Dimanche de Tous les Saints",
+             56, SUNDAY),
+]
+ORTHODOX_BY_WORD = {day.word: day for day in ORTHODOX}
+
 # The five movable feasts the window shows, and with them the days of --toutes.
 MOVABLE = [BY_WORD[w] for w in ("mardi-gras", "jour-des-cendres", "paques", "ascension",
                                 "pentecote")]
 TOUTES = [BY_WORD[w] for w in ("mardi-gras", "jour-des-cendres", "rameaux", "vendredi-saint",
                                "paques", "lundi-de-paques", "ascension", "pentecote",
                                "lundi-de-pentecote")]
+
+
+# ---- The comput, each number from its definition ----
+
+LETTERS = "ABCDEFG"
+
+
+def golden_number(year):
+    """The year's place in Meton's cycle of 19 years, 1 BC (year 0) its first."""
+    return year % 19 + 1
+
+
+def solar_cycle(year):
+    """The year's place in the 28 years of the Julian weekdays, 9 BC its first."""
+    return (year + 8) % 28 + 1
+
+
+def indiction(year):
+    """The year's place in the Roman indiction of 15 years, 3 BC its first."""
+    return (year + 2) % 15 + 1
+
+
+def julian_period(year):
+    """The year counted from 4713 BC, year 1 of Scaliger's period, on past 7980."""
+    return year + 4713
+
+
+def dominical_letters(year, julian):
+    """The letter of the first Sunday of January (A on the 1st... G on the 7th), and in a leap
+    year the letter of the first Sunday from March, each day lettered as in a common year."""
+    def sunday_from(month, day):
+        first = dated(year, month, day, julian)
+        return (SUNDAY - first.weekday()) % 7
+    january = LETTERS[sunday_from(1, 1)]
+    march = LETTERS[(31 + 28 + sunday_from(3, 1)) % 7]
+    return january if january == march else january + march
+
+
+def _epacts(first_year, first_epact, gregorian):
+    """The epact of every year, counted year by year from a published one, as the tables do:
+    11 days more each year (the lunar year is 11 days short), 12 after the 19th year of the
+    cycle (the saut de la lune); in the Gregorian calendar one day less in each century year
+    without a leap day (the solar equation) and one more in 1800, 2100... 3900, eight centuries
+    in 25 (the lunar equation)."""
+    def correction(year):
+        if not gregorian or year % 100:
+            return 0
+        solar = -1 if year % 400 else 0
+        lunar = 1 if year in range(1800, 4000, 300) else 0
+        return solar + lunar
+
+    epacts = {first_year: first_epact}
+    for year in range(first_year + 1, LAST_YEAR + 1):
+        step = 12 if golden_number(year - 1) == 19 else 11
+        epacts[year] = (epacts[year - 1] + step + correction(year)) % 30
+    for year in range(first_year - 1, FIRST_YEAR - 1, -1):
+        step = 12 if golden_number(year) == 19 else 11
+        epacts[year] = (epacts[year + 1] - step - correction(year + 1)) % 30
+    return epacts
+
+
+# From published epacts: the Gregorian one of 2009 is 3 (Almanach des PTT 2009), the Julian one
+# of 2006 is 9 (R. Delclos, "Le calcul de l'épacte").
+GREGORIAN_EPACTS = _epacts(2009, 3, True)
+JULIAN_EPACTS = _epacts(2006, 9, False)
+
+
+def comput(year, julian):
+    """The comput of the year: the CSV's fields of dorvix --comput, as the definitions give
+    them; the Julian one also the Orthodox calendar's."""
+    return {"nombre-d-or": str(golden_number(year)),
+            "epacte": str((JULIAN_EPACTS if julian else GREGORIAN_EPACTS)[year]),
+            "lettres-dominicales": dominical_letters(year, julian),
+            "cycle-solaire": str(solar_cycle(year)),
+            "indiction": str(indiction(year)),
+            "periode-julienne": str(julian_period(year))}
 
 
 def compare_with_reference(reference, rows, theirs, words):

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
-"""Every list of the days' names is the program's: the names --fete takes, as the program's
-own message lists them from its table of days, against the completions of bash, zsh and fish,
-both manual pages and the help page of the cycle, each in the table's order.
+"""Every list of the days' names is the program's: the names --fete takes in each cycle, as the
+program's own message lists them from its table of days (the Latin cycle's, and with --orthodoxe
+the Orthodox one's), against the completions of bash, zsh and fish, both manual pages and the
+help pages of the two cycles, each in the table's order.
 
 Usage: feast_words_check.py DORVIX SOURCE_FOLDER
 """
@@ -14,9 +15,9 @@ import subprocess
 import sys
 
 
-def program_words(dorvix):
-    refusal = subprocess.run([dorvix, "--fete", "?"], capture_output=True, text=True,
-                             env=dict(os.environ, LC_ALL="C.UTF-8")).stderr
+def program_words(dorvix, calendars):
+    refusal = subprocess.run([dorvix] + calendars + ["--fete", "?"], capture_output=True,
+                             text=True, env=dict(os.environ, LC_ALL="C.UTF-8")).stderr
     return refusal.split("les noms sont : ")[1].split(" ; voir")[0].split(", ")
 
 
@@ -26,10 +27,11 @@ def shell_list(path, start, end):
     return body.replace("\\\n", " ").split()
 
 
-def manual_words(path):
-    """The bold names of the list under --cycle, in their order."""
+def manual_words(path, option):
+    """The bold names of the list under the option, in their order."""
     text = open(path, encoding="utf-8").read()
-    section = text.split(".B \\-\\-cycle\n", 1)[1].split("\n.RS\n", 1)[1].split("\n.RE\n", 1)[0]
+    heading = ".TP\n.B \\-\\-%s\n" % option
+    section = text.split(heading, 1)[1].split("\n.RS\n", 1)[1].split("\n.RE\n", 1)[0]
     words = []
     for line in section.splitlines():
         if line.startswith((".B ", ".BR ")) and not line.startswith(".BR ("):
@@ -44,23 +46,40 @@ def help_words(path):
 
 def main():
     dorvix, source = sys.argv[1], sys.argv[2]
-    expected = program_words(dorvix)
-    lists = {
-        "bash": shell_list(os.path.join(source, "completion/dorvix.bash"), "_dorvix_feasts=(",
-                           ")"),
-        "zsh": shell_list(os.path.join(source, "completion/_dorvix"), "local -a feasts=(", ")"),
-        "fish": shell_list(os.path.join(source, "completion/dorvix.fish"),
-                           "set -g __dorvix_feasts", "\n\n"),
-        "dorvix.1": manual_words(os.path.join(source, "man/dorvix.1.in")),
-        "dorvix.fr.1": manual_words(os.path.join(source, "man/dorvix.fr.1.in")),
-        "cycle.html": help_words(os.path.join(source, "help/cycle.html")),
+
+    def path(name):
+        return os.path.join(source, name)
+
+    cycles = {
+        "Latin": ([], {
+            "bash": shell_list(path("completion/dorvix.bash"), "_dorvix_feasts=(", ")"),
+            "zsh": shell_list(path("completion/_dorvix"), "local -a feasts=(", ")"),
+            "fish": shell_list(path("completion/dorvix.fish"), "set -g __dorvix_feasts ",
+                               "\n#"),
+            "dorvix.1": manual_words(path("man/dorvix.1.in"), "cycle"),
+            "dorvix.fr.1": manual_words(path("man/dorvix.fr.1.in"), "cycle"),
+            "cycle.html": help_words(path("help/cycle.html")),
+        }),
+        "Orthodox": (["--orthodoxe"], {
+            "bash": shell_list(path("completion/dorvix.bash"), "_dorvix_orthodox_feasts=(", ")"),
+            "zsh": shell_list(path("completion/_dorvix"), "local -a orthodox_feasts=(", ")"),
+            "fish": shell_list(path("completion/dorvix.fish"),
+                               "set -g __dorvix_orthodox_feasts", "\n\n"),
+            "dorvix.1": manual_words(path("man/dorvix.1.in"), "orthodoxe"),
+            "dorvix.fr.1": manual_words(path("man/dorvix.fr.1.in"), "orthodoxe"),
+            "orthodoxe.html": help_words(path("help/orthodoxe.html")),
+        }),
     }
     failed = False
-    for name, words in lists.items():
-        if words != expected:
-            failed = True
-            print("%s lists:\n  %s\nthe program's table:\n  %s" % (name, words, expected))
-    print("%d names, the same in %d lists" % (len(expected), len(lists)) if not failed else "")
+    for cycle, (calendars, lists) in cycles.items():
+        expected = program_words(dorvix, calendars)
+        for name, words in lists.items():
+            if words != expected:
+                failed = True
+                print("%s lists for the %s cycle:\n  %s\nthe program's table:\n  %s"
+                      % (name, cycle, words, expected))
+        if not failed:
+            print("%s cycle: %d names, the same in %d lists" % (cycle, len(expected), len(lists)))
     return 1 if failed else 0
 
 

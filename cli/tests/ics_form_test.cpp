@@ -46,6 +46,7 @@ QByteArray WriteYears(const QList<FeastDays> &years, Calendar calendar,
                            French,
                            stamp,
                            years,
+                           {},
                            {}},
                  [&file](const QByteArray &piece) {
                      file += piece;

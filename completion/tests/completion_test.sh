@@ -34,7 +34,7 @@ centuries=$(echo {15..40})
 expect "--tableau" dorvix --ta
 expect "--toutes --tableau" dorvix --t
 expect "--gregorien" dorvix --julien --g
-expect "--cycle --csv" dorvix --julien --c
+expect "--cycle --comput --csv" dorvix --julien --c
 expect "--de" dorvix --d
 expect "-h" dorvix -h
 expect "--help" dorvix --he
@@ -84,7 +84,8 @@ expect "" dorvix --de = 2000 --a = 199
 expect "--toutes" dorvix --csv --t
 expect "" dorvix -tableau --cs
 expect "" dorvix --ics=x --ta
-expect "--gregorien --julien --toutes --cycle --fete --de --a --help --version --" dorvix --tableau --
+expect "--gregorien --julien --orthodoxe --toutes --cycle --fete --comput --de --a --help --version --" \
+    dorvix --tableau --
 expect "--toutes" dorvix --julien --csv --j --t
 expect "" dorvix -h -h
 expect "" dorvix --de 2000 --d
@@ -108,6 +109,32 @@ expect "" dorvix --fete xyz
 expect "--julien" dorvix --fete avent --j
 expect "--julien" dorvix --fete=avent --j
 expect "$(echo {30..39})" dorvix --fete avent 3
+# The Orthodox days' names with --orthodoxe, both cycles' with a Latin calendar beside, each once.
+expect "--orthodoxe" dorvix --o
+expect "lundi-pur" dorvix --orthodoxe --fete lundi-p
+expect "" dorvix --fete lundi-p
+expect "publicain-et-pharisien pardon paques paralytique peres-du-premier-concile pentecote" \
+    dorvix --orthodoxe --fete p
+expect "paques pentecote publicain-et-pharisien pardon paralytique peres-du-premier-concile" \
+    dorvix --orthodoxe --julien --fete p
+expect "--fete=thomas,tous-les-saints" dorvix --orthodoxe --fete=thomas,to
+# --comput and --jour: one of them, without a choice of days; --comput without --ics, --jour
+# without --tableau, --ics nor a range; after --jour the words are dates, not years.
+expect "--comput" dorvix --co
+expect "--julien --jour" dorvix --j
+expect "" dorvix --comput --jo
+expect "--tableau" dorvix --comput --t
+expect "" dorvix --comput --fe
+expect "" dorvix --cycle --comput
+expect "" dorvix --fete trinite --jo
+expect "" dorvix --comput --ic
+expect "" dorvix --ics --co
+expect "--csv" dorvix --jour --c
+expect "" dorvix --jour --ta
+expect "" dorvix --jour --d
+expect "" dorvix --de 2000 --a 2001 --jo
+expect "" dorvix --jour 17
+expect "" dorvix --jour -- 17
 # After "--", only years; a word beginning with a digit is a year.
 expect "" dorvix -- --ta
 expect "2100" dorvix --julien -- 2100
@@ -153,6 +180,16 @@ _dorvix
 names=$("$dorvix" --help | sed -n '/^Les NOM de --fete/,/^$/p' | tail -n +3 | tr -d ' \n' | tr , '\n')
 if [[ "$(printf '%s\n' "${COMPREPLY[@]}")" != "$names" ]]; then
     echo "the completion offers after --fete:"$'\n'"${COMPREPLY[*]}"$'\n'"the usage names:"$'\n'"$names"
+    failed=1
+fi
+# And those of the Orthodox cycle after --orthodoxe --fete.
+COMP_WORDS=(dorvix --orthodoxe --fete "")
+COMP_CWORD=3
+_dorvix
+names=$("$dorvix" --help | sed -n '/^Avec --orthodoxe, ceux du cycle/,/^$/p' | tail -n +3 |
+    tr -d ' \n' | tr , '\n')
+if [[ -z $names || "$(printf '%s\n' "${COMPREPLY[@]}")" != "$names" ]]; then
+    echo "the completion offers after --orthodoxe --fete:"$'\n'"${COMPREPLY[*]}"$'\n'"the usage names:"$'\n'"$names"
     failed=1
 fi
 # The completion is registered for the program's name.

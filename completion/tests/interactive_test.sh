@@ -245,6 +245,17 @@ line 'dorvix --cy' 'dorvix --cycle '
 line 'dorvix --tableau --fete quasi' 'dorvix --tableau --fete quasimodo '
 line 'dorvix --fete trinite,fete-di' 'dorvix --fete trinite,fete-dieu '
 none 'dorvix --cycle --fe'
+# The Orthodox cycle's names with --orthodoxe, both cycles' beside a Latin calendar, each once.
+line 'dorvix --orth' 'dorvix --orthodoxe '
+line 'dorvix --orthodoxe --fete lundi-p' 'dorvix --orthodoxe --fete lundi-pur '
+none 'dorvix --fete lundi-p'
+list 'dorvix --orthodoxe --julien --fete pa' paques pardon paralytique
+# --comput and --jour: their forms only, and no years after --jour.
+line 'dorvix --comp' 'dorvix --comput '
+none 'dorvix --comput --ic'
+none 'dorvix --jour --ta'
+line 'dorvix --jour --cs' 'dorvix --jour --csv '
+none 'dorvix --jour 17'
 # Nothing but years after "--"; none when a range is given, no range when years are.
 list 'dorvix --julien -- ' "${centuries[@]}"
 none 'dorvix -- --t'

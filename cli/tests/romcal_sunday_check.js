@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 'use strict';
-// The Sundays' places that sunday_places writes, against romcal's calendar of France, for every
-// Sunday of 1970 to 4099 (or of the years given). romcal names the day's celebration: on a
+// The Sundays' places as dorvix --jour --csv writes them (the first of their names), against
+// romcal's calendar of France, for every Sunday of 1970 to 4099 (or of the years given), each
+// Sunday typed as a date on dorvix's command line. romcal names the day's celebration: on a
 // Sunday of the temporal cycle its id says which one (advent_1_sunday, most_holy_trinity...);
 // where a saint's day is kept on a Sunday of ordinary time (Toussaint, Transfiguration...), its
 // season and week say which Sunday it stands on. The differences are counted and listed; the
@@ -12,10 +13,11 @@
 // of Easter "de la Divine Miséricorde" and the 3rd of ordinary time "de la Parole de Dieu" from
 // 1970 on. Those are compared by their place, as the first name the program gives.
 //
-// Usage: node romcal_sunday_check.js SUNDAY_PLACES ROMCAL_FOLDER [FIRST LAST]
+// Usage: node romcal_sunday_check.js DORVIX ROMCAL_FOLDER [FIRST LAST]
 //   ROMCAL_FOLDER holds the node_modules where romcal and @romcal/calendar.france are installed.
 
 const {execFileSync} = require('child_process');
+const assert = require('assert');
 const {createRequire} = require('module');
 const path = require('path');
 
@@ -69,20 +71,50 @@ function expectedName(celebrations) {
     return '(' + celebrations.map((celebration) => celebration.id).join(', ') + ')';
 }
 
+// Dates given to one run of dorvix: well within the system's limit on a command line's length.
+const DATES_A_RUN = 10000;
+
+// Every Sunday of the years, as YYYY-MM-DD.
+function sundaysOf(first, last) {
+    const sundays = [];
+    const day = new Date(Date.UTC(first, 0, 1));
+    day.setUTCDate(day.getUTCDate() + (7 - day.getUTCDay()) % 7);
+    for (; day.getUTCFullYear() <= last; day.setUTCDate(day.getUTCDate() + 7))
+        sundays.push(day.toISOString().slice(0, 10));
+    return sundays;
+}
+
+// The last field of a CSV row, RFC 4180's quotes undone: the Sunday's names, separated by " ; ".
+function lastField(row) {
+    const quoted = /,"((?:[^"]|"")*)"$/.exec(row);
+    return quoted ? quoted[1].replace(/""/g, '"') : row.slice(row.lastIndexOf(',') + 1);
+}
+
+// {date: the Sunday's first name} as dorvix --jour --csv gives them, run after run.
+function dorvixSundays(dorvix, sundays) {
+    const ours = new Map();
+    for (let start = 0; start < sundays.length; start += DATES_A_RUN) {
+        const written = execFileSync(dorvix, ['--jour', '--csv'].concat(
+            sundays.slice(start, start + DATES_A_RUN)), {encoding: 'utf8', maxBuffer: 1 << 26});
+        const rows = written.trimEnd().split('\n');
+        assert.strictEqual(rows[0].split(',').pop(), 'dimanche');
+        for (const row of rows.slice(1))
+            ours.set(row.slice(0, 10), lastField(row).split(' ; ')[0]);
+    }
+    return ours;
+}
+
 async function main() {
-    const [sundayPlaces, romcalFolder, firstText = '1970', lastText = '4099'] =
-        process.argv.slice(2);
-    if (!sundayPlaces || !romcalFolder) {
-        console.error('usage: node romcal_sunday_check.js SUNDAY_PLACES ROMCAL_FOLDER [FIRST LAST]');
+    const [dorvix, romcalFolder, firstText = '1970', lastText = '4099'] = process.argv.slice(2);
+    if (!dorvix || !romcalFolder) {
+        console.error('usage: node romcal_sunday_check.js DORVIX ROMCAL_FOLDER [FIRST LAST]');
         return 2;
     }
     const romcalRequire = createRequire(path.join(path.resolve(romcalFolder), 'package.json'));
     const {Romcal} = romcalRequire('romcal');
     const {France_Fr} = romcalRequire('@romcal/calendar.france');
 
-    const written = execFileSync(sundayPlaces, [firstText, lastText], {encoding: 'utf8',
-                                                                      maxBuffer: 1 << 26});
-    const ours = new Map(written.trimEnd().split('\n').map((line) => line.split('\t')));
+    const ours = dorvixSundays(dorvix, sundaysOf(Number(firstText), Number(lastText)));
 
     const differences = [];
     let sundays = 0;

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+#include "day_forms.h"
+
+#include "csv_form.h"
+#include "feasts.h"
+#include "sunday_place.h"
+
+#include <QStringBuilder>
+
+namespace
+{
+
+// "Calendrier " + the calendar's name + " - Jour :  " + the long date, as the years' header.
+const QString HeaderStart = QStringLiteral("Calendrier ");
+const QString HeaderDay = QStringLiteral(" - Jour :  ");
+// "%1" the other calendar's name in lower case, "%2" the long date.
+const QString OtherCalendarLine = QStringLiteral("  Dans le calendrier %1 : %2\n");
+const QString OwnFeastLabel = QStringLiteral("  Fête mobile : ");
+// "%1" the other cycle's calendar's name in lower case: "  Fête orthodoxe : ".
+const QString OtherFeastLabel = QStringLiteral("  Fête %1 : ");
+// "%1" the rank of the day among those of its feast.
+const QString HeldDayRank = QStringLiteral(" (%1 jour)");
+const QString SundayLabel = QStringLiteral("  Place du dimanche : ");
+
+const QString IsoDate = QStringLiteral("yyyy-MM-dd");
+const QString CsvHeaderStart = QStringLiteral(
+    "date,calendrier,jour-de-la-semaine,date-gregorienne,date-julienne,fetes-mobiles");
+const QString OtherFeastsColumn = QStringLiteral(",fetes-mobiles-");
+const QString SundayColumn = QStringLiteral(",dimanche\n");
+const QString SundayNamesBetween = QStringLiteral(" ; ");
+// The weekdays of the CSV, the same in every locale.
+const QLocale French(QLocale::French, QLocale::France);
+
+QString Ordinal(int number)
+{
+    return QString::number(number) + (number == 1 ? QStringLiteral("er") : QStringLiteral("e"));
+}
+
+// The calendar whose numbers give the same day beside: the Julian for a Gregorian date, the
+// Gregorian for a Julian one.
+const CalendarFacts &OtherCalendar(Calendar calendar)
+{
+    for (const CalendarFacts &facts : CalendarTable) {
+        if (facts.tradition == Tradition::Latin && facts.numbering != FactsOf(calendar).numbering)
+            return facts;
+    }
+    Q_UNREACHABLE();
+}
+
+// The cycles whose days are named on every date besides its own calendar's (DateCalendars).
+QList<Calendar> OtherCycles(const Selection &selection)
+{
+    QList<Calendar> others;
+    for (const Calendar calendar : selection.calendars) {
+        if (FactsOf(calendar).tradition != Tradition::Latin)
+            others.append(calendar);
+    }
+    return others;
+}
+
+QString LowerName(Calendar calendar)
+{
+    return FactsOf(calendar).name.toString().toLower();
+}
+
+// The name of the movable day on that date, with the rank of the day in a feast of several.
+QString FeastName(const FeastOnDay &on)
+{
+    const QString name = on.era->names.summary.toString();
+    return FactsOf(on.feast).held == Held::OneDay ? name
+                                                  : name + HeldDayRank.arg(Ordinal(on.heldDay + 1));
+}
+
+QString DayBlock(const ChosenDate &date, const QList<Calendar> &others, const QLocale &regional)
+{
+    const CalendarFacts &own = FactsOf(date.calendar);
+    const CalendarFacts &other = OtherCalendar(date.calendar);
+    QString block = HeaderStart % own.name % HeaderDay %
+                    regional.toString(date.day, QLocale::LongFormat, QCalendar(own.numbering)) %
+                    u'\n';
+    block += OtherCalendarLine.arg(
+        other.name.toString().toLower(),
+        regional.toString(date.day, QLocale::LongFormat, QCalendar(other.numbering)));
+    for (const FeastOnDay &on : FeastsOn(date.day, date.calendar))
+        block += OwnFeastLabel % FeastName(on) % u'\n';
+    for (const Calendar cycle : others) {
+        for (const FeastOnDay &on : FeastsOn(date.day, cycle))
+            block += OtherFeastLabel.arg(LowerName(cycle)) % FeastName(on) % u'\n';
+    }
+    if (const std::optional<SundayPlace> place = SundayPlaceOf(date.day, date.calendar)) {
+        // Its other names below the first, in the same column.
+        const QString under(SundayLabel.size(), u' ');
+        for (qsizetype i = 0; i < place->names.size(); ++i)
+            block += (i == 0 ? SundayLabel : under) % place->names[i] % u'\n';
+    }
+    return block;
+}
+
+QString Words(const QList<FeastOnDay> &falling)
+{
+    QStringList words;
+    for (const FeastOnDay &on : falling)
+        words.append(FactsOf(on.feast).word.toString());
+    return words.join(u' ');
+}
+
+QString CsvRow(const ChosenDate &date, const QList<Calendar> &others)
+{
+    const CalendarFacts &own = FactsOf(date.calendar);
+    QString row = date.day.toString(IsoDate, QCalendar(own.numbering)) % u',' % own.fileWord %
+                  u',' % French.dayName(date.day.dayOfWeek()) % u',' %
+                  date.day.toString(IsoDate, QCalendar(QCalendar::System::Gregorian)) % u',' %
+                  date.day.toString(IsoDate, QCalendar(QCalendar::System::Julian)) % u',' %
+                  Words(FeastsOn(date.day, date.calendar));
+    for (const Calendar cycle : others)
+        row += u',' + Words(FeastsOn(date.day, cycle));
+    row += u',';
+    if (const std::optional<SundayPlace> place = SundayPlaceOf(date.day, date.calendar))
+        row += CsvField(place->names.join(SundayNamesBetween));
+    return row + u'\n';
+}
+
+} // namespace
+
+bool WriteDayTexts(const Selection &selection, const OutputSink &sink)
+{
+    const QList<Calendar> others = OtherCycles(selection);
+    PiecedOutput out(sink);
+    bool first = true;
+    for (const ChosenDate &date : selection.dates) {
+        if (!out.add(QString(first ? QString() : QStringLiteral("\n")) +
+                     DayBlock(date, others, selection.regional)))
+            return false;
+        first = false;
+    }
+    return out.finish();
+}
+
+bool WriteDayCsv(const Selection &selection, const OutputSink &sink)
+{
+    if (selection.dates.isEmpty())
+        return true;
+    const QList<Calendar> others = OtherCycles(selection);
+    QString header = CsvHeaderStart;
+    for (const Calendar cycle : others)
+        header += OtherFeastsColumn % FactsOf(cycle).fileWord;
+    PiecedOutput out(sink);
+    if (!out.add(header + SundayColumn))
+        return false;
+    for (const ChosenDate &date : selection.dates) {
+        if (!out.add(CsvRow(date, others)))
+            return false;
+    }
+    return out.finish();
+}

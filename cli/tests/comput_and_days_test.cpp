@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+
+// The command line's other subjects as a user meets them: a date's place (--jour), read or
+// refused as typed, today when none is given; the comput (--comput). The options each has no use
+// for are among the usage errors of command_line_test.cpp.
+
+#include "expected_texts.h"
+#include "program_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Arguments = std::vector<QByteArray>;
+
+Arguments With(Arguments arguments, const Arguments &more)
+{
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+// ---- Typed dates ----
+
+struct TypedDate {
+    const char *meaning;
+    Arguments calendars;
+    QByteArray argument;
+    // The first line of the date's block, or nothing when it is refused.
+    std::string header;
+    // The lines standard error gives for a refused text.
+    std::string refusal;
+};
+
+const std::string Gregorian1702 = "Calendrier Grégorien - Jour :  dimanche 23 avril 1702\n";
+
+const TypedDate TypedDates[] = {
+    {"the French form", {}, "23/04/1702", Gregorian1702, {}},
+    {"the ISO form", {}, "1702-04-23", Gregorian1702, {}},
+    {"blanks around it", {}, " 1702-04-23\t", Gregorian1702, {}},
+    {"a day and a month of one digit",
+     {},
+     "3/4/1702",
+     "Calendrier Grégorien - Jour :  lundi 3 avril 1702\n",
+     {}},
+    {"leading zeros of the year", {}, "23/04/01702", Gregorian1702, {}},
+    {"the first day of the range",
+     {},
+     "1583-01-01",
+     "Calendrier Grégorien - Jour :  samedi 1 janvier 1583\n",
+     {}},
+    {"the last day of the range",
+     {},
+     "31/12/4099",
+     "Calendrier Grégorien - Jour :  jeudi 31 décembre 4099\n",
+     {}},
+    {"a Julian date",
+     {"--julien"},
+     "12/04/1702",
+     "Calendrier Julien - Jour :  dimanche 12 avril 1702\n",
+     {}},
+    {"the Julian 29 February of 1700",
+     {"--julien"},
+     "29/02/1700",
+     "Calendrier Julien - Jour :  jeudi 29 février 1700\n",
+     {}},
+    {"the Julian last day, civil 4100",
+     {"--julien"},
+     "4099-12-31",
+     "Calendrier Julien - Jour :  jeudi 31 décembre 4099\n",
+     {}},
+    {"no 31 February", {}, "31/02/1702", {}, Expected::RefusedNoSuchDay("31/02/1702", "grégorien")},
+    {"no Gregorian 29 February in 1700",
+     {},
+     "29/02/1700",
+     {},
+     Expected::RefusedNoSuchDay("29/02/1700", "grégorien")},
+    {"no 31 February in either calendar",
+     {"--gregorien", "--julien"},
+     "31/02/1702",
+     {},
+     Expected::RefusedNoSuchDay("31/02/1702", "grégorien") +
+         Expected::RefusedNoSuchDay("31/02/1702", "julien")},
+    {"no month 13", {}, "2009-13-01", {}, Expected::RefusedNoSuchDay("2009-13-01", "grégorien")},
+    {"no day 0", {}, "00/01/2009", {}, Expected::RefusedNoSuchDay("00/01/2009", "grégorien")},
+    {"the day before the range", {}, "1582-12-31", {}, Expected::RefusedOutsideRange("1582-12-31")},
+    {"the Julian day before the range",
+     {"--julien"},
+     "31/12/1582",
+     {},
+     Expected::RefusedOutsideRange("31/12/1582")},
+    {"the day after the range", {}, "01/01/4100", {}, Expected::RefusedOutsideRange("01/01/4100")},
+    {"a year of five digits", {}, "1/1/20000", {}, Expected::RefusedOutsideRange("1/1/20000")},
+    {"outside the range once for both calendars",
+     {"--gregorien", "--julien"},
+     "1582-12-31",
+     {},
+     Expected::RefusedOutsideRange("1582-12-31")},
+    {"words", {}, "hier", {}, Expected::RefusedNotADate("hier")},
+    {"words once for both calendars",
+     {"--gregorien", "--julien"},
+     "hier",
+     {},
+     Expected::RefusedNotADate("hier")},
+    {"an empty text", {}, "", {}, Expected::RefusedEmptyDate},
+    {"a year alone", {}, "1702", {}, Expected::RefusedNotADate("1702")},
+    {"a month of one digit in the ISO form",
+     {},
+     "1702-4-23",
+     {},
+     Expected::RefusedNotADate("1702-4-23")},
+    {"a year of two digits", {}, "23/04/02", {}, Expected::RefusedNotADate("23/04/02")},
+    {"another separator", {}, "23.04.1702", {}, Expected::RefusedNotADate("23.04.1702")},
+    {"something after the date", {}, "1702-04-23x", {}, Expected::RefusedNotADate("1702-04-23x")},
+    {"digits that are not ASCII",
+     {},
+     "\xef\xbc\x91\xef\xbc\x97\xef\xbc\x90\xef\xbc\x92-04-23",
+     {},
+     Expected::RefusedNotADate("\xef\xbc\x91\xef\xbc\x97\xef\xbc\x90\xef\xbc\x92-04-23")},
+    {"markup is repeated as text",
+     {},
+     "<b>1702-04-23</b>",
+     {},
+     Expected::RefusedNotADate("<b>1702-04-23</b>")},
+    {"control characters are repeated escaped",
+     {},
+     "1702\x1b[31m-04-23\n",
+     {},
+     Expected::RefusedNotADate("1702\\e[31m-04-23\\n")},
+    {"a long text is cut after 40 characters",
+     {},
+     "1702-04-23abcdefghijklmnopqrstuvwxyz0123456789",
+     {},
+     Expected::RefusedNotADate("1702-04-23abcdefghijklmnopqrstuvwxyz0123…")},
+};
+
+TEST(CommandLineDays, EachTypedDateIsReadOrRefusedWithItsReason)
+{
+    for (const TypedDate &row : TypedDates) {
+        SCOPED_TRACE(row.meaning);
+        const ProgramRun run =
+            RunDorvix(With(With({"--jour"}, row.calendars), {"--", row.argument}));
+        EXPECT_EQ(run.signal, 0);
+        if (!row.header.empty()) {
+            EXPECT_EQ(run.exitStatus, 0);
+            EXPECT_EQ(Text(run.standardError), "");
+            EXPECT_EQ(Text(run.standardOutput).substr(0, row.header.size()), row.header);
+        } else {
+            EXPECT_EQ(run.exitStatus, 1);
+            EXPECT_EQ(Text(run.standardOutput), "");
+            EXPECT_EQ(Text(run.standardError), row.refusal);
+        }
+    }
+}
+
+TEST(CommandLineDays, TheDayOfARegisterWithItsOrthodoxDay)
+{
+    const ProgramRun run = RunDorvix({"--jour", "--orthodoxe", "23/04/1702"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(Text(run.standardOutput), Expected::DayQuasimodo1702);
+    EXPECT_EQ(Text(run.standardError), "");
+}
+
+TEST(CommandLineDays, RefusedDatesGoToStandardErrorAfterTheOthersEachDayOnce)
+{
+    const ProgramRun run = RunDorvix(
+        {"--jour", "--orthodoxe", "31/02/1702", "23/04/1702", "1702-04-23", "hier", "23/04/1702"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(Text(run.standardOutput), Expected::DayQuasimodo1702);
+    EXPECT_EQ(Text(run.standardError), Expected::RefusedNoSuchDay("31/02/1702", "grégorien") +
+                                           Expected::RefusedNotADate("hier"));
+}
+
+TEST(CommandLineDays, ADateWithBothCalendarsIsTwoDays)
+{
+    const ProgramRun run = RunDorvix({"--jour", "--julien", "--gregorien", "1702-04-23"});
+    EXPECT_EQ(run.exitStatus, 0);
+    const std::string out = Text(run.standardOutput);
+    EXPECT_EQ(out.rfind(Gregorian1702, 0), 0u) << out;
+    EXPECT_NE(out.find("\n\nCalendrier Julien - Jour :  jeudi 23 avril 1702\n"
+                       "  Dans le calendrier grégorien : jeudi 4 mai 1702\n"),
+              std::string::npos)
+        << out;
+}
+
+TEST(CommandLineDays, WithoutADateTodayInEachCalendarRefusedOutsideTheRange)
+{
+    ProgramSetting setting;
+    setting.now = "1702-04-23 12:00:00";
+    const ProgramRun today = RunDorvix({"--jour", "--orthodoxe"}, setting);
+    EXPECT_EQ(today.exitStatus, 0);
+    EXPECT_EQ(Text(today.standardOutput), Expected::DayQuasimodo1702);
+
+    // The Gregorian 5 January 1583 is the Julian 26 December 1582.
+    setting.now = "1583-01-05 12:00:00";
+    const ProgramRun julian = RunDorvix({"--jour", "--gregorien", "--julien"}, setting);
+    EXPECT_EQ(julian.exitStatus, 1);
+    EXPECT_EQ(Text(julian.standardOutput)
+                  .rfind("Calendrier Grégorien - Jour :  mercredi 5 "
+                         "janvier 1583\n",
+                         0),
+              0u);
+    EXPECT_EQ(Text(julian.standardError), Expected::RefusedOutsideRange("1582-12-26"));
+}
+
+TEST(CommandLineDays, CommaSeparatedValuesQuoteASundayNameWithAComma)
+{
+    const ProgramRun run =
+        RunDorvix({"--jour", "--csv", "--orthodoxe", "2023-11-26", "19/05/2009"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(Text(run.standardOutput),
+              "date,calendrier,jour-de-la-semaine,date-gregorienne,date-julienne,fetes-mobiles,"
+              "fetes-mobiles-orthodoxe,dimanche\n"
+              "2023-11-26,gregorien,dimanche,2023-11-26,2023-11-13,christ-roi,,\"Christ, Roi de "
+              "l'Univers ; 34e et dernier dimanche du temps ordinaire\"\n"
+              "2009-05-19,gregorien,mardi,2009-05-19,2009-05-06,rogations,,\n");
+}
+
+// ---- The comput ----
+
+TEST(CommandLineComput, TheAlmanacsLineTheTableAndTheCsv)
+{
+    const ProgramRun texts = RunDorvix({"--comput", "2009"});
+    EXPECT_EQ(Text(texts.standardOutput), Expected::ComputGregorian2009);
+    const ProgramRun table = RunDorvix({"--comput", "--tableau", "--julien", "1700"});
+    EXPECT_EQ(Text(table.standardOutput),
+              "Calendrier Julien\n"
+              "Année  Nombre d'or  Épacte  Lettres  Cycle solaire  Indiction  Période julienne\n"
+              "1700   10           17      GF       1              8          6413\n");
+    const ProgramRun csv = RunDorvix({"--comput", "--csv", "--gregorien", "--julien", "2006"});
+    // R. Delclos's worked example: the Julian epact of 2006 is 9, the Gregorian one 0.
+    EXPECT_EQ(Text(csv.standardOutput), Expected::ComputCsvHeader +
+                                            "2006,gregorien,12,0,A,27,14,6719\n"
+                                            "2006,julien,12,9,B,27,14,6719\n");
+    EXPECT_NE(Text(RunDorvix({"--comput", "2006"}).standardOutput).find(", épacte *, "),
+              std::string::npos);
+}
+
+} // namespace

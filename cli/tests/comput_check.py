@@ -1,0 +1,136 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+"""dorvix --comput in its three forms against the comput of the tests' oracle (feast_oracle.py:
+each number from its definition, the epacts counted year by year from published ones, the
+dominical letters from Python's weekdays), every year 1583-4099 in the three calendars, each
+difference counted; and the lines of published almanacs.
+
+Usage: comput_check.py DORVIX LIBFAKETIME [unittest arguments]
+"""
+
+import csv
+import io
+import re
+import sys
+import unittest
+
+sys.dont_write_bytecode = True
+import cycle_check  # noqa: E402
+import feast_oracle as oracle  # noqa: E402
+import ics_icalendar_check as reference  # noqa: E402
+
+CALENDARS = (("gregorien", False), ("julien", True), ("orthodoxe", True))
+WHOLE_RANGE = ["--gregorien", "--julien", "--orthodoxe", "--de", str(oracle.FIRST_YEAR), "--a",
+               str(oracle.LAST_YEAR)]
+FIELDS = ("nombre-d-or", "epacte", "lettres-dominicales", "cycle-solaire", "indiction",
+          "periode-julienne")
+YEARS = oracle.LAST_YEAR - oracle.FIRST_YEAR + 1
+run = cycle_check.run
+
+
+def compare(form, found):
+    """`found`: (year, calendar's word, {field: value}). Counts the differences from the
+    oracle's comput of that year and calendar (the Julian one for the Orthodox calendar)."""
+    differences, compared = [], 0
+    for year, calendar, values in found:
+        expected = oracle.comput(year, calendar != "gregorien")
+        for field in FIELDS:
+            compared += 1
+            if values[field] != expected[field]:
+                differences.append((year, calendar, field, values[field], expected[field]))
+    print("\n%s: %d values compared with the definitions, %d differences"
+          % (form, compared, len(differences)), file=sys.stderr)
+    for difference in differences[:20]:
+        print("  difference:", difference, file=sys.stderr)
+    return differences, compared
+
+
+class WholeRange(unittest.TestCase):
+    def test_csv_of_every_year_in_every_calendar(self):
+        rows = list(csv.reader(io.StringIO(run(["--comput", "--csv"] + WHOLE_RANGE)
+                                           .decode("ascii"), newline=""), strict=True))
+        self.assertEqual(rows[0], ["annee", "calendrier"] + list(FIELDS))
+        self.assertEqual(len(rows), 1 + 3 * YEARS)
+        found = []
+        for index, row in enumerate(rows[1:]):
+            year = oracle.FIRST_YEAR + index // 3
+            self.assertEqual((int(row[0]), row[1]), (year, CALENDARS[index % 3][0]))
+            found.append((year, row[1], dict(zip(FIELDS, row[2:]))))
+        differences, compared = compare("CSV", found)
+        self.assertEqual((differences, compared), ([], 6 * 3 * YEARS))
+
+    def test_texts_of_every_year_in_every_calendar(self):
+        line = re.compile(r"Année (\d{4}), calendrier (grégorien|julien|orthodoxe) : nombre d'or "
+                          r"(\d+), épacte (\d+|\*), (lettre dominicale|lettres dominicales) "
+                          r"([A-G]{1,2}), cycle solaire (\d+), indiction romaine (\d+), période "
+                          r"julienne (\d+)$")
+        lines = run(["--comput"] + WHOLE_RANGE).decode().splitlines()
+        self.assertEqual(len(lines), 3 * YEARS)
+        found = []
+        for text in lines:
+            match = line.match(text)
+            self.assertIsNotNone(match, text)
+            year, calendar, golden, epact, words, letters, solar, indiction, period = match.groups()
+            # The tables write the epact 0 as "*"; two letters are plural.
+            self.assertEqual(words == "lettres dominicales", len(letters) == 2, text)
+            calendar = {"grégorien": "gregorien"}.get(calendar, calendar)
+            self.assertEqual((int(year), calendar),
+                             (oracle.FIRST_YEAR + len(found) // 3, CALENDARS[len(found) % 3][0]))
+            found.append((int(year), calendar, {
+                "nombre-d-or": golden, "epacte": "0" if epact == "*" else epact,
+                "lettres-dominicales": letters, "cycle-solaire": solar, "indiction": indiction,
+                "periode-julienne": period}))
+        self.assertIn("épacte *", "\n".join(lines))
+        differences, _ = compare("texts", found)
+        self.assertEqual(differences, [])
+
+    def test_table_of_every_year_within_80_columns(self):
+        text = run(["--comput", "--tableau"] + WHOLE_RANGE).decode()
+        sections = text.split("\n\n")
+        self.assertEqual(len(sections), 3)
+        found = []
+        for section, (calendar, _) in zip(sections, CALENDARS):
+            lines = section.splitlines()
+            self.assertEqual(lines[0], "Calendrier " + {"gregorien": "Grégorien",
+                                                        "julien": "Julien",
+                                                        "orthodoxe": "Orthodoxe"}[calendar])
+            self.assertEqual(lines[1], "Année  Nombre d'or  Épacte  Lettres  Cycle solaire  "
+                                       "Indiction  Période julienne")
+            self.assertEqual(len(lines), 2 + YEARS)
+            for row in lines[2:]:
+                self.assertLessEqual(len(row), 80)
+                cells = row.split()
+                values = dict(zip(FIELDS, cells[1:]))
+                values["epacte"] = "0" if values["epacte"] == "*" else values["epacte"]
+                found.append((int(cells[0]), calendar, values))
+        differences, _ = compare("table", found)
+        self.assertEqual(differences, [])
+
+
+class Almanacs(unittest.TestCase):
+    def test_the_lines_of_published_almanacs(self):
+        # Almanach des PTT 2009 (as the Club d'astronomie de Lyon quotes it), Almanach des
+        # Postes 2015 (as France Catholique quotes it).
+        self.assertEqual(run(["--comput", "2009", "2015"]).decode(),
+                         "Année 2009, calendrier grégorien : nombre d'or 15, épacte 3, lettre "
+                         "dominicale D, cycle solaire 2, indiction romaine 2, période julienne "
+                         "6722\n"
+                         "Année 2015, calendrier grégorien : nombre d'or 2, épacte 10, lettre "
+                         "dominicale D, cycle solaire 8, indiction romaine 8, période julienne "
+                         "6728\n")
+
+    def test_this_year_by_default_and_refused_years_as_ever(self):
+        self.assertEqual(run(["--comput", "--csv"]), run(["--comput", "--csv", "2009"]))
+        done = reference.run_dorvix(["--comput", "2009", "1582", "abc"])
+        self.assertEqual(done.returncode, 1)
+        self.assertTrue(done.stdout.decode().startswith("Année 2009, calendrier grégorien"))
+        self.assertEqual(done.stderr.decode(), "dorvix : « 1582 » est hors de 1583–4099\n"
+                                               "dorvix : « abc » n'est pas une année\n")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    reference.PROGRAM, reference.FAKETIME_LIBRARY = sys.argv[1], sys.argv[2]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

@@ -1,0 +1,158 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+"""dorvix --jour against --cycle and --orthodoxe, over the whole range 1583-4099: every day the
+cycle gives (each day of the Rogations and the Quatre-Temps too), typed back as a date, in the
+Gregorian calendar and in the Julian one, is named on that date with exactly the days the cycle
+puts there; the same for the Orthodox cycle, its days read as civil and as Julian dates. The
+other calendar's day and the weekday come from the tests' oracle (feast_oracle.py). Each
+comparison prints its count of differences.
+
+Usage: day_check.py DORVIX LIBFAKETIME [unittest arguments]
+"""
+
+import collections
+import csv
+import datetime
+import io
+import sys
+import unittest
+
+sys.dont_write_bytecode = True
+import cycle_check  # noqa: E402
+import feast_oracle as oracle  # noqa: E402
+import ics_icalendar_check as reference  # noqa: E402
+
+WHOLE_RANGE = ["--de", str(oracle.FIRST_YEAR), "--a", str(oracle.LAST_YEAR)]
+WEEKDAYS = cycle_check.WEEKDAYS
+# Dates given to one run: well within the system's limit on a command line's length.
+DATES_A_RUN = 10000
+run = cycle_check.run
+
+
+def cycle_days(arguments, days_of):
+    """{real day: the words of the days that fall on it}, from dorvix's CSV of `arguments` over
+    the whole range: each day's first date, and its other days as the oracle holds them."""
+    data = run(["--csv"] + arguments + WHOLE_RANGE)
+    falling = collections.defaultdict(set)
+    for row in csv.DictReader(io.StringIO(data.decode("ascii"), newline=""), strict=True):
+        for word, day in days_of.items():
+            if row.get(word):
+                first = datetime.date.fromisoformat(row[word])
+                for offset in day.held:
+                    falling[first + datetime.timedelta(days=offset)].add(word)
+    return falling
+
+
+def julian_text(day):
+    """The day as a Julian date typed the French way: "JJ/MM/AAAA"."""
+    year, month, number = oracle.julian_numbers(day)
+    return "%02d/%02d/%04d" % (number, month, year)
+
+
+def day_rows(arguments, texts):
+    """dorvix --jour --csv of the dates, run after run: its rows."""
+    rows = []
+    for start in range(0, len(texts), DATES_A_RUN):
+        data = run(["--jour", "--csv"] + arguments + texts[start:start + DATES_A_RUN])
+        rows += list(csv.DictReader(io.StringIO(data.decode("utf-8"), newline=""), strict=True))
+    return rows
+
+
+def compare(name, rows, expected, column, julian):
+    differences = []
+    for row in rows:
+        day = datetime.date.fromisoformat(row["date-gregorienne"])
+        named = set(row[column].split())
+        if named != expected[day]:
+            differences.append((str(day), sorted(named), sorted(expected[day])))
+        # The other calendar's day and the weekday, as the oracle reckons them.
+        own = "%04d-%02d-%02d" % oracle.julian_numbers(day) if julian else day.isoformat()
+        if (row["date"], row["date-julienne"], row["jour-de-la-semaine"]) != (
+                own, "%04d-%02d-%02d" % oracle.julian_numbers(day), WEEKDAYS[day.weekday()]):
+            differences.append((str(day), row["date"], row["date-julienne"],
+                                row["jour-de-la-semaine"]))
+    print("\n%s: %d dates of %d days named, %d differences"
+          % (name, len(rows), sum(len(words) for words in expected.values()), len(differences)),
+          file=sys.stderr)
+    for difference in differences[:20]:
+        print("  difference:", difference, file=sys.stderr)
+    return differences
+
+
+class RoundTrip(unittest.TestCase):
+    def test_every_gregorian_day_of_the_cycle(self):
+        expected = cycle_days(["--cycle", "--gregorien"], oracle.BY_WORD)
+        dates = sorted(expected)
+        rows = day_rows(["--gregorien"], [day.isoformat() for day in dates])
+        self.assertEqual(len(rows), len(dates))
+        self.assertEqual(compare("--jour of every Gregorian day of --cycle", rows, expected,
+                                 "fetes-mobiles", False), [])
+
+    def test_every_julian_day_of_the_cycle(self):
+        expected = cycle_days(["--cycle", "--julien"], oracle.BY_WORD)
+        dates = sorted(expected)
+        rows = day_rows(["--julien"], [julian_text(day) for day in dates])
+        self.assertEqual(len(rows), len(dates))
+        self.assertTrue(all(row["calendrier"] == "julien" for row in rows))
+        self.assertEqual(compare("--jour --julien of every Julian day of --cycle", rows,
+                                 expected, "fetes-mobiles", True), [])
+
+    def test_every_day_of_the_orthodox_cycle_as_a_civil_and_a_julian_date(self):
+        expected = cycle_days(["--orthodoxe"], oracle.ORTHODOX_BY_WORD)
+        dates = sorted(expected)
+        for arguments, texts, julian in (
+                (["--orthodoxe"], [day.isoformat() for day in dates], False),
+                (["--orthodoxe", "--julien"], [julian_text(day) for day in dates], True)):
+            with self.subTest(arguments=arguments):
+                rows = day_rows(arguments, texts)
+                self.assertEqual(len(rows), len(dates))
+                self.assertEqual(compare("--jour %s of every day of --orthodoxe"
+                                         % " ".join(arguments), rows, expected,
+                                         "fetes-mobiles-orthodoxe", julian), [])
+
+    def test_every_day_of_a_year_in_each_era(self):
+        """Every day of a few years, not only the cycle's: the days of no feast have none."""
+        latin = cycle_days(["--cycle"], oracle.BY_WORD)
+        orthodox = cycle_days(["--orthodoxe"], oracle.ORTHODOX_BY_WORD)
+        for year in (1583, 1701, 1969, 1970, 2027, 4099):
+            first = datetime.date(year, 1, 1)
+            days = [first + datetime.timedelta(days=n)
+                    for n in range((datetime.date(year + 1, 1, 1) - first).days)]
+            for row in day_rows(["--orthodoxe"], [day.isoformat() for day in days]):
+                day = datetime.date.fromisoformat(row["date"])
+                self.assertEqual(set(row["fetes-mobiles"].split()), latin.get(day, set()),
+                                 str(day))
+                self.assertEqual(set(row["fetes-mobiles-orthodoxe"].split()),
+                                 orthodox.get(day, set()), str(day))
+                self.assertEqual(row["dimanche"] == "", day.weekday() != oracle.SUNDAY, str(day))
+
+
+class Texts(unittest.TestCase):
+    def test_a_block_per_date_each_line_within_80_columns(self):
+        # Sundays of a year on either side of 1970, with the longest names of both eras.
+        sundays = [datetime.date(1969, 1, 5) + datetime.timedelta(weeks=n) for n in range(105)]
+        for calendar, texts in (("--gregorien", [day.isoformat() for day in sundays]),
+                                ("--julien", [julian_text(day) for day in sundays])):
+            text = run(["--jour", "--orthodoxe", calendar] + texts).decode()
+            blocks = text.split("\n\n")
+            self.assertEqual(len(blocks), len(sundays))
+            self.assertLessEqual(max(len(line) for line in text.splitlines()), 80)
+            for block in blocks:
+                self.assertIn("\n  Place du dimanche : ", block)
+
+    def test_the_day_of_the_issue(self):
+        self.assertEqual(run(["--jour", "--orthodoxe", "23/04/1702"]).decode(),
+                         "Calendrier Grégorien - Jour :  dimanche 23 avril 1702\n"
+                         "  Dans le calendrier julien : dimanche 12 avril 1702\n"
+                         "  Fête mobile : Quasimodo\n"
+                         "  Fête orthodoxe : Dimanche de Thomas\n"
+                         "  Place du dimanche : dimanche de Quasimodo\n"
+                         "                      1er dimanche après Pâques\n")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    reference.PROGRAM, reference.FAKETIME_LIBRARY = sys.argv[1], sys.argv[2]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)

@@ -1,0 +1,298 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+"""The Orthodox cycle (--orthodoxe) in every form against outside references: every day of every
+year 1583-4099 against the tests' oracle (feast_oracle.py: python3-dateutil's Orthodox Easter and
+the days' offsets), against ncal's Orthodox Easter (`ncal -o`) plus the offsets, and against
+gcal's Orthodox holidays (Debian package gcal) from 1924; before 1924 gcal gives the Julian
+dates' numbers as civil dates, which dateutil shows wrong where Dorvix is right. Each comparison
+prints its count of differences. Then the texts, the table, the calendar file and the names.
+
+Usage: orthodox_check.py DORVIX LIBFAKETIME NCAL GCAL [unittest arguments]
+"""
+
+import csv
+import datetime
+import io
+import os
+import subprocess
+import sys
+import unittest
+
+sys.dont_write_bytecode = True
+import cycle_check  # noqa: E402
+import feast_oracle as oracle  # noqa: E402
+import ics_icalendar_check as reference  # noqa: E402
+
+NCAL = GCAL = None
+YEARS = range(oracle.FIRST_YEAR, oracle.LAST_YEAR + 1)
+# The first year in which gcal's Orthodox Easter is the civil day of the Julian Easter.
+GCAL_RIGHT_FROM = 1924
+# gcal's name of an Orthodox day, and the day's word.
+GCAL_DAYS = {
+    "Ash Monday": "lundi-pur",
+    "Palm Sunday": "rameaux",
+    "Maundy Thursday": "grand-jeudi",
+    "Good Friday": "grand-vendredi",
+    "Good Saturday/Easter Eve": "grand-samedi",
+    "Easter Sunday": "paques",
+    "Christ's Ascension Day": "ascension",
+    "Whitsunday/Pentecost": "pentecote",
+}
+MONTHS = {name: number for number, name in enumerate(
+    ("Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"), 1)}
+run = cycle_check.run
+
+
+def whole_range_rows(calendars=("--orthodoxe",)):
+    data = run(["--csv"] + list(calendars) + ["--de", str(oracle.FIRST_YEAR), "--a",
+                                              str(oracle.LAST_YEAR)])
+    return list(csv.DictReader(io.StringIO(data.decode("ascii"), newline=""), strict=True))
+
+
+def count(name, differences, compared):
+    print("\n%s: %d dates compared, %d differences" % (name, compared, len(differences)),
+          file=sys.stderr)
+    for difference in differences[:20]:
+        print("  difference:", difference, file=sys.stderr)
+
+
+class WholeRange(unittest.TestCase):
+    def test_every_day_of_every_year_against_dateutil(self):
+        rows = whole_range_rows()
+        self.assertEqual(list(rows[0]), ["annee", "calendrier"]
+                         + [day.word for day in oracle.ORTHODOX])
+        self.assertEqual([int(row["annee"]) for row in rows], list(YEARS))
+        differences, compared = [], 0
+        for row in rows:
+            year = int(row["annee"])
+            self.assertEqual(row["calendrier"], "orthodoxe")
+            for day in oracle.ORTHODOX:
+                expected = day.first_day(year, True).isoformat()
+                compared += 1
+                if row[day.word] != expected:
+                    differences.append((year, day.word, row[day.word], expected))
+        count("dateutil (EASTER_ORTHODOX) and the offsets", differences, compared)
+        self.assertEqual(differences, [])
+
+    def test_each_day_on_its_weekday(self):
+        for row in whole_range_rows():
+            for day in oracle.ORTHODOX:
+                self.assertEqual(datetime.date.fromisoformat(row[day.word]).weekday(),
+                                 day.weekday, (row["annee"], day.word))
+
+    def test_beside_the_latin_cycle_each_row_has_its_own_cycles_days(self):
+        rows = whole_range_rows(("--orthodoxe", "--gregorien", "--julien"))
+        self.assertEqual(len(rows), 3 * len(YEARS))
+        shared = ("paques", "ascension", "pentecote")
+        for index, row in enumerate(rows):
+            year = oracle.FIRST_YEAR + index // 3
+            calendar = ("gregorien", "julien", "orthodoxe")[index % 3]
+            self.assertEqual((int(row["annee"]), row["calendrier"]), (year, calendar))
+            cycle = oracle.ORTHODOX_BY_WORD if calendar == "orthodoxe" else oracle.BY_WORD
+            for word in shared:
+                expected = cycle[word].first_day(year, calendar != "gregorien").isoformat()
+                self.assertEqual(row[word], expected, (year, calendar, word))
+            self.assertEqual(row["mardi-gras"] == "", calendar == "orthodoxe")
+            self.assertEqual(row["lundi-pur"] == "", calendar != "orthodoxe")
+            julian_easter = "%04d-%02d-%02d" % oracle.julian_numbers(oracle.easter(year, True))
+            self.assertEqual(row["paques-julien"], julian_easter if calendar != "gregorien"
+                             else "")
+
+
+def ncal_easter(year):
+    """ncal's Orthodox Easter, the civil day it writes as mm/dd/yy."""
+    written = subprocess.run([NCAL, "-o", str(year)], capture_output=True, text=True,
+                             check=True).stdout.strip()
+    month, day, _ = written.split("/")
+    return datetime.date(year, int(month), int(day))
+
+
+class Ncal(unittest.TestCase):
+    def test_every_day_is_ncals_orthodox_easter_plus_its_offset(self):
+        differences, compared = [], 0
+        for row in whole_range_rows():
+            year = int(row["annee"])
+            easter = ncal_easter(year)
+            for day in oracle.ORTHODOX:
+                offset = day.first_day(year, True) - oracle.easter(year, True)
+                expected = (easter + offset).isoformat()
+                compared += 1
+                if row[day.word] != expected:
+                    differences.append((year, day.word, row[day.word], expected))
+        count("ncal -o and the offsets", differences, compared)
+        self.assertEqual(differences, [])
+
+
+def gcal_days(year):
+    """gcal's Orthodox days of the old calendar in one year: {word: (day as gcal writes it,
+    its weekday as gcal names it)}."""
+    listing = subprocess.run(
+        [GCAL, "--gregorian-reform=1582", "-n", "-u", "-H", "no", "--orthodox-old-holidays",
+         "--exclude-holiday-list-title", str(year)],
+        env=dict(os.environ, LC_ALL="C", LANGUAGE=""), capture_output=True, text=True,
+        check=True).stdout
+    found = {}
+    for line in listing.splitlines():
+        name, _, date = line.partition(" (OxO) ")
+        if name.strip() not in GCAL_DAYS:
+            continue
+        # "- Sun,  May  2nd 2027"
+        fields = date.replace(",", " ").split()
+        found[GCAL_DAYS[name.strip()]] = (
+            datetime.date(year, MONTHS[fields[2]], int(fields[3].rstrip("stndrh"))), fields[1])
+    return found
+
+
+class Gcal(unittest.TestCase):
+    def test_from_1924_every_day_is_gcals(self):
+        differences, compared = [], 0
+        for row in whole_range_rows():
+            year = int(row["annee"])
+            if year < GCAL_RIGHT_FROM:
+                continue
+            for word, (day, _) in gcal_days(year).items():
+                compared += 1
+                if row[word] != day.isoformat():
+                    differences.append((year, word, row[word], day.isoformat()))
+        count("gcal --orthodox-old-holidays, 1924-4099", differences, compared)
+        self.assertEqual(compared, 8 * (oracle.LAST_YEAR - GCAL_RIGHT_FROM + 1))
+        self.assertEqual(differences, [])
+
+    def test_before_1924_gcal_is_wrong_and_dorvix_is_dateutils(self):
+        """gcal writes the Julian Easter's numbers as a civil date before 1924, 10 to 13 days
+        early: its Easter is then never dateutil's, nor even a Sunday, where Dorvix's is
+        dateutil's every year."""
+        gcal_wrong = gcal_sundays = dorvix_wrong = years = 0
+        for row in whole_range_rows():
+            year = int(row["annee"])
+            if year >= GCAL_RIGHT_FROM:
+                continue
+            years += 1
+            day, weekday = gcal_days(year)["paques"]
+            expected = oracle.easter(year, True)
+            gcal_wrong += day != expected
+            gcal_sundays += weekday == "Sun"
+            dorvix_wrong += row["paques"] != expected.isoformat()
+            # gcal's day is the Julian Easter's numbers read as a civil date, a day later in the
+            # century years whose Julian 29 February the civil calendar lacks (1700, 1800, 1900).
+            _, month, number = oracle.julian_numbers(expected)
+            self.assertIn((day - datetime.date(year, month, number)).days, (0, 1), year)
+        print("\n1583-1923: gcal's Orthodox Easter differs from dateutil's in %d of %d years "
+              "(a Sunday in %d); Dorvix's in %d" % (gcal_wrong, years, gcal_sundays,
+                                                   dorvix_wrong), file=sys.stderr)
+        self.assertEqual((gcal_wrong, gcal_sundays, dorvix_wrong), (years, 0, 0))
+
+
+class Texts(unittest.TestCase):
+    def test_the_lines_of_years_across_the_range(self):
+        for year in (1583, 1700, 1701, 1900, 2009, 2027, 2100, 2600, 4099):
+            with self.subTest(year=year):
+                lines = run(["--orthodoxe", str(year)]).decode().splitlines()
+                self.assertEqual(lines[0], "Calendrier Orthodoxe - Année :  %d" % year)
+                expected = [line for day in oracle.ORTHODOX
+                            for line in cycle_check.expected_line(day, year, True)]
+                self.assertEqual(lines[1:-1], expected)
+                self.assertTrue(lines[-1].startswith(" Pour les calculs dans le Calendrier "
+                                                     "Julien"), lines[-1])
+
+    def test_every_line_but_the_status_within_80_columns(self):
+        for locale in ("fr_FR.UTF-8", "fr_CH.UTF-8"):
+            text = reference.run_dorvix(["--orthodoxe", "--gregorien", "--cycle", "--de", "1583",
+                                         "--a", "4099"], extra={"LANG": locale}).stdout.decode()
+            widest = max(len(line) for line in text.splitlines()
+                         if not line.startswith(" Pour "))
+            self.assertLessEqual(widest, 80, locale)
+
+    def test_beside_the_latin_cycle_the_orthodox_block_follows(self):
+        text = run(["--orthodoxe", "--gregorien", "--fete", "paques", "2027"]).decode()
+        self.assertEqual(text, "Calendrier Grégorien - Année :  2027\n"
+                               "  Pâques sera le dimanche 28 mars 2027\n"
+                               "\n"
+                               "Calendrier Orthodoxe - Année :  2027\n"
+                               "  Pâques sera le dimanche 19 avril 2027  (02/05/2027)\n"
+                               " Pour les calculs dans le Calendrier Julien, la correspondance "
+                               "avec le Grégorien est indiquée entre parenthèses, soit 13 jours "
+                               "plus tard.\n")
+
+
+class Table(unittest.TestCase):
+    def test_a_line_per_day_within_80_columns(self):
+        text = run(["--tableau", "--orthodoxe", "--gregorien", "--de", "1583", "--a",
+                    "4099"]).decode()
+        self.assertLessEqual(max(len(line) for line in text.splitlines()), 80)
+        sections = text.split("\n\n")
+        self.assertEqual(sections[0].splitlines()[0], "Calendrier Grégorien")
+        orthodox = sections[1].splitlines()
+        self.assertEqual(orthodox[0], "Calendrier Orthodoxe - dates civiles (grégoriennes) des "
+                                      "fêtes orthodoxes")
+        self.assertEqual(len(orthodox), 2 + len(YEARS) * len(oracle.ORTHODOX))
+        self.assertTrue(orthodox[2].startswith("1583   Dimanche du Publicain et du Pharisien"))
+
+    def test_a_few_days_named_stand_in_columns(self):
+        text = run(["--tableau", "--orthodoxe", "--fete", "lundi-pur,paques,tous-les-saints",
+                    "2027"]).decode()
+        self.assertEqual(text, "Calendrier Orthodoxe - dates civiles (grégoriennes) des fêtes "
+                               "orthodoxes\n"
+                               "Année  Lundi pur   Pâques      Tous saints\n"
+                               "2027   15/03/2027  02/05/2027  27/06/2027\n")
+
+
+class Calendar(unittest.TestCase):
+    def test_each_day_one_event_of_its_own(self):
+        data = run(["--ics", "--orthodoxe", "--gregorien", "--de", "2026", "--a", "2027"])
+        calendar = reference.strictly_parsed(data)
+        self.assertEqual(str(calendar["X-WR-CALNAME"]),
+                         "Fêtes mobiles (calendriers grégorien et orthodoxe)")
+        found = {str(event["UID"]): event for event in reference.events(calendar)}
+        for year in (2026, 2027):
+            for day in oracle.ORTHODOX:
+                event = found["%d-%s-orthodoxe@dorvix.org" % (year, day.word)]
+                first = day.first_day(year, True)
+                self.assertEqual(event.decoded("DTSTART"), first)
+                self.assertEqual(event.decoded("DTEND"), first + datetime.timedelta(days=1))
+                self.assertEqual(str(event["SUMMARY"]), day.eras[0][3] + " (calendrier orthodoxe)")
+                self.assertEqual(reference.categories(event), [])
+            # The Latin Easter keeps its own event and UID.
+            self.assertEqual(found["%d-paques-gregorien@dorvix.org" % year].decoded("DTSTART"),
+                             oracle.easter(year, False))
+        self.assertEqual(len(found), 2 * (len(oracle.ORTHODOX) + len(oracle.MOVABLE)))
+        alone = reference.strictly_parsed(run(["--ics", "--orthodoxe", "2027"]))
+        self.assertEqual(str(alone["X-WR-CALNAME"]), "Fêtes mobiles (calendrier orthodoxe)")
+
+
+class Names(unittest.TestCase):
+    def test_a_shared_word_names_each_cycles_day(self):
+        rows = list(csv.reader(io.StringIO(run(
+            ["--csv", "--orthodoxe", "--gregorien", "--fete", "Pâques,lundi-pur", "2027"]
+        ).decode("ascii"), newline="")))
+        self.assertEqual(rows, [["annee", "calendrier", "paques", "lundi-pur"],
+                                ["2027", "gregorien", "2027-03-28", ""],
+                                ["2027", "orthodoxe", "2027-05-02", "2027-03-15"]])
+
+    def test_a_name_of_the_other_cycle_alone_says_which_calendars_keep_it(self):
+        cases = {("--fete", "lundi-pur"): "« lundi-pur » est une fête d'un autre calendrier "
+                                         "(« --orthodoxe ») ; les noms sont : septuagesime,",
+                 ("--orthodoxe", "--fete", "quasimodo"):
+                     "« quasimodo » est une fête d'un autre calendrier (« --gregorien », "
+                     "« --julien ») ; les noms sont : publicain-et-pharisien,",
+                 ("--orthodoxe", "--fete", "carnaval"):
+                     "« carnaval » n'est le nom d'aucune fête ; les noms sont : "
+                     "publicain-et-pharisien,"}
+        for arguments, start in cases.items():
+            with self.subTest(arguments=arguments):
+                done = reference.run_dorvix(list(arguments))
+                self.assertEqual((done.returncode, done.stdout), (2, b""))
+                self.assertTrue(done.stderr.decode().startswith("dorvix : " + start),
+                                done.stderr.decode())
+        both = reference.run_dorvix(["--orthodoxe", "--julien", "--fete", "?"]).stderr.decode()
+        listed = both.split("les noms sont : ")[1].split(" ; voir")[0].split(", ")
+        self.assertEqual(listed, [day.word for day in oracle.CYCLE] + [
+            day.word for day in oracle.ORTHODOX if day.word not in oracle.BY_WORD])
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 5:
+        sys.exit(__doc__)
+    reference.PROGRAM, reference.FAKETIME_LIBRARY, NCAL, GCAL = sys.argv[1:5]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[5:], verbosity=2)
