@@ -2,13 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 """dorvix --csv --cycle against romcal's calendar of France (the liturgical calendar library of
-npm, vendored in .ci/liturgy/ and run by .ci/references), which knows the calendar of 1970
+npm, vendored in cli/tests/liturgy/ and run by .ci/references), which knows the calendar of 1970
 onwards: every day both give, every year from 1970 to 4099. romcal's days are the liturgy's:
 its Sunday of Divine Mercy is the Quasimodo, its Body and Blood of Christ the Fête-Dieu, kept
 on the Sunday in France. Prints the count of differences.
 
 Usage: romcal_check.py DORVIX LIBFAKETIME ROMCAL_DAYS
-ROMCAL_DAYS is the output of .ci/liturgy/liturgical_days.js: "YEAR DATE ID" lines.
+ROMCAL_DAYS is the output of cli/tests/liturgy/liturgical_days.js: "YEAR DATE ID" lines.
 """
 
 import csv
