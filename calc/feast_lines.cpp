@@ -98,9 +98,14 @@ QString FeastVerb(QDate feastDay, QDate today)
     return feastDay < today ? QStringLiteral("était le ") : QStringLiteral("sera le ");
 }
 
+QString CalendarTitle(Calendar calendar)
+{
+    return HeaderStart % FactsOf(calendar).name;
+}
+
 QString HeaderText(const FeastDays &days)
 {
-    return HeaderStart % FactsOf(days.calendar).name % HeaderYear % QString::number(days.year);
+    return CalendarTitle(days.calendar) % HeaderYear % QString::number(days.year);
 }
 
 QList<QDate> HeldDays(Feast feast, const FeastDays &days)

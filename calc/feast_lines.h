@@ -41,6 +41,9 @@ constexpr std::size_t LineOf(Feast feast)
 // "était le ", "est le " or "sera le ": the feast day compared with today, by day only.
 QString FeastVerb(QDate feastDay, QDate today);
 
+// "Calendrier Julien": the start of every heading that names a calendar.
+QString CalendarTitle(Calendar calendar);
+
 // "Calendrier Julien - Année :  2009".
 QString HeaderText(const FeastDays &days);
 

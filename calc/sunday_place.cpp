@@ -30,15 +30,10 @@ const QString EasterName = QStringLiteral("Pâques");
 const QString PentecostName = QStringLiteral("Pentecôte");
 constexpr const char16_t *LentPattern = u"%1 dimanche de Carême";
 
-QString Ordinal(int number)
-{
-    return QString::number(number) + (number == 1 ? QStringLiteral("er") : QStringLiteral("e"));
-}
-
 // "%1" the ordinal.
 QString Numbered(const char16_t *pattern, int number)
 {
-    return QString::fromUtf16(pattern).arg(Ordinal(number));
+    return QString::fromUtf16(pattern).arg(FrenchOrdinal(number));
 }
 
 // The Sunday on or after the day.
@@ -235,4 +230,9 @@ std::optional<SundayPlace> SundayPlaceOf(QDate day, Calendar calendar)
         return std::nullopt;
     const LiturgicalYear year = YearOf(day, calendar);
     return year.year < CurrentCalendarFrom ? TridentinePlace(day, year) : CurrentPlace(day, year);
+}
+
+QString FrenchOrdinal(int number)
+{
+    return QString::number(number) + (number == 1 ? QStringLiteral("er") : QStringLiteral("e"));
 }

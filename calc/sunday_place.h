@@ -68,6 +68,9 @@ struct SundayPlace {
     QStringList names;
 };
 
+// A rank as registers and almanacs write it: "1er", "2e", "3e"...
+QString FrenchOrdinal(int number);
+
 // The place of the day if it is a Sunday, nothing otherwise. Its year in `calendar`'s numbering
 // must lie in CommandLineYears (the caller checks it).
 std::optional<SundayPlace> SundayPlaceOf(QDate day, Calendar calendar);

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "comput_forms.h"
 
+#include "cli_texts.h"
 #include "comput.h"
+#include "feast_lines.h"
 #include "table_form.h"
 
 #include <QStringBuilder>
@@ -21,8 +23,7 @@ const QString TwoLetters = QStringLiteral("lettres dominicales");
 // The épacte 0, as the tables of epacts write it.
 const QString EpactZero = QStringLiteral("*");
 
-const QString SectionTitleStart = QStringLiteral("Calendrier ");
-const QStringList TableHeadings{QStringLiteral("Année"),           QStringLiteral("Nombre d'or"),
+const QStringList TableHeadings{CliTexts::TableYearHeading,        QStringLiteral("Nombre d'or"),
                                 QStringLiteral("Épacte"),          QStringLiteral("Lettres"),
                                 QStringLiteral("Cycle solaire"),   QStringLiteral("Indiction"),
                                 QStringLiteral("Période julienne")};
@@ -94,7 +95,7 @@ bool WriteComputTable(const Selection &selection, const OutputSink &sink)
     PiecedOutput out(sink);
     bool first = true;
     for (const Calendar calendar : selection.calendars) {
-        const QString title = SectionTitleStart % FactsOf(calendar).name % u'\n';
+        const QString title = CalendarTitle(calendar) % u'\n';
         if (!out.add(QString(first ? QString() : QStringLiteral("\n")) + title +
                      AlignedRows({TableHeadings}, widths)))
             return false;

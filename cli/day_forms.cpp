@@ -3,6 +3,7 @@
 #include "day_forms.h"
 
 #include "csv_form.h"
+#include "feast_lines.h"
 #include "feasts.h"
 #include "sunday_place.h"
 
@@ -11,8 +12,8 @@
 namespace
 {
 
-// "Calendrier " + the calendar's name + " - Jour :  " + the long date, as the years' header.
-const QString HeaderStart = QStringLiteral("Calendrier ");
+// After the calendar's title (CalendarTitle), before the long date, as the years' header has
+// its year.
 const QString HeaderDay = QStringLiteral(" - Jour :  ");
 // "%1" the other calendar's name in lower case, "%2" the long date.
 const QString OtherCalendarLine = QStringLiteral("  Dans le calendrier %1 : %2\n");
@@ -31,11 +32,6 @@ const QString SundayColumn = QStringLiteral(",dimanche\n");
 const QString SundayNamesBetween = QStringLiteral(" ; ");
 // The weekdays of the CSV, the same in every locale.
 const QLocale French(QLocale::French, QLocale::France);
-
-QString Ordinal(int number)
-{
-    return QString::number(number) + (number == 1 ? QStringLiteral("er") : QStringLiteral("e"));
-}
 
 // The calendar whose numbers give the same day beside: the Julian for a Gregorian date, the
 // Gregorian for a Julian one.
@@ -68,15 +64,16 @@ QString LowerName(Calendar calendar)
 QString FeastName(const FeastOnDay &on)
 {
     const QString name = on.era->names.summary.toString();
-    return FactsOf(on.feast).held == Held::OneDay ? name
-                                                  : name + HeldDayRank.arg(Ordinal(on.heldDay + 1));
+    return FactsOf(on.feast).held == Held::OneDay
+               ? name
+               : name + HeldDayRank.arg(FrenchOrdinal(on.heldDay + 1));
 }
 
 QString DayBlock(const ChosenDate &date, const QList<Calendar> &others, const QLocale &regional)
 {
     const CalendarFacts &own = FactsOf(date.calendar);
     const CalendarFacts &other = OtherCalendar(date.calendar);
-    QString block = HeaderStart % own.name % HeaderDay %
+    QString block = CalendarTitle(date.calendar) % HeaderDay %
                     regional.toString(date.day, QLocale::LongFormat, QCalendar(own.numbering)) %
                     u'\n';
     block += OtherCalendarLine.arg(
