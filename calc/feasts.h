@@ -266,7 +266,8 @@ inline constexpr DayNames SeptemberEmberNames{u"  Les Quatre-Temps de septembre 
 // effect on the first Sunday of Advent 1969 and in the year 1970 (Mysterii paschalis).
 inline constexpr int BeforeTheReform = 1969;
 
-inline constexpr std::array<FeastFacts, 61> FeastTable{
+// Sized from its rows: a row added is counted.
+inline constexpr std::array FeastTable{
     Latin(Feast::Septuagesime, u"septuagesime", Standing::Feast, Held::OneDay,
           Until(BeforeTheReform, {u"  La Septuagésime ", u"Septuagésime", u"Septuagésime"},
                 FromEaster(-63))),
@@ -588,10 +589,10 @@ template <Tradition Of> constexpr std::array<Feast, CountOf<Of>()> EveryFeastOf(
 
 // The five movable feasts, in date order: the window's lines, and the days the command line
 // writes unless asked for more.
-inline constexpr std::array<Feast, 5> MovableFeasts{
-    Feast::MardiGras, Feast::JourDesCendres, Feast::Paques, Feast::Ascension, Feast::Pentecote};
+inline constexpr std::array MovableFeasts{Feast::MardiGras, Feast::JourDesCendres, Feast::Paques,
+                                          Feast::Ascension, Feast::Pentecote};
 // The five, with the Easter and Pentecost holidays beside them (--toutes).
-inline constexpr std::array<Feast, 9> FeastsAndHolidays{
+inline constexpr std::array FeastsAndHolidays{
     Feast::MardiGras,     Feast::JourDesCendres, Feast::DimancheDesRameaux,
     Feast::VendrediSaint, Feast::Paques,         Feast::LundiDePaques,
     Feast::Ascension,     Feast::Pentecote,      Feast::LundiDePentecote};
