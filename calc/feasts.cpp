@@ -7,14 +7,13 @@
 
 #include <QString>
 
-namespace
-{
-
-// The first `weekday` on or after `from`.
 QDate WeekdayFrom(QDate from, int weekday)
 {
     return from.addDays((weekday - from.dayOfWeek() + 7) % 7);
 }
+
+namespace
+{
 
 QDate DayOf(const DayRule &rule, const FeastDays &days)
 {

@@ -636,6 +636,10 @@ struct FeastDays {
 // The days of the year's feasts. The year must lie in CommandLineYears (the caller checks it).
 FeastDays YearFeastDays(qint16 year, Calendar calendar);
 
+// The first `weekday` (Qt's numbering: 1 Monday .. 7 Sunday) on or after `from`: the day a rule
+// WeekdayOnOrAfter gives from its date.
+QDate WeekdayFrom(QDate from, int weekday);
+
 // The day of `tradition` a person's typed name stands for: its word ("fete-dieu") or one of its
 // names ("Fête-Dieu", "QUASIMODO", "Dimanche de la Passion"), read without regard to case,
 // accents, ligatures (œ, æ) and the blanks, apostrophes or hyphens between words. None for
