@@ -21,8 +21,9 @@ QDate DayOf(const DayRule &rule, const FeastDays &days)
     case RuleKind::FromEaster:
         return days.easter.addDays(rule.days);
     case RuleKind::WeekdayOnOrAfter:
-        return WeekdayFrom(QDate(days.year, rule.month, rule.day, NumberingOf(days.calendar)),
-                           rule.weekday);
+        return WeekdayFrom(
+            QDate(days.year, rule.date.monthNumber(), rule.date.day, NumberingOf(days.calendar)),
+            rule.weekday);
     case RuleKind::FeteDesMeres: {
         const QDate lastSundayOfMay =
             WeekdayFrom(QDate(days.year, 5, 25, NumberingOf(days.calendar)), Qt::Sunday);
