@@ -29,6 +29,10 @@ struct YearRange {
 inline constexpr YearRange WindowYears{1950, 2100};
 // The years the command line accepts.
 inline constexpr YearRange CommandLineYears{1583, 4099};
+// The years whose Easter the program computes: those of the command line and the windows, from
+// the first of the Dionysiac Easter tables, and the year after the last, whose Easter ends the
+// last year written in the style de Pâques.
+inline constexpr YearRange EasterYears{532, 4100};
 
 enum class Calendar { Gregorian, Julian, Orthodox };
 

@@ -26,7 +26,7 @@ GaussConstants GregorianCenturyConstants(int year)
 
 EasterResult ComputeEasterDate(qint16 year, Calendar calendar)
 {
-    Q_ASSERT(CommandLineYears.contains(year));
+    Q_ASSERT(EasterYears.contains(year));
     const CalendarFacts &facts = FactsOf(calendar);
     const bool centuryRule = facts.easterRule == EasterRule::CenturyConstants;
     const GaussConstants constants =

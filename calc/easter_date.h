@@ -15,7 +15,7 @@ struct EasterResult {
     QDate EasterDay;
 };
 
-// Easter by the Gauss formula. The year must lie in CommandLineYears (the caller checks it).
+// Easter by the Gauss formula. The year must lie in EasterYears (the caller checks it).
 // A Gregorian run uses the century's constants and Gauss's two April exceptions, so the result
 // is the true Gregorian Easter; the Julian formula is exact as it stands.
 EasterResult ComputeEasterDate(qint16 year, Calendar calendar);

@@ -12,6 +12,7 @@ Usage: emacs_check.py DORVIX LIBFAKETIME EMACS
 
 import csv
 import io
+import os
 import subprocess
 import sys
 
@@ -58,8 +59,10 @@ PROGRAM = """
 
 def main():
     reference.PROGRAM, reference.FAKETIME_LIBRARY, emacs = sys.argv[1:4]
+    # Under a fixed locale, as every outside tool the tests read, whatever the build machine's.
     listing = subprocess.run([emacs, "--batch", "-Q", "--eval", PROGRAM], capture_output=True,
-                             text=True, check=True).stdout
+                             env=dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE=""), text=True,
+                             check=True).stdout
     theirs = {}
     for line in listing.splitlines():
         date, _, name = line.partition("\t")

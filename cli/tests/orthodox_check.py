@@ -101,8 +101,10 @@ class WholeRange(unittest.TestCase):
 
 
 def ncal_easter(year):
-    """ncal's Orthodox Easter, the civil day it writes as mm/dd/yy."""
+    """ncal's Orthodox Easter, the civil day it writes as mm/dd/yy in the C locale (it follows
+    the locale's format otherwise: 20/04/2025 under fr_FR, 20. 04. 25 under fr_CH)."""
     written = subprocess.run([NCAL, "-o", str(year)], capture_output=True, text=True,
+                             env=dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE=""),
                              check=True).stdout.strip()
     month, day, _ = written.split("/")
     return datetime.date(year, int(month), int(day))
