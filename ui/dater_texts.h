@@ -46,8 +46,14 @@ inline const QString ReadingHeader = QStringLiteral("Lecture %1");
 inline const QString ReadAsLabel = QStringLiteral("Lu comme");
 // "%1" the long date, "%2" the calendar's name in lower case.
 inline const QString ReadAs = QStringLiteral("%1, calendrier %2");
+// "%1" the day as a register writes it in the style ("20 mars 1563/64"), "%2" the style's name,
+// "%3" the calendar's name in lower case.
+inline const QString ReadInStyleAs = QStringLiteral("%1, %2, calendrier %3");
 inline const QString GregorianDayLabel = QStringLiteral("Calendrier grégorien");
 inline const QString JulianDayLabel = QStringLiteral("Calendrier julien");
+inline const QString RepublicanDayLabel = QStringLiteral("Calendrier républicain");
+// "%1" the date ("12 pluviôse an III"), "%2" its place in the décade, "%3" the day's name.
+inline const QString RepublicanDay = QStringLiteral("%1, %2, %3");
 inline const QString MovableDayLabel = QStringLiteral("Fête mobile");
 // "%1" the rank of the day among those of its feast: "Rogations (2e jour)".
 inline const QString HeldDayRank = QStringLiteral(" (%1 jour)");
@@ -68,6 +74,11 @@ inline const QString OutsideYears =
 // "%1" the calendar's name in lower case.
 inline const QString NoSuchDay =
     QStringLiteral("Ces nombres ne nomment aucun jour du calendrier %1.");
+
+// "%1" the style's name, "%2" when its year begins.
+inline const QString NotInStyleYear =
+    QStringLiteral("Ce jour n'a pas lieu dans cette année du %1 (%2), ou tombe hors des années "
+                   "du calendrier.");
 
 // The month page. "%1" the month and year, "%2" the calendar's name in lower case.
 inline const QString MonthTitle = QStringLiteral("%1, calendrier %2");

@@ -29,19 +29,21 @@ namespace
 // The calendars a user chooses from, in the order of the list.
 constexpr Calendar ChosenCalendars[] = {Calendar::Gregorian, Calendar::Julian};
 
-const QString &StyleCaption(ActYearStyle style)
+const QString &StyleCaption(YearStyle style)
 {
     switch (style) {
-    case ActYearStyle::Circoncision:
+    case YearStyle::Circoncision:
         return DaterTexts::StyleCircumcision;
-    case ActYearStyle::Paques:
+    case YearStyle::Paques:
         return DaterTexts::StyleEaster;
-    case ActYearStyle::Noel:
+    case YearStyle::Noel:
         return DaterTexts::StyleChristmas;
-    case ActYearStyle::Annonciation:
+    case YearStyle::Annonciation:
         return DaterTexts::StyleAnnunciation;
-    case ActYearStyle::Pisan:
+    case YearStyle::Pisan:
         return DaterTexts::StylePisan;
+    case YearStyle::PaquesSamedi:
+        break;
     }
     Q_UNREACHABLE();
 }
@@ -126,7 +128,7 @@ void DaterWindow::createEntry(QWidget *client)
 
     styleChoice_ = new QComboBox(client);
     styleChoice_->setObjectName(QStringLiteral("yearStyle"));
-    for (const ActYearStyle style : ActYearStyles)
+    for (const YearStyle style : ActYearStyles)
         styleChoice_->addItem(StyleCaption(style));
     addPrompt(DaterTexts::StylePrompt, styleChoice_, 2);
     grid->addWidget(styleChoice_, 2, 1, 1, 2);
@@ -196,7 +198,7 @@ void DaterWindow::keyPressEvent(QKeyEvent *event)
 void DaterWindow::read()
 {
     const Calendar calendar = ChosenCalendars[std::max(calendarChoice_->currentIndex(), 0)];
-    const ActYearStyle style = ActYearStyles[std::max(styleChoice_->currentIndex(), 0)];
+    const YearStyle style = ActYearStyles[std::max(styleChoice_->currentIndex(), 0)];
     const ActReadOutcome outcome =
         ReadAct(dateBox_->text(), calendar, style, environment_.regional.dates);
     if (const auto *refusal = std::get_if<ActRefusal>(&outcome))
@@ -217,7 +219,8 @@ void DaterWindow::showReadings(const QList<ActReading> &readings)
         if (readings.size() > 1)
             lines.append(DaterTexts::ReadingHeader.arg(i + 1));
         lines.append(DaterTexts::LabelValue.arg(DaterTexts::ReadAsLabel, reading.reading));
-        lines += FactLines(DayFactsOf(reading.day, reading.calendar, environment_.regional.dates));
+        lines +=
+            FactLines(ShownFactsOf(reading.day, reading.calendar, environment_.regional.dates));
         blocks.append(lines.join(u'\n'));
         spoken += lines;
     }

@@ -171,8 +171,12 @@ class DaterWindowTest : public QObject
 private slots:
     void readingsAgreeWithTheCommandLine_data();
     void readingsAgreeWithTheCommandLine();
+    void yearStylesGiveTheRealDays_data();
+    void yearStylesGiveTheRealDays();
     void refusalsAreSaidInTheWindow_data();
     void refusalsAreSaidInTheWindow();
+    void republicanDateIsGivenWhereThereIsOne();
+    void dayTheStyleSkipsIsRefused();
     void enterReadsFromTheChoices();
     void readingIsCopiedWithOneCommand();
     void readingIsAnnounced();
@@ -215,6 +219,53 @@ void DaterWindowTest::readingsAgreeWithTheCommandLine()
     QCOMPARE(window.readingText(), controls.readings->toPlainText());
 }
 
+// The real days from the styles' rules: Easter 1701, 1702, 1703 and 1704 fell on 27 March,
+// 16 April, 8 April and 23 March (python3-dateutil's Gregorian Easter).
+void DaterWindowTest::yearStylesGiveTheRealDays_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QStringList>("days");
+    // The style's place in the list: 1er janvier, Pâques, Noël, Annonciation, pisan.
+    QTest::newRow("Pâques: before Easter, the next year")
+        << "05/04/1702" << 1 << QStringList{"05/04/1703"};
+    QTest::newRow("Pâques: after Easter, the same year")
+        << "20/04/1703" << 1 << QStringList{"20/04/1703"};
+    QTest::newRow("Pâques: a day the year holds twice")
+        << "01/04/1701" << 1 << QStringList{"01/04/1701", "01/04/1702"};
+    QTest::newRow("Noël: the last days of December, the year before")
+        << "28/12/1702" << 2 << QStringList{"28/12/1701"};
+    QTest::newRow("Noël: before Christmas, the same year")
+        << "24/12/1702" << 2 << QStringList{"24/12/1702"};
+    QTest::newRow("Annonciation: before 25 March, the next year")
+        << "10/02/1702" << 3 << QStringList{"10/02/1703"};
+    QTest::newRow("pisan: from 25 March, the year before")
+        << "10/04/1702" << 4 << QStringList{"10/04/1701"};
+    QTest::newRow("1er janvier") << "10/04/1702" << 0 << QStringList{"10/04/1702"};
+}
+
+void DaterWindowTest::yearStylesGiveTheRealDays()
+{
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    QFETCH(QStringList, days);
+    DaterWindow window(TestEnvironment());
+    window.show();
+    DaterControls controls(window);
+    controls.style->setCurrentIndex(style);
+    TypeAndRead(controls, text);
+    QVERIFY(controls.refusal->isHidden());
+    const QStringList blocks = controls.readings->toPlainText().split(QStringLiteral("\n\n"));
+    QCOMPARE(blocks.size(), days.size());
+    const QList<JourBlock> jour = JourOf(days, Calendar::Gregorian);
+    QCOMPARE(jour.size(), days.size());
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        const QStringList shown = blocks[i].split(u'\n');
+        for (const QString &line : ExpectedLines(jour[i], Calendar::Gregorian))
+            QVERIFY2(shown.contains(line), qPrintable(line));
+    }
+}
+
 void DaterWindowTest::refusalsAreSaidInTheWindow_data()
 {
     QTest::addColumn<QString>("text");
@@ -229,6 +280,45 @@ void DaterWindowTest::refusalsAreSaidInTheWindow_data()
     QTest::newRow("control characters")
         << QStringLiteral("12\x01/04/1702") << int(Calendar::Gregorian);
     QTest::newRow("nothing") << "" << int(Calendar::Gregorian);
+}
+
+// 31 January 1795 is 12 pluviôse an III, 31 December 1805 the calendar's last day, 10 nivôse
+// an XIV (the concordance tables of the Annuaire du Bureau des longitudes).
+void DaterWindowTest::republicanDateIsGivenWhereThereIsOne()
+{
+    DaterWindow window(TestEnvironment());
+    window.show();
+    DaterControls controls(window);
+    const auto republicanLine = [&controls]() {
+        for (const QString &line : controls.readings->toPlainText().split(u'\n')) {
+            if (line.startsWith(QStringLiteral("Calendrier républicain : ")))
+                return line;
+        }
+        return QString();
+    };
+    TypeAndRead(controls, QStringLiteral("31/01/1795"));
+    QVERIFY2(republicanLine().startsWith(
+                 QStringLiteral("Calendrier républicain : 12 pluviôse an III, ")),
+             qPrintable(republicanLine()));
+    TypeAndRead(controls, QStringLiteral("1805-12-31"));
+    QVERIFY(
+        republicanLine().startsWith(QStringLiteral("Calendrier républicain : 10 nivôse an XIV")));
+    TypeAndRead(controls, QStringLiteral("1806-01-01"));
+    QVERIFY(republicanLine().isEmpty());
+}
+
+void DaterWindowTest::dayTheStyleSkipsIsRefused()
+{
+    // 10 April 1702 came before Easter 1702 (16 April), 10 April 1703 after Easter 1703 (8 April):
+    // the year 1702 of the style de Pâques has no 10 April.
+    DaterWindow window(TestEnvironment());
+    window.show();
+    DaterControls controls(window);
+    controls.style->setCurrentIndex(1);
+    TypeAndRead(controls, QStringLiteral("10/04/1702"));
+    QVERIFY(!controls.refusal->isHidden());
+    QVERIFY(controls.refusal->text().contains(QStringLiteral("style de Pâques")));
+    QVERIFY(controls.readings->toPlainText().isEmpty());
 }
 
 void DaterWindowTest::refusalsAreSaidInTheWindow()
