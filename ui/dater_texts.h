@@ -99,4 +99,30 @@ inline const QString FeastsBetween = QStringLiteral(", ");
 inline const QString MonthTableName = QStringLiteral("Jours du mois");
 inline const QString ChosenDayName = QStringLiteral("Le jour choisi");
 
+// The acts dated.
+inline const QString ActsPage = QStringLiteral("Actes datés");
+inline const QString ActsTableName = QStringLiteral("Actes datés");
+inline const QString ActTextColumn = QStringLiteral("Texte");
+inline const QString ActDayColumn = QStringLiteral("Jour");
+inline const QString ActCalendarColumn = QStringLiteral("Calendrier");
+inline const QString ActStyleColumn = QStringLiteral("Style");
+inline const QString ActNoteColumn = QStringLiteral("Note");
+inline const QString RemoveAct = QStringLiteral("&Retirer");
+inline const QString ExportCsv = QStringLiteral("Exporter en CS&V…");
+inline const QString ExportICalendar = QStringLiteral("Exporter en &iCalendar…");
+inline const QString CsvFilter = QStringLiteral("Valeurs séparées par des virgules (*.csv)");
+inline const QString ICalendarFilter = QStringLiteral("Calendrier iCalendar (*.ics)");
+inline const QString CsvFileName = QStringLiteral("actes.csv");
+inline const QString ICalendarFileName = QStringLiteral("actes.ics");
+// "%1" the file's path.
+inline const QString ActsSetAside = QStringLiteral(
+    "Le fichier des actes datés était illisible : il a été mis de côté sous %1, et la liste "
+    "repart vide.");
+inline const QString ActsNotSaved =
+    QStringLiteral("Les actes datés n'ont pas pu être enregistrés dans %1.");
+inline const QString ExportWritten = QStringLiteral("Exporté dans %1.");
+inline const QString ExportNotWritten = QStringLiteral("%1 n'a pas pu être écrit.");
+// The file of the acts, in the user's data folder.
+inline const QString ActsFile = QStringLiteral("actes.json");
+
 } // namespace DaterTexts

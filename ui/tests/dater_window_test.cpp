@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -96,9 +99,17 @@ QStringList ExpectedLines(const JourBlock &block, Calendar calendar)
     return lines;
 }
 
-DaterEnvironment TestEnvironment()
+// French settings, a fixed clock (15 April 2009 at noon) and `actsFile`, none unless told.
+DaterEnvironment TestEnvironment(const QString &actsFile = {})
 {
-    return {QLocale(QLocale::French, QLocale::France)};
+    return {QLocale(QLocale::French, QLocale::France), actsFile,
+            [] { return QDateTime(QDate(2009, 4, 15), QTime(12, 0)); }};
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 struct DaterControls {
@@ -184,6 +195,11 @@ private slots:
     void monthPageAgreesWithTheCommandLine();
     void monthPageStopsAtTheCalendarsYears();
     void choosingADayShowsItsFacts();
+    void actsAreKeptBetweenRuns();
+    void damagedActsFileIsSetAside_data();
+    void damagedActsFileIsSetAside();
+    void unwritableActsFileIsSaid();
+    void actsAreExported();
 };
 
 void DaterWindowTest::readingsAgreeWithTheCommandLine_data()
@@ -497,6 +513,166 @@ void DaterWindowTest::choosingADayShowsItsFacts()
     // Enter on a day does not read the box again.
     QTest::keyClick(controls.days, Qt::Key_Return);
     QCOMPARE(controls.days->currentRow(), 22);
+}
+
+void DaterWindowTest::actsAreKeptBetweenRuns()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // A folder that does not exist yet, as at the first run.
+    const QString path = folder.filePath(QStringLiteral("dorvix/actes.json"));
+    {
+        DaterWindow window(TestEnvironment(path));
+        QVERIFY(ShowAndActivate(window));
+        DaterControls controls(window);
+        TypeAndRead(controls, QStringLiteral("23/04/1702"));
+        controls.calendar->setCurrentIndex(1);
+        controls.style->setCurrentIndex(1);
+        // Two readings in the style de Pâques (Julian Easter 1700 and 1701 on 31 March and
+        // 20 April, from python3-dateutil): two acts.
+        TypeAndRead(controls, QStringLiteral("05/04/1700"));
+        // The same reading again is kept once.
+        TypeAndRead(controls, QStringLiteral("23/04/1702"));
+        TypeAndRead(controls, QStringLiteral("31/02/1702"));
+        QCOMPARE(window.acts().size(), 4);
+        // The note typed in its cell, as a user does.
+        auto *acts = window.findChild<QTableWidget *>("acts");
+        controls.pages->setCurrentIndex(2);
+        acts->setFocus();
+        acts->setCurrentCell(0, 4);
+        QTest::keyClick(acts, Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Saint-Eustache, f. 12"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The delegate hands the note over once the key's event is done.
+        QTRY_COMPARE(window.acts().first().note, QStringLiteral("Saint-Eustache, f. 12"));
+        // A removed act is gone from the file as well.
+        acts->setCurrentCell(3, 0);
+        QTest::mouseClick(window.findChild<QPushButton *>("removeAct"), Qt::LeftButton);
+        QCOMPARE(window.acts().size(), 3);
+    }
+    // Nothing but the file itself: no file left half-written beside it.
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
+             QStringList{QStringLiteral("actes.json")});
+    DaterWindow again(TestEnvironment(path));
+    QCOMPARE(again.acts().size(), 3);
+    const DatedAct &first = again.acts().first();
+    QCOMPARE(first.text, QStringLiteral("23/04/1702"));
+    QCOMPARE(first.day, QDate(1702, 4, 23));
+    QCOMPARE(first.calendar, Calendar::Gregorian);
+    QCOMPARE(first.style, YearStyle::Circoncision);
+    QCOMPARE(first.note, QStringLiteral("Saint-Eustache, f. 12"));
+    QCOMPARE(again.acts()[1].calendar, Calendar::Julian);
+    QCOMPARE(again.acts()[1].style, YearStyle::Paques);
+    auto *acts = again.findChild<QTableWidget *>("acts");
+    QCOMPARE(acts->rowCount(), 3);
+    QCOMPARE(acts->item(0, 4)->text(), QStringLiteral("Saint-Eustache, f. 12"));
+    QVERIFY(again.findChild<QLabel *>("notice")->isHidden());
+}
+
+void DaterWindowTest::damagedActsFileIsSetAside_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("not JSON") << QByteArray("{ \"actes\": [ {\"texte\": ");
+    QTest::newRow("not a list of acts") << QByteArray("[1, 2, 3]");
+    QTest::newRow("an unknown calendar")
+        << QByteArray(R"({"actes": [{"texte": "x", "jour": "1702-04-23", "calendrier": "maya",)"
+                      R"( "style": "circoncision", "note": ""}]})");
+    QTest::newRow("a day outside the years")
+        << QByteArray(R"({"actes": [{"texte": "x", "jour": "1202-04-23", "calendrier":)"
+                      R"( "gregorien", "style": "circoncision", "note": ""}]})");
+    QTest::newRow("broken UTF-8 and control bytes") << QByteArray("\xff\xfe\x01\x02");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void DaterWindowTest::damagedActsFileIsSetAside()
+{
+    QFETCH(QByteArray, contents);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("actes.json"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    DaterWindow window(TestEnvironment(path));
+    window.show();
+    DaterControls controls(window);
+    QVERIFY(window.acts().isEmpty());
+    const QString aside = path + QStringLiteral(".endommage-20090415-120000");
+    auto *notice = window.findChild<QLabel *>("notice");
+    QVERIFY(!notice->isHidden());
+    QVERIFY2(notice->text().contains(aside), qPrintable(notice->text()));
+    QVERIFY(!MessageBoxShown());
+    // Kept as it was, byte for byte.
+    QCOMPARE(Contents(aside), contents);
+    // The next reading starts a new file beside it.
+    TypeAndRead(controls, QStringLiteral("23/04/1702"));
+    DaterWindow again(TestEnvironment(path));
+    QCOMPARE(again.acts().size(), 1);
+    QCOMPARE(Contents(aside), contents);
+}
+
+void DaterWindowTest::unwritableActsFileIsSaid()
+{
+    QTemporaryDir folder;
+    // A plain file where the acts' folder should be.
+    const QString blocker = folder.filePath(QStringLiteral("dorvix"));
+    QFile(blocker).open(QIODevice::WriteOnly);
+    DaterWindow window(TestEnvironment(blocker + QStringLiteral("/actes.json")));
+    window.show();
+    DaterControls controls(window);
+    TypeAndRead(controls, QStringLiteral("23/04/1702"));
+    auto *notice = window.findChild<QLabel *>("notice");
+    QVERIFY(!notice->isHidden());
+    QVERIFY(
+        notice->text().startsWith(QStringLiteral("Les actes datés n'ont pas pu être enregistrés")));
+    // The reading is shown all the same.
+    QVERIFY(controls.readings->toPlainText().contains(QStringLiteral("Quasimodo")));
+}
+
+void DaterWindowTest::actsAreExported()
+{
+    QTemporaryDir folder;
+    DaterWindow window(TestEnvironment(folder.filePath(QStringLiteral("actes.json"))));
+    window.show();
+    DaterControls controls(window);
+    TypeAndRead(controls, QStringLiteral("23/04/1702"));
+    controls.calendar->setCurrentIndex(1);
+    TypeAndRead(controls, QStringLiteral("12/04/1702"));
+    auto *acts = window.findChild<QTableWidget *>("acts");
+    acts->item(1, 4)->setText(QStringLiteral("Mariage; \"Jean, dit Lafleur\""));
+    const QString csv = folder.filePath(QStringLiteral("actes.csv"));
+    QVERIFY(window.exportCsv(csv));
+    QCOMPARE(QString::fromUtf8(Contents(csv)),
+             QStringLiteral("texte,jour,calendrier,style,note\r\n"
+                            "23/04/1702,1702-04-23,gregorien,circoncision,\r\n"
+                            "12/04/1702,1702-04-12,julien,circoncision,"
+                            "\"Mariage; \"\"Jean, dit Lafleur\"\"\"\r\n"));
+    const QString ics = folder.filePath(QStringLiteral("actes.ics"));
+    QVERIFY(window.exportICalendar(ics));
+    // Read back by an independent parser: Python's icalendar.
+    QProcess python;
+    python.start(
+        QStringLiteral(DORVIX_SYSTEM_PYTHON),
+        {QStringLiteral("-c"),
+         QStringLiteral(
+             "import icalendar, sys\n"
+             "c = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
+             "for e in c.walk('VEVENT'):\n"
+             "    print(e.decoded('DTSTART').isoformat(), e.decoded('DTEND').isoformat(),\n"
+             "          str(e['SUMMARY']), str(e['DESCRIPTION']).split(chr(10))[0])\n"),
+         ics});
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(python.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()),
+             QStringLiteral("1702-04-23 1702-04-24 23/04/1702 Calendrier grégorien : dimanche 23 "
+                            "avril 1702\n"
+                            "1702-04-23 1702-04-24 12/04/1702 Mariage; \"Jean, dit Lafleur\"\n"));
+    for (const QByteArray &line : Contents(ics).split('\n'))
+        QVERIFY(line.size() <= 76);
+    QVERIFY(!window.exportCsv(folder.filePath(QStringLiteral("absent/actes.csv"))));
+    QVERIFY(window.findChild<QLabel *>("notice")->text().endsWith(
+        QStringLiteral("n'a pas pu être écrit.")));
 }
 
 QTEST_MAIN(DaterWindowTest)
