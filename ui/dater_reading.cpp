@@ -41,7 +41,7 @@ YearRange ActYears(Calendar)
 ActReadOutcome ReadAct(const QString &text, Calendar calendar, YearStyle style,
                        const QLocale &dates)
 {
-    const DateReading reading = ReadDate(text, calendar, ActYears(calendar));
+    const TypedDateReading reading = ReadDate(text, calendar, ActYears(calendar));
     if (const auto *refusal = std::get_if<DateRefusal>(&reading))
         return ActRefusal{text.trimmed(), {}, RefusalReason(*refusal, calendar)};
     // The numbers as written, the year counted in `style`: the real days they name.
