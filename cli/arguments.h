@@ -34,9 +34,12 @@ enum class Subject {
     Feasts, // the movable days of each year
     Comput, // the comput of each year (--comput)
     Days,   // each date's place in its year (--jour)
+    // The concordance of the Republican calendar in each Gregorian year it was used in
+    // (--republicain), whose days are civil ones: no other calendar goes with it.
+    Republican,
 };
 // How many subjects there are: the last one's place, plus one.
-inline constexpr std::size_t SubjectCount = static_cast<std::size_t>(Subject::Days) + 1;
+inline constexpr std::size_t SubjectCount = static_cast<std::size_t>(Subject::Republican) + 1;
 
 // A range of years, both bounds as typed.
 struct YearRangeTexts {
@@ -57,6 +60,9 @@ struct YearRequest {
     QList<Feast> feasts{MovableFeasts.begin(), MovableFeasts.end()};
     // Whether the days were named one by one (--fete): the CSV then has their columns only.
     bool namedDays = false;
+    // Whether the Orthodox calendar was asked for with the Julian one for the comput, which is
+    // the same in both: it is then written once, as the Julian calendar's.
+    bool orthodoxComputInJulian = false;
     // The years typed, or the dates.
     QStringList texts;
     std::optional<YearRangeTexts> range;

@@ -28,4 +28,22 @@ bool IcsCanStamp(const QDateTime &now);
 // Gregorian public holiday of France is in the category "Jour férié". The dates of the
 // descriptions follow the selection's regional settings. No year, no file: a calendar without
 // any event is not a valid one, so nothing is then written.
+// Whether any of the selection's feasts is kept in any of its years: without, there is no file to
+// write.
+bool IcsHasEvents(const Selection &selection);
+
 bool WriteIcsForm(const Selection &selection, const OutputSink &sink);
+
+// One whole day of a file of days, not of feasts (the concordance of the Republican calendar).
+struct IcsDay {
+    QDate day;
+    // Its UID before the domain: words that say which day it is, never to change.
+    QByteArray uid;
+    QString summary;
+    QString description;
+};
+
+// A file of whole days named `name`, written as WriteIcsForm writes its events (stamped with
+// `now`, which IcsCanStamp must hold, each day transparent); nothing when there are no days.
+bool WriteIcsDays(const QList<IcsDay> &days, const QString &name, const QDateTime &now,
+                  const OutputSink &sink);

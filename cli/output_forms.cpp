@@ -6,14 +6,15 @@
 #include "csv_form.h"
 #include "day_forms.h"
 #include "ics_form.h"
+#include "republican_forms.h"
 #include "table_form.h"
 #include "texts_form.h"
 
 constexpr std::array<FormFacts, FormCount> FormTable{{
-    {OutputForm::Texts, {}, AnyMoment},
-    {OutputForm::Table, u"tableau", AnyMoment},
-    {OutputForm::Csv, u"csv", AnyMoment},
-    {OutputForm::Ics, u"ics", IcsCanStamp},
+    {OutputForm::Texts, {}, AnyMoment, AlwaysContent},
+    {OutputForm::Table, u"tableau", AnyMoment, AlwaysContent},
+    {OutputForm::Csv, u"csv", AnyMoment, AlwaysContent},
+    {OutputForm::Ics, u"ics", IcsCanStamp, IcsHasEvents},
 }};
 
 const FormFacts &FactsOf(OutputForm form)
@@ -39,6 +40,12 @@ constexpr std::array<SubjectFacts, SubjectCount> SubjectTable{{
      ArgumentKind::Dates,
      false,
      {WriteDayTexts, nullptr, WriteDayCsv, nullptr}},
+    // A Gregorian year holds the first days of parts of two Republican years: no table row.
+    {Subject::Republican,
+     u"republicain",
+     ArgumentKind::Years,
+     false,
+     {WriteRepublicanTexts, nullptr, WriteRepublicanCsv, WriteRepublicanIcs}},
 }};
 
 // What the compiler checks of both tables; each check is the place of the first row that breaks
