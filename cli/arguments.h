@@ -8,6 +8,7 @@
 
 #include "calendars.h"
 #include "feasts.h"
+#include "fixed_days.h"
 
 #include <QList>
 #include <QString>
@@ -57,6 +58,9 @@ struct YearRequest {
     QList<Feast> feasts{MovableFeasts.begin(), MovableFeasts.end()};
     // Whether the days were named one by one (--fete): the CSV then has their columns only.
     bool namedDays = false;
+    // The fixed days written for each year, in the order of their table: every one with
+    // --fixes, those --fete names.
+    QList<FixedDay> fixedDays;
     // The years typed, or the dates.
     QStringList texts;
     std::optional<YearRangeTexts> range;

@@ -101,7 +101,8 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
                                                 const RegionalSettings &regional)
 {
     Selection selection{
-        request.calendars, request.feasts, request.namedDays, regional.dates, now, {}, {}, {}};
+        request.calendars, request.feasts, request.namedDays, regional.dates, now, {}, {}, {},
+        request.fixedDays};
     if (FactsOf(request.subject).arguments == ArgumentKind::Dates)
         return SelectDates(request, std::move(selection));
     // A typed text reads the same in either calendar.

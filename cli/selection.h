@@ -42,6 +42,8 @@ struct Selection {
     QList<ChosenDate> dates;
     // The lines of the refused texts, in their order, without line ends.
     QStringList rejections;
+    // The fixed days written for each year, in the order of their table.
+    QList<FixedDay> fixedDays;
 
     // The days of `feasts` that `calendar` keeps: those of its cycle.
     QList<Feast> feastsOf(Calendar calendar) const;
