@@ -67,7 +67,7 @@ Selection SelectDates(const YearRequest &request, Selection selection)
         }
         QStringList refusals;
         for (const Calendar calendar : calendars) {
-            const DateReading reading = ReadDate(text, calendar, CommandLineYears);
+            const TypedDateReading reading = ReadDate(text, calendar, CommandLineYears);
             if (const auto *refusal = std::get_if<DateRefusal>(&reading)) {
                 const QString line = CliTexts::DateRefusalLine(text, *refusal, calendar);
                 if (!refusals.contains(line))

@@ -89,7 +89,7 @@ void RunEverywhere(const QString &typed)
 void ReadAsDate(const QString &typed)
 {
     for (const CalendarFacts &facts : CalendarTable) {
-        const DateReading reading = ReadDate(typed, facts.calendar, CommandLineYears);
+        const TypedDateReading reading = ReadDate(typed, facts.calendar, CommandLineYears);
         const auto *day = std::get_if<QDate>(&reading);
         if (!day)
             continue;
