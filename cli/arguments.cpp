@@ -408,8 +408,14 @@ std::variant<ChosenDayLists, UsageError> ChosenDays(const QCommandLineParser &pa
     const QList<Tradition> traditions = TraditionsOf(calendars);
     if (chosen == &options.namedDays)
         return NamedDays(parser.values(options.namedDays), traditions);
+    if (chosen && !traditions.contains(Tradition::Latin))
+        return UsageError{CliTexts::LatinDaysWithoutLatinCalendar.arg(
+            Dashed(*chosen), CalendarOptionsOf(Tradition::Latin))};
     ChosenDayLists days;
     if (parser.isSet(options.fixedDays)) {
+        if (!traditions.contains(Tradition::Latin))
+            return UsageError{CliTexts::LatinDaysWithoutLatinCalendar.arg(
+                Dashed(options.fixedDays), CalendarOptionsOf(Tradition::Latin))};
         for (const FixedDayFacts &facts : FixedDayTable)
             days.fixedDays.append(facts.day);
         if (!chosen)
@@ -485,6 +491,18 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     request.feasts = std::get<ChosenDayLists>(days).feasts;
     request.fixedDays = std::get<ChosenDayLists>(days).fixedDays;
     request.namedDays = chosenDays == &options.namedDays;
+    // The Orthodox comput is the Julian calendar's: asked for beside it, it is written once.
+    if (subject == Subject::Comput && request.calendars.contains(Calendar::Julian) &&
+        request.calendars.removeAll(Calendar::Orthodox) > 0)
+        request.orthodoxComputInJulian = true;
+    // A calendar whose cycle has none of the days named has nothing to write: it is left out of
+    // every form, as a calendar not asked for.
+    if (request.namedDays)
+        request.calendars.removeIf([&](Calendar calendar) {
+            return std::none_of(request.feasts.begin(), request.feasts.end(), [&](Feast feast) {
+                return FactsOf(feast).tradition == FactsOf(calendar).tradition;
+            });
+        });
     request.texts = parser.positionalArguments();
 
     const bool first = parser.isSet(options.first);

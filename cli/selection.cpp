@@ -116,9 +116,16 @@ QList<Calendar> DateCalendars(const QList<Calendar> &calendars)
 std::variant<Selection, UsageError> SelectYears(const YearRequest &request, const QDateTime &now,
                                                 const RegionalSettings &regional)
 {
-    Selection selection{
-        request.calendars, request.feasts, request.namedDays, regional.dates, now, {}, {}, {},
-        request.fixedDays};
+    Selection selection{request.calendars,
+                        request.feasts,
+                        request.namedDays,
+                        regional.dates,
+                        now,
+                        {},
+                        {},
+                        {},
+                        request.orthodoxComputInJulian,
+                        request.fixedDays};
     if (FactsOf(request.subject).arguments == ArgumentKind::Dates)
         return SelectDates(request, std::move(selection));
     // A typed text reads the same in either calendar.

@@ -42,6 +42,8 @@ struct Selection {
     QList<ChosenDate> dates;
     // The lines of the refused texts, in their order, without line ends.
     QStringList rejections;
+    // Whether the Julian comput stands for the Orthodox one too (YearRequest).
+    bool orthodoxComputInJulian = false;
     // The fixed days written for each year, in the order of their table.
     QList<FixedDay> fixedDays;
 

@@ -35,6 +35,13 @@ bool WriteTextsForm(const Selection &selection, const OutputSink &sink)
                          [](const auto &a, const auto &b) { return a.first < b.first; });
         for (const auto &[date, line] : lines)
             block += line + u'\n';
+        // A day named one by one says why it has no day this year.
+        if (selection.namedDays) {
+            for (const Feast feast : selection.feasts) {
+                if (const std::optional<QString> absence = AbsenceLine(feast, days))
+                    block += *absence + u'\n';
+            }
+        }
         if (const std::optional<QString> status =
                 StatusText(written, days, selection.regional, fixedDates))
             block += *status + u'\n';
