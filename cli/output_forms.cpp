@@ -6,6 +6,7 @@
 #include "csv_form.h"
 #include "day_forms.h"
 #include "ics_form.h"
+#include "reading_forms.h"
 #include "table_form.h"
 #include "texts_form.h"
 
@@ -39,6 +40,11 @@ constexpr std::array<SubjectFacts, SubjectCount> SubjectTable{{
      ArgumentKind::Dates,
      false,
      {WriteDayTexts, nullptr, WriteDayCsv, nullptr}},
+    {Subject::Reading,
+     u"lire",
+     ArgumentKind::WrittenDates,
+     false,
+     {WriteReadingTexts, nullptr, WriteReadingCsv, WriteReadingIcs}},
 }};
 
 // What the compiler checks of both tables; each check is the place of the first row that breaks

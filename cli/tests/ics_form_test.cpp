@@ -47,6 +47,7 @@ QByteArray WriteYears(const QList<FeastDays> &years, Calendar calendar,
                            stamp,
                            years,
                            {},
+                           {},
                            {}},
                  [&file](const QByteArray &piece) {
                      file += piece;

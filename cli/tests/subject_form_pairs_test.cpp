@@ -25,7 +25,9 @@ std::vector<QByteArray> Typed(const SubjectFacts &subject, const FormFacts &form
         arguments.push_back("--" + subject.option.toUtf8());
     if (!form.option.isEmpty())
         arguments.push_back("--" + form.option.toUtf8());
-    arguments.push_back(subject.arguments == ArgumentKind::Dates ? "1702-04-23" : "2009");
+    arguments.push_back(subject.arguments == ArgumentKind::Dates          ? "1702-04-23"
+                        : subject.arguments == ArgumentKind::WrittenDates ? "Pâques 2009"
+                                                                          : "2009");
     return arguments;
 }
 
