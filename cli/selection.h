@@ -49,6 +49,8 @@ struct Selection {
     QList<ChosenDate> dates;
     // The lines of the refused texts, in their order, without line ends.
     QStringList rejections;
+    // Whether the Julian comput stands for the Orthodox one too (YearRequest).
+    bool orthodoxComputInJulian = false;
     // The days the written dates name (--lire), in their order, each reading of each text in
     // every calendar it is read in.
     QList<WrittenDay> written;

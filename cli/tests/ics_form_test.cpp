@@ -48,6 +48,7 @@ QByteArray WriteYears(const QList<FeastDays> &years, Calendar calendar,
                            years,
                            {},
                            {},
+                           {},
                            {}},
                  [&file](const QByteArray &piece) {
                      file += piece;
