@@ -31,9 +31,12 @@ inline constexpr std::size_t FormCount = static_cast<std::size_t>(OutputForm::Ic
 // What is written of them, in the order of SubjectTable (output_forms.h), which holds each one's
 // option and its writer in each form.
 enum class Subject {
-    Feasts,  // the movable days of each year
-    Comput,  // the comput of each year (--comput)
-    Days,    // each date's place in its year (--jour)
+    Feasts, // the movable days of each year
+    Comput, // the comput of each year (--comput)
+    Days,   // each date's place in its year (--jour)
+    // The concordance of the Republican calendar in each Gregorian year it was used in
+    // (--republicain), whose days are civil ones: no other calendar goes with it.
+    Republican,
     Reading, // each written date read, and its place in its year (--lire)
 };
 // How many subjects there are: the last one's place, plus one.

@@ -7,6 +7,7 @@
 #include "day_forms.h"
 #include "ics_form.h"
 #include "reading_forms.h"
+#include "republican_forms.h"
 #include "table_form.h"
 #include "texts_form.h"
 
@@ -40,6 +41,12 @@ constexpr std::array<SubjectFacts, SubjectCount> SubjectTable{{
      ArgumentKind::Dates,
      false,
      {WriteDayTexts, nullptr, WriteDayCsv, nullptr}},
+    // A Gregorian year holds the first days of parts of two Republican years: no table row.
+    {Subject::Republican,
+     u"republicain",
+     ArgumentKind::Years,
+     false,
+     {WriteRepublicanTexts, nullptr, WriteRepublicanCsv, WriteRepublicanIcs}},
     {Subject::Reading,
      u"lire",
      ArgumentKind::WrittenDates,
