@@ -217,6 +217,7 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
                         {},
                         {},
                         request.orthodoxComputInJulian,
+                        request.fixedDays,
                         {}};
     if (FactsOf(request.subject).arguments == ArgumentKind::Dates)
         return SelectDates(request, std::move(selection));

@@ -51,6 +51,8 @@ struct Selection {
     QStringList rejections;
     // Whether the Julian comput stands for the Orthodox one too (YearRequest).
     bool orthodoxComputInJulian = false;
+    // The fixed days written for each year, in the order of their table.
+    QList<FixedDay> fixedDays;
     // The days the written dates name (--lire), in their order, each reading of each text in
     // every calendar it is read in.
     QList<WrittenDay> written;

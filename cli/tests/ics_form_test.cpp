@@ -48,6 +48,7 @@ QByteArray WriteYears(const QList<FeastDays> &years, Calendar calendar,
                            years,
                            {},
                            {},
+                           false,
                            {},
                            {}},
                  [&file](const QByteArray &piece) {
