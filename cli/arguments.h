@@ -8,6 +8,7 @@
 
 #include "calendars.h"
 #include "feasts.h"
+#include "fixed_days.h"
 
 #include <QList>
 #include <QString>
@@ -37,9 +38,10 @@ enum class Subject {
     // The concordance of the Republican calendar in each Gregorian year it was used in
     // (--republicain), whose days are civil ones: no other calendar goes with it.
     Republican,
+    Reading, // each written date read, and its place in its year (--lire)
 };
 // How many subjects there are: the last one's place, plus one.
-inline constexpr std::size_t SubjectCount = static_cast<std::size_t>(Subject::Republican) + 1;
+inline constexpr std::size_t SubjectCount = static_cast<std::size_t>(Subject::Reading) + 1;
 
 // A range of years, both bounds as typed.
 struct YearRangeTexts {
@@ -63,6 +65,9 @@ struct YearRequest {
     // Whether the Orthodox calendar was asked for with the Julian one for the comput, which is
     // the same in both: it is then written once, as the Julian calendar's.
     bool orthodoxComputInJulian = false;
+    // The fixed days written for each year, in the order of their table: every one with
+    // --fixes, those --fete names.
+    QList<FixedDay> fixedDays;
     // The years typed, or the dates.
     QStringList texts;
     std::optional<YearRangeTexts> range;

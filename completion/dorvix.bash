@@ -9,13 +9,16 @@
 #   then the decades ("178"), then the years themselves once they are few;
 # - after "--", or for a word that begins with a digit, years, unless --de and --a choose them;
 # - after --fete ("--fete trinite", "--fete=trinite", "--fete trinite,fete-d"), the days' names,
-#   the last of a comma-separated list completed after the others: those of the Latin cycle, with
-#   --orthodoxe those of the Orthodox one, and both with --orthodoxe and --gregorien or --julien;
+#   the last of a comma-separated list completed after the others: those of the Latin cycle and
+#   the fixed days, with --orthodoxe those of the Orthodox one, and all with --orthodoxe and
+#   --gregorien or --julien;
 # - after --jour, nothing for the dates, which are no years;
 # - otherwise the options not given yet, and one output form at most (--tableau, --csv and --ics
 #   exclude each other), one choice of days (--toutes, --cycle and --fete, which may be given
-#   again), one of --comput and --jour, neither with a choice of days, --comput without --ics,
-#   --jour without --tableau, --ics, --de and --a; --de and --a only while no year is given.
+#   again), --fixes without --fete, one of --comput and --jour, neither with a choice of days
+#   nor --fixes, --comput without --ics,
+#   --jour without --tableau, --ics, --de and --a; --lire as --jour, but with --ics too, and
+#   nothing after it, its texts being no years; --de and --a only while no year is given.
 # Nothing the user typed is ever evaluated: the words are only compared and counted.
 
 # The years of the command line. Every year has four digits: the prefix arithmetic relies on it.
@@ -31,6 +34,19 @@ _dorvix_feasts=(septuagesime sexagesime jeudi-gras quinquagesime dimanche-gras l
     vigile-de-la-pentecote pentecote lundi-de-pentecote quatre-temps-de-pentecote trinite fete-dieu
     octave-de-la-fete-dieu sacre-coeur fete-des-meres quatre-temps-de-septembre christ-roi avent
     quatre-temps-de-decembre)
+# And those of the fixed days, after a Latin cycle's.
+_dorvix_fixed_days=(circoncision sainte-genevieve epiphanie saint-hilaire saint-antoine saint-sebastien
+    sainte-agnes saint-vincent conversion-de-saint-paul chandeleur saint-blaise sainte-agathe
+    chaire-de-saint-pierre saint-mathias saint-joseph saint-benoit annonciation saint-georges
+    saint-marc fete-du-travail saints-philippe-et-jacques sainte-croix-de-mai
+    saint-jean-porte-latine fete-de-la-victoire sainte-petronille saint-barnabe
+    saint-jean-baptiste saints-pierre-et-paul visitation saint-martin-d-ete fete-nationale
+    madeleine saint-jacques sainte-anne saint-pierre-es-liens saint-laurent assomption
+    saint-barthelemy saint-louis decollation-de-saint-jean saint-gilles nativite-notre-dame
+    sainte-croix saint-matthieu saint-michel saint-remi saint-denis saint-luc
+    saints-simon-et-jude toussaint morts saint-martin armistice sainte-catherine saint-andre
+    saint-nicolas conception sainte-luce saint-thomas noel saint-etienne
+    saint-jean-l-evangeliste innocents saint-sylvestre)
 # With --orthodoxe, those of the Orthodox cycle.
 _dorvix_orthodox_feasts=(publicain-et-pharisien fils-prodigue samedi-des-defunts jugement-dernier
     pardon lundi-pur orthodoxie gregoire-palamas veneration-de-la-croix jean-climaque
@@ -197,11 +213,11 @@ _dorvix()
         esac
         case $previous in
         --fete | -fete)
-            local -a names=("${_dorvix_feasts[@]}")
+            local -a names=("${_dorvix_feasts[@]}" "${_dorvix_fixed_days[@]}")
             if [[ -n ${given[--orthodoxe]:-} ]]; then
                 names=("${_dorvix_orthodox_feasts[@]}")
                 [[ -n ${given[--gregorien]:-}${given[--julien]:-} ]] &&
-                    names=("${_dorvix_feasts[@]}" "${names[@]}")
+                    names=("${_dorvix_feasts[@]}" "${_dorvix_fixed_days[@]}" "${names[@]}")
             fi
             _dorvix_feast_names "$current" "${names[@]}"
             ;;
@@ -216,19 +232,23 @@ _dorvix()
 
     # Years, unless a range chooses them or the words are dates (--jour).
     if [[ -n $dashes || $current == [0-9]* ]]; then
-        [[ -n ${given[--de]:-}${given[--a]:-}${given[--jour]:-} ]] ||
+        [[ -n ${given[--de]:-}${given[--a]:-}${given[--jour]:-}${given[--lire]:-} ]] ||
             _dorvix_years "$current" "$_dorvix_first_year" "$_dorvix_last_year"
         return 0
     fi
 
     local days=${given[--toutes]:-}${given[--cycle]:-}${given[--fete]:-}
     local options=() option
-    for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --comput --jour \
-        --tableau --csv --ics --de --a --help -h --version -v --; do
+    for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
+        --jour --lire --tableau --csv --ics --de --a --help -h --version -v --; do
         case $option in
         -h) [[ -n ${given[--help]:-} ]] && continue ;;
         -v) [[ -n ${given[--version]:-} ]] && continue ;;
-        --fete) [[ -n ${given[--toutes]:-}${given[--cycle]:-} ]] && continue ;;
+        --fete) [[ -n ${given[--toutes]:-}${given[--cycle]:-}${given[--fixes]:-} ]] && continue ;;
+        --fixes)
+            [[ -n ${given[--fixes]:-}${given[--fete]:-}${given[--comput]:-}${given[--jour]:-}${given[--lire]:-} ]] &&
+                continue
+            ;;
         *) [[ -n ${given[$option]:-} ]] && continue ;;
         esac
         case $option in
@@ -236,20 +256,25 @@ _dorvix()
             [[ -n ${given[--tableau]:-}${given[--csv]:-}${given[--ics]:-} ]] && continue
             ;;&
         --tableau | --ics) [[ -n ${given[--jour]:-} ]] && continue ;;&
+        --tableau) [[ -n ${given[--lire]:-} ]] && continue ;;&
         --ics) [[ -n ${given[--comput]:-} ]] && continue ;;
         --toutes | --cycle | --fete)
-            [[ -n ${given[--comput]:-}${given[--jour]:-} ]] && continue
+            [[ -n ${given[--comput]:-}${given[--jour]:-}${given[--lire]:-} ]] && continue
             ;;&
         --toutes | --cycle) [[ -n $days ]] && continue ;;
-        --comput | --jour)
-            [[ -n ${given[--comput]:-}${given[--jour]:-}$days ]] && continue
+        --comput | --jour | --lire)
+            [[ -n ${given[--comput]:-}${given[--jour]:-}${given[--lire]:-}$days${given[--fixes]:-} ]] &&
+                continue
             ;;&
         --comput) [[ -n ${given[--ics]:-} ]] && continue ;;
         --jour)
             [[ -n ${given[--tableau]:-}${given[--ics]:-}${given[--de]:-}${given[--a]:-} ]] &&
                 continue
             ;;
-        --de | --a) [[ -n $years_given${given[--jour]:-} ]] && continue ;;
+        --lire)
+            [[ -n ${given[--tableau]:-}${given[--de]:-}${given[--a]:-}$years_given ]] && continue
+            ;;
+        --de | --a) [[ -n $years_given${given[--jour]:-}${given[--lire]:-} ]] && continue ;;
         esac
         options+=("$option")
     done

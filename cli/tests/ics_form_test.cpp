@@ -47,6 +47,9 @@ QByteArray WriteYears(const QList<FeastDays> &years, Calendar calendar,
                            stamp,
                            years,
                            {},
+                           {},
+                           false,
+                           {},
                            {}},
                  [&file](const QByteArray &piece) {
                      file += piece;
