@@ -42,6 +42,9 @@ const QString HeaderDay = QStringLiteral(" - Jour :  ");
 const QString OtherPrefix = QStringLiteral("  Dans le calendrier ");
 const QString FeastPrefix = QStringLiteral("  Fête mobile : ");
 const QString SundayPrefix = QStringLiteral("  Place du dimanche : ");
+// A Sunday's other names stand under the first, in its column; --jour's other lines (the fixed
+// days, a weekday's place) are not the window's reading.
+const QString SundayOtherNamesIndent = QString(SundayPrefix.size(), u' ');
 
 // Runs the built program's --jour on `dates` in `calendar`, under a fixed locale.
 QList<JourBlock> JourOf(const QStringList &dates, Calendar calendar)
@@ -69,7 +72,7 @@ QList<JourBlock> JourOf(const QStringList &dates, Calendar calendar)
             blocks.last().feasts.append(line.mid(FeastPrefix.size()));
         } else if (line.startsWith(SundayPrefix)) {
             blocks.last().sundayNames.append(line.mid(SundayPrefix.size()));
-        } else {
+        } else if (line.startsWith(SundayOtherNamesIndent)) {
             // A Sunday's other names, under the first.
             blocks.last().sundayNames.append(line.trimmed());
         }
@@ -202,6 +205,7 @@ private slots:
     void damagedActsFileIsSetAside();
     void unwritableActsFileIsSaid();
     void actsAreExported();
+    void pagesAreWrittenAsPdf();
 };
 
 void DaterWindowTest::readingsAgreeWithTheCommandLine_data()
@@ -728,6 +732,28 @@ void DaterWindowTest::actsAreExported()
     QVERIFY(!window.exportCsv(folder.filePath(QStringLiteral("absent/actes.csv"))));
     QVERIFY(window.findChild<QLabel *>("notice")->text().endsWith(
         QStringLiteral("n'a pas pu être écrit.")));
+}
+
+void DaterWindowTest::pagesAreWrittenAsPdf()
+{
+    QTemporaryDir folder;
+    DaterWindow window(TestEnvironment());
+    window.show();
+    DaterControls controls(window);
+    TypeAndRead(controls, QStringLiteral("23/04/1702"));
+    for (const auto &[name, write] :
+         {std::pair{QStringLiteral("mois.pdf"), &DaterWindow::saveMonthPdf},
+          std::pair{QStringLiteral("almanach.pdf"), &DaterWindow::saveAlmanacPdf}}) {
+        const QString path = folder.filePath(name);
+        QVERIFY((window.*write)(path));
+        const QByteArray pdf = Contents(path);
+        QVERIFY2(pdf.startsWith("%PDF-"), qPrintable(name));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        // Text drawn, not an empty page: a page's content stream with its fonts.
+        QVERIFY(pdf.contains("/Font"));
+        QVERIFY(pdf.size() > 4000);
+    }
+    QVERIFY(!window.saveMonthPdf(folder.filePath(QStringLiteral("absent/mois.pdf"))));
 }
 
 QTEST_MAIN(DaterWindowTest)
