@@ -1520,10 +1520,11 @@ std::variant<QList<DateReading>, ReadingRefusal> ReadWrittenDate(QStringView tex
     if (tokens.isEmpty())
         return ReadingRefusal{QString(), {}, EmptyText};
     const Calendar calendar = options.calendar;
-    // A date of the Republican calendar is read by that calendar's own reader.
+    // A date of the Republican calendar is read by that calendar's own reader; its refusal is
+    // the answer only for a text the grammar does not read either ("la fête du Travail" has a
+    // Republican day's name, and is no Republican date).
     const RepublicanReading republican = ReadRepublicanDate(text);
-    if (const auto *refused = std::get_if<RepublicanRefusal>(&republican))
-        return ReadingRefusal{QString(), {}, refused->reason};
+    const auto *republicanRefusal = std::get_if<RepublicanRefusal>(&republican);
     if (const auto *day = std::get_if<QDate>(&republican)) {
         const std::optional<RepublicanDate> date = RepublicanDateOf(*day);
         const QString said = RepublicanSaid.arg(date ? RepublicanDateText(*date) : QString());
@@ -1583,6 +1584,8 @@ std::variant<QList<DateReading>, ReadingRefusal> ReadWrittenDate(QStringView tex
             }
         }
         if (!read) {
+            if (republicanRefusal)
+                return ReadingRefusal{QString(), {}, republicanRefusal->reason};
             if (!yearRefusal.isEmpty())
                 return ReadingRefusal{QString(), {}, yearRefusal};
             return Refused(tokens, reader.furthest(), text, tradition);
