@@ -3,6 +3,7 @@
 #include "sunday_place.h"
 
 #include "easter_date.h"
+#include "feasts.h"
 
 namespace
 {
@@ -95,8 +96,10 @@ SundayPlace TridentinePlace(QDate sunday, const LiturgicalYear &year)
     }
     if (january && dayOfMonth == 6)
         return {SundayKind::Epiphany, 0, {EpiphanyName}};
-    // The Septuagésime, nine weeks before Easter, ends the Sundays after the Épiphanie (1 to 6).
-    if (fromEaster < -9 * Week) {
+    // The Septuagésime, nine weeks before Easter, ends the Sundays after the Épiphanie (1 to 6);
+    // before Gregory the Great they go on to Lent.
+    const int beforeLent = year.year >= GregoryTheGreat ? 9 : 6;
+    if (fromEaster < -beforeLent * Week) {
         const QDate first = SundayFrom(year.on(1, 7));
         const int number = static_cast<int>(first.daysTo(sunday) / Week) + 1;
         QStringList names{Numbered(u"%1 dimanche après l'Épiphanie", number)};
@@ -151,7 +154,7 @@ SundayPlace TridentinePlace(QDate sunday, const LiturgicalYear &year)
     }
     const int number = weeks - 7; // 1..28
     QStringList names{Numbered(u"%1 dimanche après la Pentecôte", number)};
-    if (number == 1)
+    if (number == 1 && year.year >= TrinityEverywhere)
         names.prepend(QStringLiteral("dimanche de la Trinité"));
     return {SundayKind::AfterPentecost, number, names};
 }

@@ -5,6 +5,7 @@
 #include "csv_form.h"
 #include "feast_lines.h"
 #include "feasts.h"
+#include "regional_settings.h"
 #include "sunday_place.h"
 
 #include <QStringBuilder>
@@ -74,11 +75,9 @@ QString DayBlock(const ChosenDate &date, const QList<Calendar> &others, const QL
     const CalendarFacts &own = FactsOf(date.calendar);
     const CalendarFacts &other = OtherCalendar(date.calendar);
     QString block = CalendarTitle(date.calendar) % HeaderDay %
-                    regional.toString(date.day, QLocale::LongFormat, QCalendar(own.numbering)) %
-                    u'\n';
-    block += OtherCalendarLine.arg(
-        other.name.toString().toLower(),
-        regional.toString(date.day, QLocale::LongFormat, QCalendar(other.numbering)));
+                    LongDateText(date.day, regional, QCalendar(own.numbering)) % u'\n';
+    block += OtherCalendarLine.arg(other.name.toString().toLower(),
+                                   LongDateText(date.day, regional, QCalendar(other.numbering)));
     for (const FeastOnDay &on : FeastsOn(date.day, date.calendar))
         block += OwnFeastLabel % FeastName(on) % u'\n';
     for (const Calendar cycle : others) {
