@@ -28,6 +28,9 @@ const QStringList FlagOptions = {
     QStringLiteral("dograb"),  QStringLiteral("sync"),
 };
 
+// The option that opens the window "Dater un acte" instead of the Easter window.
+const QString DaterOption = QStringLiteral("--dater");
+
 // The option's name without its dashes (Qt takes "-name" and "--name" alike) and its value.
 struct ToolkitOption {
     QString name;
@@ -75,6 +78,23 @@ bool IsWindowUse(const QStringList &arguments)
             return false;
     }
     return true;
+}
+
+DaterRequest DaterUse(const QStringList &arguments)
+{
+    const qsizetype at = arguments.indexOf(DaterOption);
+    if (at < 0)
+        return {};
+    QStringList others = arguments;
+    others.removeAt(at);
+    DaterRequest request{true, {}};
+    // The text to read follows the option; an argument of the toolkit's is never one.
+    if (at < others.size() && !others[at].startsWith(u'-')) {
+        request.text = others.takeAt(at);
+    }
+    if (!IsWindowUse(others))
+        return {};
+    return request;
 }
 
 bool IsDisplayNamed(const QStringList &arguments)

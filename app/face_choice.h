@@ -17,6 +17,14 @@ QStringList ProgramArguments(int argc, char *argv[]);
 // -style, -reverse, ...) with their values: then the window opens.
 bool IsWindowUse(const QStringList &arguments);
 
+// The window "Dater un acte" asked for: "--dater", alone or followed by the text to read at once,
+// among the toolkit's window options only. `text` is empty when none is given.
+struct DaterRequest {
+    bool asked = false;
+    QString text;
+};
+DaterRequest DaterUse(const QStringList &arguments);
+
 // True when the window has somewhere to go: a platform chosen by -platform or QT_QPA_PLATFORM,
 // or an X11 or Wayland display named by -display or in the environment.
 bool IsDisplayNamed(const QStringList &arguments);

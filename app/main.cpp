@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     ReopenClosedStandardStreams();
     // Chosen before any application object: the command line never connects to a display.
     const QStringList arguments = ProgramArguments(argc, argv);
-    if (!IsWindowUse(arguments))
+    if (!IsWindowUse(arguments) && !DaterUse(arguments).asked)
         return RunCommandLine(arguments);
     if (!IsDisplayNamed(arguments))
         return ReportStartFailure(StartFailures::NoDisplay);

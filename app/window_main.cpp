@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // The window's start, in a module of its own (lib/dorvix/dorvix-window.so): only the window
 // loads Qt's GUI libraries, so the command line starts as fast as Qt Core allows.
+#include "dater_window.h"
+#include "face_choice.h"
 #include "form1.h"
 #include "program_folder.h"
 #include "qt_translation.h"
@@ -35,6 +37,16 @@ extern "C" Q_DECL_EXPORT int DorvixWindowMain(int &argc, char **argv)
     InstallQtTranslation(app);
     // Lets the desktop match the window with the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(DORVIX_APP_ID));
+    // What the toolkit left of the arguments, in their bytes as given: "--dater" opens the
+    // window "Dater un acte", reading the text after it at once.
+    const DaterRequest dater = DaterUse(ProgramArguments(argc, argv));
+    if (dater.asked) {
+        DaterWindow window(DaterDesktopEnvironment());
+        window.show();
+        if (!dater.text.isEmpty())
+            window.readText(dater.text);
+        return QApplication::exec();
+    }
     Form1 window(DesktopEnvironment(ExecutableFolder()));
     window.show();
     return QApplication::exec();

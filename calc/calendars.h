@@ -60,7 +60,7 @@ constexpr YearRange YearsOf(Calendar calendar)
 
 // Whose cycle of movable days a calendar keeps, and a day belongs to.
 enum class Tradition { Latin, Orthodox };
-inline constexpr std::array<Tradition, 2> EveryTradition{Tradition::Latin, Tradition::Orthodox};
+inline constexpr std::array EveryTradition{Tradition::Latin, Tradition::Orthodox};
 
 // How a calendar's Easter follows from the Gauss formula (easter_date.cpp).
 enum class EasterRule {
@@ -120,7 +120,8 @@ struct CalendarFacts {
     StatusAfterRun statusAfterRun;
 };
 
-inline constexpr std::array<CalendarFacts, 3> CalendarTable{{
+// Sized from its rows.
+inline constexpr auto CalendarTable = std::to_array<CalendarFacts>({
     {Calendar::Gregorian, u"Grégorien", 24, 5, EasterRule::CenturyConstants, u"gregorien", true,
      Tradition::Latin, QCalendar::System::Gregorian, false, u"gregorien", u"Calendrier Grégorien",
      u"", u"%1, fête mobile du calendrier grégorien : %2.", true, StatusAfterRun::Instruction},
@@ -140,7 +141,7 @@ inline constexpr std::array<CalendarFacts, 3> CalendarTable{{
      u"%1, fête mobile du calendrier orthodoxe : %2 dans le calendrier civil (grégorien), %3 en "
      u"date julienne.",
      false, StatusAfterRun::CalendarNote},
-}};
+});
 static_assert(CalendarTable[0].calendar == Calendar::Gregorian &&
               CalendarTable[1].calendar == Calendar::Julian &&
               CalendarTable[2].calendar == Calendar::Orthodox);

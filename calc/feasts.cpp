@@ -3,6 +3,7 @@
 #include "feasts.h"
 
 #include "easter_date.h"
+#include "nearest_names.h"
 
 #include <QString>
 
@@ -33,38 +34,11 @@ QDate DayOf(const DayRule &rule, const FeastDays &days)
     Q_UNREACHABLE();
 }
 
-// A name as a word: decomposed, without its accents, in lower case, the ligatures written out,
-// every run of blanks, apostrophes, hyphens and other punctuation one hyphen.
-QString AsWord(QStringView name)
-{
-    QString word;
-    bool gap = false;
-    for (const QChar c : name.toString().normalized(QString::NormalizationForm_KD)) {
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;
-        if (!c.isLetterOrNumber()) {
-            gap = !word.isEmpty();
-            continue;
-        }
-        if (gap)
-            word += u'-';
-        gap = false;
-        const QChar lower = c.toLower();
-        if (lower == u'œ')
-            word += u"oe";
-        else if (lower == u'æ')
-            word += u"ae";
-        else
-            word += lower;
-    }
-    return word;
-}
-
 } // namespace
 
 std::optional<Feast> FeastNamed(QStringView typed, Tradition tradition)
 {
-    const QString word = AsWord(typed);
+    const QString word = FoldedName(typed);
     if (word.isEmpty())
         return std::nullopt;
     for (const FeastFacts &facts : FeastTable) {
@@ -73,7 +47,7 @@ std::optional<Feast> FeastNamed(QStringView typed, Tradition tradition)
         if (facts.word == word)
             return facts.feast;
         for (std::size_t i = 0; i < facts.eraCount; ++i) {
-            if (AsWord(facts.eras[i].names.summary) == word)
+            if (FoldedName(facts.eras[i].names.summary) == word)
                 return facts.feast;
         }
     }

@@ -188,7 +188,24 @@ struct FeastFacts {
     // In year order, without gaps or overlaps; the first `eraCount` are used.
     std::array<Era, MostEras> eras;
     std::size_t eraCount = 1;
+    // The years a day of Standing::PublicHoliday was a day off by France's law (IsMovableHoliday
+    // in fixed_days.h); empty for the others.
+    YearRange holidays{1, 0};
 };
+
+// A row whose day is a public holiday of France in the years `first` to `last`.
+constexpr FeastFacts HolidayIn(FeastFacts facts, int first, int last = CommandLineYears.last)
+{
+    facts.holidays = {qint16(first), qint16(last)};
+    return facts;
+}
+
+// The laws that made the movable days off, cited in the help page "Les fêtes fixes": the
+// arrêté of 29 germinal an X (19 April 1802) applying the indult of 9 April 1802 kept the
+// Ascension among the four feasts of the Concordat; the law of 8 March 1886 made the Mondays
+// of Pâques and of Pentecôte days off.
+inline constexpr int AscensionHolidaySince = 1802;
+inline constexpr int EasterMondaysHolidaySince = 1886;
 
 // A row of the Latin cycle, of one era or two.
 constexpr FeastFacts Latin(Feast feast, QStringView word, Standing standing, Held held, Era era)
@@ -265,7 +282,8 @@ inline constexpr int FeteDieuEverywhere = 1317;
 // The Trinity, kept by the whole Church since John XXII (1334).
 inline constexpr int TrinityEverywhere = 1334;
 
-inline constexpr std::array<FeastFacts, 61> FeastTable{
+// Sized from its rows: a row added is counted.
+inline constexpr std::array FeastTable{
     Latin(Feast::Septuagesime, u"septuagesime", Standing::Feast, Held::OneDay,
           Between(GregoryTheGreat, BeforeTheReform,
                   {u"  La Septuagésime ", u"Septuagésime", u"Septuagésime"}, FromEaster(-63))),
@@ -313,19 +331,27 @@ inline constexpr std::array<FeastFacts, 61> FeastTable{
           Always({u"  Le Samedi saint ", u"Samedi saint", u"Samedi saint"}, FromEaster(-1))),
     Latin(Feast::Paques, u"paques", Standing::Feast, Held::OneDay,
           Always({u"  Pâques ", u"Pâques", u"Pâques"}, FromEaster(0))),
-    Latin(Feast::LundiDePaques, u"lundi-de-paques", Standing::PublicHoliday, Held::OneDay,
-          Always({u"  Le Lundi de Pâques ", u"Lun. Pâques", u"Lundi de Pâques"}, FromEaster(1))),
+    HolidayIn(Latin(Feast::LundiDePaques, u"lundi-de-paques", Standing::PublicHoliday, Held::OneDay,
+                    Always({u"  Le Lundi de Pâques ", u"Lun. Pâques", u"Lundi de Pâques"},
+                           FromEaster(1))),
+              EasterMondaysHolidaySince),
     Latin(Feast::Quasimodo, u"quasimodo", Standing::Feast, Held::OneDay,
           Always({u"  La Quasimodo ", u"Quasimodo", u"Quasimodo"}, FromEaster(7))),
     Latin(Feast::Rogations, u"rogations", Standing::Feast, Held::ThreeDays,
           Always({u"  Les Rogations ", u"Rogations", u"Rogations"}, FromEaster(AscensionDays - 3))),
-    Latin(Feast::Ascension, u"ascension", Standing::PublicHoliday, Held::OneDay,
-          Always({u"  L'Ascension ", u"Ascension", u"Ascension"}, FromEaster(AscensionDays))),
+    HolidayIn(
+        Latin(Feast::Ascension, u"ascension", Standing::PublicHoliday, Held::OneDay,
+              Always({u"  L'Ascension ", u"Ascension", u"Ascension"}, FromEaster(AscensionDays))),
+        AscensionHolidaySince),
     Latin(Feast::Pentecote, u"pentecote", Standing::Feast, Held::OneDay,
           Always({u"  La Pentecôte ", u"Pentecôte", u"Pentecôte"}, FromEaster(PentecostDays))),
-    Latin(Feast::LundiDePentecote, u"lundi-de-pentecote", Standing::PublicHoliday, Held::OneDay,
-          Always({u"  Le Lundi de Pentecôte ", u"Lun. Pent.", u"Lundi de Pentecôte"},
-                 FromEaster(PentecostDays + 1))),
+    // The law of 30 June 2004 made it the day of solidarity by default from 2005 to 2007, yet
+    // left it among the days off of the Code du travail (article L3133-1).
+    HolidayIn(Latin(Feast::LundiDePentecote, u"lundi-de-pentecote", Standing::PublicHoliday,
+                    Held::OneDay,
+                    Always({u"  Le Lundi de Pentecôte ", u"Lun. Pent.", u"Lundi de Pentecôte"},
+                           FromEaster(PentecostDays + 1))),
+              EasterMondaysHolidaySince),
     Latin(
         Feast::QuatreTempsDePentecote, u"quatre-temps-de-pentecote", Standing::Feast,
         Held::EmberDays,
@@ -523,6 +549,18 @@ constexpr bool RowsAreSound()
     return true;
 }
 
+constexpr bool HolidaysHaveTheirYears()
+{
+    for (const FeastFacts &facts : FeastTable) {
+        const bool years = facts.holidays.first <= facts.holidays.last;
+        if (years != (facts.standing == Standing::PublicHoliday) ||
+            (years && (facts.holidays.first < CommandLineYears.first ||
+                       facts.holidays.last > CommandLineYears.last)))
+            return false;
+    }
+    return true;
+}
+
 constexpr bool SameWord(QStringView a, QStringView b)
 {
     if (a.size() != b.size())
@@ -572,10 +610,10 @@ template <Tradition Of> constexpr std::array<Feast, CountOf<Of>()> EveryFeastOf(
 
 // The five movable feasts, in date order: the window's lines, and the days the command line
 // writes unless asked for more.
-inline constexpr std::array<Feast, 5> MovableFeasts{
-    Feast::MardiGras, Feast::JourDesCendres, Feast::Paques, Feast::Ascension, Feast::Pentecote};
+inline constexpr std::array MovableFeasts{Feast::MardiGras, Feast::JourDesCendres, Feast::Paques,
+                                          Feast::Ascension, Feast::Pentecote};
 // The five, with the Easter and Pentecost holidays beside them (--toutes).
-inline constexpr std::array<Feast, 9> FeastsAndHolidays{
+inline constexpr std::array FeastsAndHolidays{
     Feast::MardiGras,     Feast::JourDesCendres, Feast::DimancheDesRameaux,
     Feast::VendrediSaint, Feast::Paques,         Feast::LundiDePaques,
     Feast::Ascension,     Feast::Pentecote,      Feast::LundiDePentecote};
@@ -585,6 +623,9 @@ inline constexpr auto LatinCycle = FeastOrder::EveryFeastOf<Tradition::Latin>();
 inline constexpr auto OrthodoxCycle = FeastOrder::EveryFeastOf<Tradition::Orthodox>();
 
 static_assert(FeastOrder::TableFollowsTheEnumeration());
+static_assert(
+    FeastOrder::HolidaysHaveTheirYears(),
+    "a row of Standing::PublicHoliday has its years of holiday (HolidayIn), no other row");
 static_assert(FeastOrder::RowsAreSound());
 static_assert(FeastOrder::WordsAreOneDaysInEachTradition());
 static_assert(FeastOrder::InEasterOrder(MovableFeasts));

@@ -149,9 +149,13 @@ ChosenWriting(const QCommandLineParser &parser, const Options &options)
     const FormChoice *formChoice = std::get<const FormChoice *>(form);
     const Subject chosenSubject = subjectChoice ? subjectChoice->subject : Subject::Feasts;
     const OutputForm chosenForm = formChoice ? formChoice->form : OutputForm::Texts;
-    if (!FactsOf(chosenSubject).writers[static_cast<std::size_t>(chosenForm)])
-        return UsageError{CliTexts::OptionsConflict.arg(Dashed(subjectChoice->option),
-                                                        Dashed(formChoice->option))};
+    // The first subject writes every form and every subject the first form (output_forms.cpp
+    // checks both): a pair without a writer has both its options typed.
+    const auto typed = [](const auto *choice) {
+        return choice ? Dashed(choice->option) : QString();
+    };
+    if (!WriterOf(chosenSubject, chosenForm))
+        return UsageError{CliTexts::OptionsConflict.arg(typed(subjectChoice), typed(formChoice))};
     return std::pair{chosenSubject, chosenForm};
 }
 

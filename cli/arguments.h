@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <optional>
 #include <variant>
 
@@ -24,6 +25,8 @@ enum class OutputForm {
     Csv,   // comma-separated values for scripts and spreadsheets, the same in every locale
     Ics,   // an iCalendar file of the feasts, for a calendar program
 };
+// How many forms there are: the last one's place, plus one.
+inline constexpr std::size_t FormCount = static_cast<std::size_t>(OutputForm::Ics) + 1;
 
 // What is written of them, in the order of SubjectTable (output_forms.h), which holds each one's
 // option and its writer in each form.
@@ -32,6 +35,8 @@ enum class Subject {
     Comput, // the comput of each year (--comput)
     Days,   // each date's place in its year (--jour)
 };
+// How many subjects there are: the last one's place, plus one.
+inline constexpr std::size_t SubjectCount = static_cast<std::size_t>(Subject::Days) + 1;
 
 // A range of years, both bounds as typed.
 struct YearRangeTexts {

@@ -39,8 +39,7 @@ int WriteYears(const YearRequest &request)
 
     // Written piece by piece, each handed to the system at once.
     const FormFacts &form = FactsOf(request.form);
-    const FormWriter write =
-        FactsOf(request.subject).writers[static_cast<std::size_t>(request.form)];
+    const FormWriter write = WriterOf(request.subject, request.form);
     int written = ExitStatus::Failure;
     if (!form.canStamp(selection.now))
         ReportError(CliTexts::ClockOutsideIcs);

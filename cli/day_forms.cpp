@@ -3,10 +3,14 @@
 #include "day_forms.h"
 
 #include "csv_form.h"
+#include "day_facts.h"
 #include "feast_lines.h"
+<<<<<<< HEAD
 #include "feasts.h"
 #include "regional_settings.h"
 #include "sunday_place.h"
+=======
+>>>>>>> main
 
 #include <QStringBuilder>
 
@@ -34,17 +38,6 @@ const QString SundayNamesBetween = QStringLiteral(" ; ");
 // The weekdays of the CSV, the same in every locale.
 const QLocale French(QLocale::French, QLocale::France);
 
-// The calendar whose numbers give the same day beside: the Julian for a Gregorian date, the
-// Gregorian for a Julian one.
-const CalendarFacts &OtherCalendar(Calendar calendar)
-{
-    for (const CalendarFacts &facts : CalendarTable) {
-        if (facts.tradition == Tradition::Latin && facts.numbering != FactsOf(calendar).numbering)
-            return facts;
-    }
-    Q_UNREACHABLE();
-}
-
 // The cycles whose days are named on every date besides its own calendar's (DateCalendars).
 QList<Calendar> OtherCycles(const Selection &selection)
 {
@@ -70,8 +63,9 @@ QString FeastName(const FeastOnDay &on)
                : name + HeldDayRank.arg(FrenchOrdinal(on.heldDay + 1));
 }
 
-QString DayBlock(const ChosenDate &date, const QList<Calendar> &others, const QLocale &regional)
+QString DayBlock(const DayFacts &facts, const QLocale &regional)
 {
+<<<<<<< HEAD
     const CalendarFacts &own = FactsOf(date.calendar);
     const CalendarFacts &other = OtherCalendar(date.calendar);
     QString block = CalendarTitle(date.calendar) % HeaderDay %
@@ -79,16 +73,27 @@ QString DayBlock(const ChosenDate &date, const QList<Calendar> &others, const QL
     block += OtherCalendarLine.arg(other.name.toString().toLower(),
                                    LongDateText(date.day, regional, QCalendar(other.numbering)));
     for (const FeastOnDay &on : FeastsOn(date.day, date.calendar))
+=======
+    const CalendarFacts &own = FactsOf(facts.calendar);
+    const CalendarFacts &other = FactsOf(facts.otherCalendar);
+    QString block = CalendarTitle(facts.calendar) % HeaderDay %
+                    regional.toString(facts.day, QLocale::LongFormat, QCalendar(own.numbering)) %
+                    u'\n';
+    block += OtherCalendarLine.arg(
+        other.name.toString().toLower(),
+        regional.toString(facts.day, QLocale::LongFormat, QCalendar(other.numbering)));
+    for (const FeastOnDay &on : facts.movableDays)
+>>>>>>> main
         block += OwnFeastLabel % FeastName(on) % u'\n';
-    for (const Calendar cycle : others) {
-        for (const FeastOnDay &on : FeastsOn(date.day, cycle))
-            block += OtherFeastLabel.arg(LowerName(cycle)) % FeastName(on) % u'\n';
+    for (const CycleDays &cycle : facts.otherCycles) {
+        for (const FeastOnDay &on : cycle.feasts)
+            block += OtherFeastLabel.arg(LowerName(cycle.cycle)) % FeastName(on) % u'\n';
     }
-    if (const std::optional<SundayPlace> place = SundayPlaceOf(date.day, date.calendar)) {
+    if (facts.sunday) {
         // Its other names below the first, in the same column.
         const QString under(SundayLabel.size(), u' ');
-        for (qsizetype i = 0; i < place->names.size(); ++i)
-            block += (i == 0 ? SundayLabel : under) % place->names[i] % u'\n';
+        for (qsizetype i = 0; i < facts.sunday->names.size(); ++i)
+            block += (i == 0 ? SundayLabel : under) % facts.sunday->names[i] % u'\n';
     }
     return block;
 }
@@ -101,19 +106,19 @@ QString Words(const QList<FeastOnDay> &falling)
     return words.join(u' ');
 }
 
-QString CsvRow(const ChosenDate &date, const QList<Calendar> &others)
+QString CsvRow(const DayFacts &facts)
 {
-    const CalendarFacts &own = FactsOf(date.calendar);
-    QString row = date.day.toString(IsoDate, QCalendar(own.numbering)) % u',' % own.fileWord %
-                  u',' % French.dayName(date.day.dayOfWeek()) % u',' %
-                  date.day.toString(IsoDate, QCalendar(QCalendar::System::Gregorian)) % u',' %
-                  date.day.toString(IsoDate, QCalendar(QCalendar::System::Julian)) % u',' %
-                  Words(FeastsOn(date.day, date.calendar));
-    for (const Calendar cycle : others)
-        row += u',' + Words(FeastsOn(date.day, cycle));
+    const CalendarFacts &own = FactsOf(facts.calendar);
+    QString row = facts.day.toString(IsoDate, QCalendar(own.numbering)) % u',' % own.fileWord %
+                  u',' % French.dayName(facts.day.dayOfWeek()) % u',' %
+                  facts.day.toString(IsoDate, QCalendar(QCalendar::System::Gregorian)) % u',' %
+                  facts.day.toString(IsoDate, QCalendar(QCalendar::System::Julian)) % u',' %
+                  Words(facts.movableDays);
+    for (const CycleDays &cycle : facts.otherCycles)
+        row += u',' + Words(cycle.feasts);
     row += u',';
-    if (const std::optional<SundayPlace> place = SundayPlaceOf(date.day, date.calendar))
-        row += CsvField(place->names.join(SundayNamesBetween));
+    if (facts.sunday)
+        row += CsvField(facts.sunday->names.join(SundayNamesBetween));
     return row + u'\n';
 }
 
@@ -126,7 +131,7 @@ bool WriteDayTexts(const Selection &selection, const OutputSink &sink)
     bool first = true;
     for (const ChosenDate &date : selection.dates) {
         if (!out.add(QString(first ? QString() : QStringLiteral("\n")) +
-                     DayBlock(date, others, selection.regional)))
+                     DayBlock(DayFactsOf(date.day, date.calendar, others), selection.regional)))
             return false;
         first = false;
     }
@@ -145,7 +150,7 @@ bool WriteDayCsv(const Selection &selection, const OutputSink &sink)
     if (!out.add(header + SundayColumn))
         return false;
     for (const ChosenDate &date : selection.dates) {
-        if (!out.add(CsvRow(date, others)))
+        if (!out.add(CsvRow(DayFactsOf(date.day, date.calendar, others))))
             return false;
     }
     return out.finish();

@@ -166,7 +166,7 @@ icalcomponent *FeastEvent(const FeastFacts &feast, const FeastWords &words, cons
     // The days apart from the first, each a further occurrence of one whole day.
     for (qsizetype i = inARow; i < held.size(); ++i)
         icalcomponent_add_property(event, DayProperty(ICAL_RDATE_PROPERTY, held[i]));
-    if (words.publicHoliday)
+    if (words.publicHoliday && feast.holidays.contains(days.year))
         icalcomponent_add_property(
             event, icalproperty_new_categories(PublicHolidayCategory.toUtf8().constData()));
     return event;

@@ -9,7 +9,7 @@
 #include "table_form.h"
 #include "texts_form.h"
 
-const std::array<FormFacts, 4> FormTable{{
+constexpr std::array<FormFacts, FormCount> FormTable{{
     {OutputForm::Texts, {}, AnyMoment},
     {OutputForm::Table, u"tableau", AnyMoment},
     {OutputForm::Csv, u"csv", AnyMoment},
@@ -18,14 +18,12 @@ const std::array<FormFacts, 4> FormTable{{
 
 const FormFacts &FactsOf(OutputForm form)
 {
-    const FormFacts &facts = FormTable[static_cast<std::size_t>(form)];
-    Q_ASSERT(facts.form == form);
-    return facts;
+    return FormTable[static_cast<std::size_t>(form)];
 }
 
 // Writers by form: texts, table, CSV, iCalendar. The comput of a year is no event of a calendar,
 // and a date's place no row of dates: neither has an iCalendar file, nor the places a table.
-const std::array<SubjectFacts, 3> SubjectTable{{
+constexpr std::array<SubjectFacts, SubjectCount> SubjectTable{{
     {Subject::Feasts,
      {},
      ArgumentKind::Years,
@@ -43,11 +41,90 @@ const std::array<SubjectFacts, 3> SubjectTable{{
      {WriteDayTexts, nullptr, WriteDayCsv, nullptr}},
 }};
 
+// What the compiler checks of both tables; each check is the place of the first row that breaks
+// its rule, or the table's size when none does, so that a failure names the row.
+namespace FormOrder
+{
+
+constexpr std::size_t RowNotInItsPlace()
+{
+    for (std::size_t i = 0; i < FormTable.size(); ++i) {
+        if (FormTable[i].form != static_cast<OutputForm>(i))
+            return i;
+    }
+    return FormTable.size();
+}
+
+constexpr std::size_t SubjectNotInItsPlace()
+{
+    for (std::size_t i = 0; i < SubjectTable.size(); ++i) {
+        if (SubjectTable[i].subject != static_cast<Subject>(i))
+            return i;
+    }
+    return SubjectTable.size();
+}
+
+// Only the first row of each table, written without an option, has none.
+constexpr std::size_t FormWithoutOption()
+{
+    for (std::size_t i = 1; i < FormTable.size(); ++i) {
+        if (FormTable[i].option.isEmpty())
+            return i;
+    }
+    return FormTable[0].option.isEmpty() ? FormTable.size() : 0;
+}
+
+constexpr std::size_t SubjectWithoutOption()
+{
+    for (std::size_t i = 1; i < SubjectTable.size(); ++i) {
+        if (SubjectTable[i].option.isEmpty())
+            return i;
+    }
+    return SubjectTable[0].option.isEmpty() ? SubjectTable.size() : 0;
+}
+
+// The form the default subject has no writer in: it is written with any form's option alone.
+constexpr std::size_t FormTheDefaultSubjectLacks()
+{
+    for (std::size_t i = 0; i < FormTable.size(); ++i) {
+        if (!SubjectTable[0].writers[i].writer)
+            return i;
+    }
+    return FormTable.size();
+}
+
+// The subject without a writer in the default form: it is written with its option alone.
+constexpr std::size_t SubjectWithoutTheDefaultForm()
+{
+    for (std::size_t i = 0; i < SubjectTable.size(); ++i) {
+        if (!SubjectTable[i].writers[0].writer)
+            return i;
+    }
+    return SubjectTable.size();
+}
+
+static_assert(RowNotInItsPlace() == FormTable.size(), "FormTable: a row out of OutputForm's order");
+static_assert(SubjectNotInItsPlace() == SubjectTable.size(),
+              "SubjectTable: a row out of Subject's order");
+static_assert(FormWithoutOption() == FormTable.size(),
+              "FormTable: only the first form is chosen without an option");
+static_assert(SubjectWithoutOption() == SubjectTable.size(),
+              "SubjectTable: only the first subject is asked for without an option");
+static_assert(FormTheDefaultSubjectLacks() == FormTable.size(),
+              "SubjectTable: the first subject must have a writer in every form");
+static_assert(SubjectWithoutTheDefaultForm() == SubjectTable.size(),
+              "SubjectTable: every subject must have a writer in the first form");
+
+} // namespace FormOrder
+
 const SubjectFacts &FactsOf(Subject subject)
 {
-    const SubjectFacts &facts = SubjectTable[static_cast<std::size_t>(subject)];
-    Q_ASSERT(facts.subject == subject);
-    return facts;
+    return SubjectTable[static_cast<std::size_t>(subject)];
+}
+
+FormWriter WriterOf(Subject subject, OutputForm form)
+{
+    return FactsOf(subject).writers[static_cast<std::size_t>(form)].writer;
 }
 
 bool PiecedOutput::add(QStringView text)

@@ -42,8 +42,8 @@ constexpr bool AnyMoment(const QDateTime &)
     return true;
 }
 
-// Every form; the first is written when no option chooses one.
-extern const std::array<FormFacts, 4> FormTable;
+// Every form, in the order of OutputForm; the first is written when no option chooses one.
+extern const std::array<FormFacts, FormCount> FormTable;
 
 const FormFacts &FactsOf(OutputForm form);
 
@@ -55,6 +55,14 @@ enum class ArgumentKind {
     Dates,
 };
 
+// A subject's writer in one form, `nullptr` where the subject has no such form. A slot cannot be
+// left out of a row (it has no default), so that a writer forgotten does not compile: every
+// form's slot is written, a writer or `nullptr`.
+struct WriterSlot {
+    constexpr WriterSlot(FormWriter chosen) : writer(chosen) {}
+    FormWriter writer;
+};
+
 struct SubjectFacts {
     Subject subject;
     // The option that asks for it, without its dashes; none for the subject written without one.
@@ -63,13 +71,18 @@ struct SubjectFacts {
     // Whether it writes the days --toutes, --cycle and --fete choose.
     bool writesChosenDays;
     // Its writer in each form, in the order of FormTable; none where it has no such form.
-    std::array<FormWriter, 4> writers;
+    std::array<WriterSlot, FormCount> writers;
 };
 
-// Every subject; the first is written when no option asks for another.
-extern const std::array<SubjectFacts, 3> SubjectTable;
+// Every subject, in the order of Subject; the first is written when no option asks for
+// another, and writes every form.
+extern const std::array<SubjectFacts, SubjectCount> SubjectTable;
 
 const SubjectFacts &FactsOf(Subject subject);
+
+// The subject's writer in the form; none where the subject is not written in it (the reader of
+// the arguments refuses that pair, so that no run ever has to write without a writer).
+FormWriter WriterOf(Subject subject, OutputForm form);
 
 // Gathers text into pieces of about 64 KB for a sink, as UTF-8.
 class PiecedOutput

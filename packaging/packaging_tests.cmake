@@ -28,3 +28,10 @@ add_test(NAME changelog_versions
     COMMAND ${CMAKE_COMMAND} -DRELEASE=${PROJECT_VERSION}
             -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog
             -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/debian_version.cmake)
+
+# NEWS, the metainfo and debian/changelog tell the same releases on the same days.
+add_test(NAME release_notes_agree
+    COMMAND ${CMAKE_COMMAND} -DRELEASE=${PROJECT_VERSION} -DNEWS=${PROJECT_SOURCE_DIR}/NEWS
+            -DMETAINFO=${PROJECT_SOURCE_DIR}/packaging/org.dorvix.dorvix.metainfo.xml.in
+            -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/release_notes.cmake)

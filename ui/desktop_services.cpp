@@ -39,9 +39,21 @@ ViewerOutcome Once(ViewerOutcome outcome)
     };
 }
 
+// The statuses by which xdg-open says that it could not hand the document to a viewer: 1 a wrong
+// command line, 2 no such file, 3 no tool or viewer to open it with, 4 the opening failed.
+// Any other way it ends comes after a viewer was started, and is that viewer's: a status of its
+// own passed on (128 + a signal's number, when it was closed by a signal), or xdg-open itself
+// ended by a signal along with the viewer it waits for.
+constexpr int FirstXdgOpenFailure = 1;
+constexpr int LastXdgOpenFailure = 4;
+
+// The status StartWatched gives a process that could not be started, and one that a signal ended.
+constexpr int NotStarted = -1;
+constexpr int EndedBySignal = -2;
+
 // Starts `program` with `arguments` (no shell) as a process of `owner`, and tells `ended` its
-// status once it has ended: 0 for success, -1 when it could not start or crashed. The process
-// object goes once it has ended.
+// status once it has ended: its exit code, NotStarted when it could not start, EndedBySignal when
+// it crashed or a signal ended it. The process object goes once it has ended.
 QProcess *StartWatched(QObject *owner, const QString &program, const QStringList &arguments,
                        QProcess::ProcessChannelMode channels,
                        const std::function<void(QProcess *, int status)> &ended)
@@ -51,18 +63,26 @@ QProcess *StartWatched(QObject *owner, const QString &program, const QStringList
     process->setProcessChannelMode(channels);
     QObject::connect(process, &QProcess::finished, process,
                      [process, ended](int code, QProcess::ExitStatus status) {
-                         ended(process, status == QProcess::NormalExit ? code : -1);
+                         ended(process, status == QProcess::NormalExit ? code : EndedBySignal);
                          process->deleteLater();
                      });
     QObject::connect(process, &QProcess::errorOccurred, process,
                      [process, ended](QProcess::ProcessError error) {
                          if (error != QProcess::FailedToStart)
                              return; // finished follows
-                         ended(process, -1);
+                         ended(process, NotStarted);
                          process->deleteLater();
                      });
     process->start(program, arguments);
     return process;
+}
+
+// Whether xdg-open, ended with `status`, had started a viewer: not when it could not be started
+// itself or said that it could not open the document; otherwise it had.
+bool ViewerWasStarted(int status)
+{
+    const bool xdgOpenFailed = status >= FirstXdgOpenFailure && status <= LastXdgOpenFailure;
+    return status != NotStarted && !xdgOpenFailed;
 }
 
 // Hands the document to xdg-open and watches how xdg-open ends.
@@ -74,7 +94,7 @@ void StartXdgOpen(const QString &path, QObject *owner, const ViewerOutcome &outc
     // desktop had started it.
     QProcess *opener =
         StartWatched(owner, QStringLiteral("xdg-open"), {url}, QProcess::ForwardedChannels,
-                     [outcome](QProcess *, int status) { outcome(status == 0); });
+                     [outcome](QProcess *, int status) { outcome(ViewerWasStarted(status)); });
     QTimer::singleShot(ViewerStartPeriod, opener, [outcome] { outcome(true); });
 }
 

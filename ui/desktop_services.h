@@ -28,8 +28,10 @@ using DocumentOpener =
 // The desktop's own opener, no shell, no command line built from the path. First `xdg-mime query
 // default` must name an application for the document's type: otherwise xdg-open would hand the
 // document to a web browser, or fail. Then the document goes to xdg-open, started as a watched
-// process: its failure (a status other than 0, or no xdg-open to start) is no viewer; a status 0,
-// or an xdg-open still running after a few seconds (it waits for the viewer on some desktops), is
-// a viewer that started. Inside a sandbox (Flatpak, Snap) the document goes through
-// QDesktopServices instead, which asks the desktop's portal and answers at once.
+// process: no xdg-open to start, or one that ends with a status of its own failures (1 to 4), is no
+// viewer; a status 0, an xdg-open still running after a few seconds (it waits for the viewer on
+// some desktops), or one that ends otherwise once its viewer has opened the document (the
+// viewer's own failing status passed on, a signal that closed both), is a viewer that started:
+// how a viewer ends is outside the program. Inside a sandbox (Flatpak, Snap) the document goes
+// through QDesktopServices instead, which asks the desktop's portal and answers at once.
 void OpenWithDesktopViewer(const QString &path, QObject *owner, ViewerOutcome outcome);

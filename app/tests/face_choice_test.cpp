@@ -44,6 +44,38 @@ TEST(FaceChoice, WindowOnlyForNoArgumentOrToolkitWindowOptions)
     }
 }
 
+struct DaterCase {
+    const char *meaning;
+    QStringList arguments;
+    bool asked;
+    const char *text;
+};
+
+const DaterCase DaterCases[] = {
+    {"the option alone", {"--dater"}, true, ""},
+    {"the option and a text", {"--dater", "23/04/1702"}, true, "23/04/1702"},
+    {"a text of several words", {"--dater", "23 avril 1702"}, true, "23 avril 1702"},
+    {"toolkit options around it",
+     {"-platform", "offscreen", "--dater", "1702-04-23", "-reverse"},
+     true,
+     "1702-04-23"},
+    {"a toolkit option after it is no text", {"--dater", "-platform", "offscreen"}, true, ""},
+    {"two texts are the command line's", {"--dater", "1702", "1703"}, false, ""},
+    {"another option beside it", {"--dater", "--jour"}, false, ""},
+    {"no option", {"23/04/1702"}, false, ""},
+    {"the Easter window", {}, false, ""},
+};
+
+TEST(FaceChoice, DaterWindowForItsOptionAndOneText)
+{
+    for (const DaterCase &row : DaterCases) {
+        SCOPED_TRACE(row.meaning);
+        const DaterRequest request = DaterUse(row.arguments);
+        EXPECT_EQ(request.asked, row.asked);
+        EXPECT_EQ(request.text, QString::fromUtf8(row.text));
+    }
+}
+
 // Sets or clears the display variables for one test, and puts them back after it.
 class DisplayEnvironment : public testing::Test
 {

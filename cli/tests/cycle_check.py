@@ -224,8 +224,8 @@ def events(data):
 
 class Calendar(unittest.TestCase):
     def test_each_day_one_event_with_its_days_on_both_sides_of_each_edge(self):
-        for first, last in ((1801, 1802), (1855, 1856), (1925, 1926), (1949, 1950), (1961, 1962),
-                            (1969, 1970), (4098, 4099)):
+        for first, last in ((1801, 1802), (1855, 1856), (1885, 1886), (1925, 1926), (1949, 1950),
+                            (1961, 1962), (1969, 1970), (4098, 4099)):
             data = run(["--ics", "--cycle", "--gregorien", "--julien", "--de", str(first),
                         "--a", str(last)])
             found = {str(event["UID"]): event for event in events(data)}
@@ -269,8 +269,21 @@ class Calendar(unittest.TestCase):
         self.assertEqual([d.dt for value in further for d in value.dts], days[in_a_row:])
         self.assertEqual(str(event["SUMMARY"]),
                          day.era(year, julian)[3] + (" (calendrier julien)" if julian else ""))
-        holiday = day.holiday and not julian
+        holiday = day.holiday_in(year) and not julian
         self.assertEqual(reference.categories(event), ["Jour férié"] if holiday else [])
+
+    def test_the_mondays_are_days_off_from_the_law_of_1886_the_ascension_from_1802(self):
+        for word, year, holiday in (("lundi-de-paques", 1850, False),
+                                    ("lundi-de-paques", 1885, False),
+                                    ("lundi-de-paques", 1886, True),
+                                    ("lundi-de-pentecote", 1885, False),
+                                    ("lundi-de-pentecote", 1886, True),
+                                    ("ascension", 1801, False), ("ascension", 1802, True)):
+            with self.subTest(word=word, year=year):
+                found = events(run(["--ics", "--fete", word, str(year)]))
+                self.assertEqual(len(found), 1)
+                self.assertEqual(reference.categories(found[0]),
+                                 ["Jour férié"] if holiday else [])
 
     def test_the_uids_of_the_nine_days_do_not_change(self):
         data = run(["--ics", "--cycle", "2009"])

@@ -84,12 +84,29 @@ def fete_des_meres(year, julian):
     return last_of_may + datetime.timedelta(days=7) if last_of_may == pentecost else last_of_may
 
 
+# The years France's law made the movable days off: the arrêté of 29 germinal an X (19 April
+# 1802) kept the Ascension among the four feasts of the indult of 9 April 1802; the law of
+# 8 March 1886 added the Mondays of Easter and Pentecost. Before 1802 the days off were each
+# diocese's feasts of obligation, which no law of France listed.
+CONCORDAT = 1802
+EASTER_MONDAYS_LAW = 1886
+
+
 class Day:
     """One movable day: `eras` is a list of (first year, last year, line prefix, summary, rule)."""
 
-    def __init__(self, word, eras, weekday, holiday=False, civil=False, held=(0,)):
+    def __init__(self, word, eras, weekday, holiday_since=None, civil=False, held=(0,)):
         self.word, self.eras, self.weekday = word, eras, weekday
-        self.holiday, self.civil, self.held = holiday, civil, held
+        self.holiday_since, self.civil, self.held = holiday_since, civil, held
+
+    @property
+    def holiday(self):
+        """Whether the day is a public holiday of France in some year."""
+        return self.holiday_since is not None
+
+    def holiday_in(self, year):
+        """Whether France's law made the day off in `year`."""
+        return self.holiday_since is not None and year >= self.holiday_since
 
     def era(self, year, julian):
         if self.civil and julian:
@@ -153,15 +170,16 @@ CYCLE = [
     Day("samedi-saint", always("  Le Samedi saint ", "Samedi saint", from_easter(-1)), SATURDAY),
     Day("paques", always("  Pâques ", "Pâques", from_easter(0)), SUNDAY),
     Day("lundi-de-paques", always("  Le Lundi de Pâques ", "Lundi de Pâques", from_easter(1)),
-        MONDAY, holiday=True),
+        MONDAY, holiday_since=EASTER_MONDAYS_LAW),
     Day("quasimodo", always("  La Quasimodo ", "Quasimodo", from_easter(7)), SUNDAY),
     Day("rogations", always("  Les Rogations ", "Rogations", from_easter(36)), MONDAY,
         held=(0, 1, 2)),
     Day("ascension", always("  L'Ascension ", "Ascension", from_easter(39)), THURSDAY,
-        holiday=True),
+        holiday_since=CONCORDAT),
     Day("pentecote", always("  La Pentecôte ", "Pentecôte", from_easter(49)), SUNDAY),
     Day("lundi-de-pentecote", always("  Le Lundi de Pentecôte ", "Lundi de Pentecôte",
-                                     from_easter(50)), MONDAY, holiday=True),
+                                     from_easter(50)), MONDAY,
+        holiday_since=EASTER_MONDAYS_LAW),
     Day("quatre-temps-de-pentecote", [(EMBER_WEEKS_FROM, REFORM, "  Les Quatre-Temps de Pentecôte ",
                                        "Quatre-Temps de Pentecôte", from_easter(52))], WEDNESDAY,
         held=EMBER),

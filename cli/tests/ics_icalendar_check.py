@@ -155,7 +155,7 @@ class EveryDay(unittest.TestCase):
                 self.assertEqual(str(event["SUMMARY"]),
                                  feast.era(year, julian)[3] + (JULIAN_END if julian else ""))
                 self.assertEqual(categories(event),
-                                 [HOLIDAY] if feast.holiday and not julian else [])
+                                 [HOLIDAY] if feast.holiday_in(year) and not julian else [])
 
     def test_the_gregorian_ascension_is_a_holiday_without_it(self):
         run = run_dorvix(["--ics", "2009"])

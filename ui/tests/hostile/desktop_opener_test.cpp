@@ -6,8 +6,9 @@
 // as one literal argument naming that exact file, and nothing is run; a stand-in "xdg-mime"
 // names a viewer for the help's type. Without xdg-open and xdg-mime on PATH, with an xdg-mime
 // that names no viewer, or with an xdg-open that fails, the help entry gives the beep and the
-// missing-document warning; an xdg-open that succeeds at once, or keeps running as it waits for
-// its viewer, is a viewer that started. Inside a sandbox the document goes through Qt's desktop
+// missing-document warning; an xdg-open that succeeds at once, keeps running as it waits for
+// its viewer, or ends otherwise than by a failure of its own (a viewer's status, a signal), is a
+// viewer that started. Inside a sandbox the document goes through Qt's desktop
 // service, which reaches the same xdg-open where no portal answers.
 
 #include "box_answerer.h"
@@ -36,12 +37,15 @@ const QString Planted = QStringLiteral("planted");
 // Writes each argument followed by a NUL, so that any argument, line feeds and all, reads back
 // exactly; the file appears whole or not at all. Then it ends with the status
 // DORVIX_VIEWER_STATUS (0 by default), or, given "running", goes on running as an xdg-open
-// does that waits for its viewer to be closed.
+// does that waits for its viewer to be closed, or, given a signal's name (TERM, SEGV), ends
+// by that signal, as an xdg-open does that a signal closes along with its viewer.
 const char FakeViewer[] = "#!/bin/sh\n"
                           "for argument in \"$@\"; do printf '%s\\0' \"$argument\"; done "
                           "> \"$DORVIX_VIEWER_LOG.part\"\n"
                           "mv \"$DORVIX_VIEWER_LOG.part\" \"$DORVIX_VIEWER_LOG\"\n"
                           "[ \"$DORVIX_VIEWER_STATUS\" != running ] || exec sleep 3600\n"
+                          "case \"$DORVIX_VIEWER_STATUS\" in TERM|SEGV) "
+                          "kill -s \"$DORVIX_VIEWER_STATUS\" $$;; esac\n"
                           "exit \"${DORVIX_VIEWER_STATUS:-0}\"\n";
 
 // Names a viewer for any type, or nothing when DORVIX_NO_ASSOCIATION is set.
@@ -275,9 +279,18 @@ void DesktopOpenerTest::viewerStartIsWatched_data()
 {
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("started");
+    // xdg-open's own failures: a wrong command line, no such file, no tool, the opening failed.
+    QTest::newRow("xdg-open ends with status 1: no viewer") << "1" << false;
+    QTest::newRow("xdg-open ends with status 2: no viewer") << "2" << false;
+    QTest::newRow("xdg-open ends with status 3: no viewer") << "3" << false;
     QTest::newRow("xdg-open ends with status 4: no viewer") << "4" << false;
     QTest::newRow("xdg-open ends with status 0 at once") << "0" << true;
     QTest::newRow("xdg-open keeps running with its viewer") << "running" << true;
+    // The viewer opened the document and failed afterwards: its affair, not a missing help.
+    QTest::newRow("the viewer's status after a signal closed it (143)") << "143" << true;
+    QTest::newRow("the viewer's own failing status (5)") << "5" << true;
+    QTest::newRow("xdg-open closed by a signal with its viewer") << "TERM" << true;
+    QTest::newRow("xdg-open crashing with its viewer on close") << "SEGV" << true;
 }
 
 void DesktopOpenerTest::viewerStartIsWatched()

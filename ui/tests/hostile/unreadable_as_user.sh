@@ -22,5 +22,23 @@ if ! command -v setpriv >/dev/null || ! "${as_nobody[@]}" test -x "$program"; th
     echo "the user nobody cannot run $program: skipped"
     exit 77
 fi
-cd /tmp
-HOME=/tmp exec "${as_nobody[@]}" "$program" "${rows[@]}"
+# A folder of its own that the user owns, for its home and its temporary files: the temporary
+# folder it is given may be root's, which others can read but not write (a TMPDIR of mode 0755).
+# It is made where the user can reach it: the temporary folder itself, or else /tmp.
+own=
+for parent in "${TMPDIR:-/tmp}" /tmp; do
+    own=$(mktemp -d "$parent/dorvix-unreadable.XXXXXX") || continue
+    chown 65534:65534 "$own"
+    "${as_nobody[@]}" test -w "$own" -a -x "$own" && break
+    rmdir "$own"
+    own=
+done
+if [ -z "$own" ]; then
+    echo "no folder that the user nobody can write to: skipped"
+    exit 77
+fi
+trap 'rm -rf "$own"' EXIT
+cd "$own"
+status=0
+HOME=$own TMPDIR=$own "${as_nobody[@]}" "$program" "${rows[@]}" || status=$?
+exit "$status"

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+#include "day_facts.h"
+
+Calendar OtherLatinCalendar(Calendar calendar)
+{
+    for (const CalendarFacts &facts : CalendarTable) {
+        if (facts.tradition == Tradition::Latin && facts.numbering != FactsOf(calendar).numbering)
+            return facts.calendar;
+    }
+    Q_UNREACHABLE();
+}
+
+DayFacts DayFactsOf(QDate day, Calendar calendar, const QList<Calendar> &otherCycles)
+{
+    DayFacts facts;
+    facts.day = day;
+    facts.calendar = calendar;
+    facts.otherCalendar = OtherLatinCalendar(calendar);
+    facts.movableDays = FeastsOn(day, calendar);
+    for (const Calendar cycle : otherCycles)
+        facts.otherCycles.append({cycle, FeastsOn(day, cycle)});
+    facts.sunday = SundayPlaceOf(day, calendar);
+    return facts;
+}

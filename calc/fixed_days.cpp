@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+#include "fixed_days.h"
+
+#include "easter_date.h"
+#include "nearest_names.h"
+
+#include <QString>
+#include <QStringBuilder>
+
+namespace
+{
+
+// The articles a name may begin with, as folded: "la Toussaint", "le jour des Morts",
+// "l'Assomption", "les Rois".
+const std::array<QString, 4> FoldedArticles{QStringLiteral("la-"), QStringLiteral("le-"),
+                                            QStringLiteral("l-"), QStringLiteral("les-")};
+
+// The folded name without the article it begins with, if any.
+QString WithoutArticle(const QString &folded)
+{
+    for (const QString &article : FoldedArticles) {
+        if (folded.startsWith(article) && folded.size() > article.size())
+            return folded.sliced(article.size());
+    }
+    return folded;
+}
+
+// A name's article as written, and the words "veille", "lendemain" and "octave" are followed
+// by: "la " gives "de la ", "le " gives "du ", "les " gives "des ".
+struct ArticleAfterOf {
+    QStringView article;
+    QStringView afterOf;
+};
+constexpr std::array<ArticleAfterOf, 4> ArticlesAfterOf{{
+    {u"la ", u"de la "},
+    {u"le ", u"du "},
+    {u"les ", u"des "},
+    {u"l'", u"de l'"},
+}};
+constexpr QStringView PlainAfterOf = u"de ";
+constexpr QStringView PluralArticle = u"les ";
+
+const FixedDate *DateOfYear(const FixedDayFacts &facts, int year)
+{
+    for (std::size_t i = 0; i < facts.dateCount; ++i) {
+        if (facts.dates[i].years.contains(year))
+            return &facts.dates[i];
+    }
+    return nullptr;
+}
+
+// Whether a calendar keeps the fixed day at all: the Latin calendars keep the feasts, the
+// calendar of France's civil days its civil days too.
+bool Keeps(Calendar calendar, const FixedDayFacts &facts)
+{
+    const CalendarFacts &kept = FactsOf(calendar);
+    return kept.tradition == Tradition::Latin &&
+           (facts.standing != Standing::CivilDay || kept.frenchCivilDays);
+}
+
+} // namespace
+
+std::optional<QDate> FixedDayDate(FixedDay day, int year, Calendar calendar)
+{
+    const FixedDayFacts &facts = FactsOf(day);
+    if (!Keeps(calendar, facts))
+        return std::nullopt;
+    const FixedDate *date = DateOfYear(facts, year);
+    if (!date)
+        return std::nullopt;
+    const QCalendar numbering = NumberingOf(calendar);
+    int dayOfMonth = date->day;
+    if (facts.rule == FixedRule::AfterTheBissextile && date->month == 2 && date->day == 24 &&
+        numbering.isLeapYear(year))
+        dayOfMonth = 25;
+    const QDate found(year, date->month, dayOfMonth, numbering);
+    if (!found.isValid())
+        return std::nullopt;
+    return found;
+}
+
+std::optional<QDate> CelebratedOn(FixedDay day, int year, Calendar calendar)
+{
+    if (day != FixedDay::Annonciation || !CommandLineYears.contains(year))
+        return std::nullopt;
+    const std::optional<QDate> date = FixedDayDate(day, year, calendar);
+    if (!date)
+        return std::nullopt;
+    const QDate easter = ComputeEasterDate(qint16(year), calendar).EasterDay;
+    // From the Rameaux to the Quasimodo, Holy Week and Easter week; the Monday after the
+    // Quasimodo is the first free day.
+    if (*date >= easter.addDays(-7) && *date <= easter.addDays(7))
+        return easter.addDays(8);
+    if (date->dayOfWeek() == Qt::Sunday)
+        return date->addDays(1);
+    return std::nullopt;
+}
+
+bool IsFixedHoliday(FixedDay day, int year, Calendar calendar)
+{
+    const FixedDayFacts &facts = FactsOf(day);
+    if (!FactsOf(calendar).frenchCivilDays || !FixedDayDate(day, year, calendar))
+        return false;
+    for (std::size_t i = 0; i < facts.holidayCount; ++i) {
+        if (facts.holidays[i].contains(year))
+            return true;
+    }
+    return false;
+}
+
+bool IsMovableHoliday(Feast feast, int year, Calendar calendar)
+{
+    const FeastFacts &facts = FactsOf(feast);
+    return FactsOf(calendar).frenchCivilDays && facts.standing == Standing::PublicHoliday &&
+           facts.holidays.contains(year);
+}
+
+QString CapitalizedName(const FixedDayFacts &facts)
+{
+    QString name = facts.names[0].toString();
+    name[0] = name[0].toUpper();
+    return name;
+}
+
+bool HasPluralName(const FixedDayFacts &facts)
+{
+    return facts.names[0].startsWith(PluralArticle);
+}
+
+QString NameAfterOf(const FixedDayFacts &facts)
+{
+    const QStringView name = facts.names[0];
+    for (const ArticleAfterOf &article : ArticlesAfterOf) {
+        if (name.startsWith(article.article))
+            return article.afterOf % name.sliced(article.article.size());
+    }
+    return PlainAfterOf % name;
+}
+
+QList<FixedDay> FixedDaysOn(QDate day, Calendar calendar)
+{
+    QList<FixedDay> days;
+    for (const FixedOnDay &found : FixedRelationsOn(day, calendar)) {
+        if (found.relation == FixedRelation::TheDay)
+            days.append(found.day);
+    }
+    return days;
+}
+
+QList<FixedOnDay> FixedRelationsOn(QDate day, Calendar calendar)
+{
+    if (!day.isValid())
+        return {};
+    const int year = day.year(NumberingOf(calendar));
+    constexpr std::array<FixedRelation, 4> order{FixedRelation::TheDay, FixedRelation::Vigil,
+                                                 FixedRelation::Morrow, FixedRelation::Octave};
+    QList<FixedOnDay> found;
+    for (const FixedRelation relation : order) {
+        for (const FixedDayFacts &facts : FixedDayTable) {
+            // A vigil, a morrow or an octave may fall in the year before or after its day's.
+            for (int of = year - 1; of <= year + 1; ++of) {
+                if (!CommandLineYears.contains(of))
+                    continue;
+                const std::optional<QDate> date = FixedDayDate(facts.day, of, calendar);
+                if (!date)
+                    continue;
+                const bool vigil = facts.vigil.contains(of);
+                const bool octave = facts.octave.contains(of);
+                bool holds = false;
+                switch (relation) {
+                case FixedRelation::TheDay:
+                    holds = *date == day;
+                    break;
+                case FixedRelation::Vigil:
+                    holds = vigil && date->addDays(-1) == day;
+                    break;
+                case FixedRelation::Morrow:
+                    holds = (vigil || octave) && date->addDays(1) == day;
+                    break;
+                case FixedRelation::Octave:
+                    holds = octave && date->addDays(7) == day;
+                    break;
+                }
+                if (holds)
+                    found.append({facts.day, relation});
+            }
+        }
+    }
+    return found;
+}
+
+std::optional<FixedDay> FixedDayNamed(QStringView typed)
+{
+    const QString folded = FoldedName(typed);
+    if (folded.isEmpty())
+        return std::nullopt;
+    const QString bare = WithoutArticle(folded);
+    for (const FixedDayFacts &facts : FixedDayTable) {
+        if (facts.word == folded)
+            return facts.day;
+    }
+    for (const FixedDayFacts &facts : FixedDayTable) {
+        for (std::size_t i = 0; i < facts.nameCount; ++i) {
+            const QString name = FoldedName(facts.names[i]);
+            if (name == folded || WithoutArticle(name) == bare)
+                return facts.day;
+        }
+    }
+    return std::nullopt;
+}

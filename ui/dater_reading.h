@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+#pragma once
+
+// The one place where the window "Dater un acte" reads the text of its box: everything else of
+// the window takes the readings this gives. The reading itself is calc's (ReadDate today, the
+// reader of written dates when it comes); nothing here reads a date of its own.
+
+#include "calendars.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+// How the act counts its years: when its year begins. The names are those of the year styles of
+// calc, so that the window hands its choice on as it is.
+enum class ActYearStyle { Circoncision, Paques, Noel, Annonciation, Pisan };
+
+// The choices as the window offers them, in their order.
+inline constexpr ActYearStyle ActYearStyles[] = {ActYearStyle::Circoncision, ActYearStyle::Paques,
+                                                 ActYearStyle::Noel, ActYearStyle::Annonciation,
+                                                 ActYearStyle::Pisan};
+
+// One way of reading the text: the real day, the calendar its numbers are read in, and how it
+// was read, in French words.
+struct ActReading {
+    QDate day;
+    Calendar calendar;
+    QString reading;
+};
+
+// Why the text was not read: the word not understood (the whole text when no word is to blame),
+// the names nearest to it, and the reason in a French sentence.
+struct ActRefusal {
+    QString word;
+    QStringList nearest;
+    QString reason;
+};
+
+using ActReadOutcome = std::variant<QList<ActReading>, ActRefusal>;
+
+// Reads `text` in `calendar` (Gregorian or Julian) and `style`: every day it may name, or why
+// it names none. `dates` writes the long dates of the readings' words.
+ActReadOutcome ReadAct(const QString &text, Calendar calendar, ActYearStyle style,
+                       const QLocale &dates);
+
+// The years a day can be read and shown in, in `calendar`'s numbering.
+YearRange ActYears(Calendar calendar);

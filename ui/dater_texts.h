@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+#pragma once
+
+// Every French text of the window "Dater un acte", each written once. The Easter window's are in
+// texts.h: the two windows share none.
+
+#include <QString>
+
+namespace DaterTexts
+{
+
+inline const QString Caption = QStringLiteral("Dater un acte - Dorvix");
+
+// Menus; the letter after "&" is the access key (Alt+letter).
+inline const QString MenuFile = QStringLiteral("&Fichier");
+inline const QString MenuCopy = QStringLiteral("&Copier la lecture");
+inline const QString MenuQuit = QStringLiteral("&Quitter");
+inline const QString MenuView = QStringLiteral("&Affichage");
+
+// The reading's controls.
+inline const QString DatePrompt = QStringLiteral("Date de l'&acte");
+inline const QString DateName = QStringLiteral("Date de l'acte");
+inline const QString DatePlaceholder = QStringLiteral("Exemple : 23/04/1702 ou 1702-04-23");
+inline const QString CalendarPrompt = QStringLiteral("&Calendrier");
+inline const QString GregorianChoice = QStringLiteral("grégorien");
+inline const QString JulianChoice = QStringLiteral("julien, vieux style");
+inline const QString StylePrompt = QStringLiteral("&Style de l'année");
+inline const QString StyleCircumcision = QStringLiteral("1er janvier");
+inline const QString StyleEaster = QStringLiteral("Pâques");
+inline const QString StyleChristmas = QStringLiteral("Noël");
+inline const QString StyleAnnunciation = QStringLiteral("Annonciation");
+inline const QString StylePisan = QStringLiteral("pisan");
+inline const QString ReadButton = QStringLiteral("&Lire");
+inline const QString CopyButton = QStringLiteral("C&opier");
+
+// The pages below the controls.
+inline const QString ReadingPage = QStringLiteral("Lecture");
+inline const QString MonthPage = QStringLiteral("Mois");
+inline const QString ReadingName = QStringLiteral("Lecture de la date");
+inline const QString ReadingAtStart =
+    QStringLiteral("Tapez la date telle que l'acte l'écrit, puis Entrée.");
+
+// What a reading writes: one line each, "label : value". "%1" the reading's rank among several.
+inline const QString ReadingHeader = QStringLiteral("Lecture %1");
+inline const QString ReadAsLabel = QStringLiteral("Lu comme");
+// "%1" the long date, "%2" the calendar's name in lower case.
+inline const QString ReadAs = QStringLiteral("%1, calendrier %2");
+inline const QString GregorianDayLabel = QStringLiteral("Calendrier grégorien");
+inline const QString JulianDayLabel = QStringLiteral("Calendrier julien");
+inline const QString MovableDayLabel = QStringLiteral("Fête mobile");
+// "%1" the rank of the day among those of its feast: "Rogations (2e jour)".
+inline const QString HeldDayRank = QStringLiteral(" (%1 jour)");
+inline const QString SundayPlaceLabel = QStringLiteral("Place du dimanche");
+inline const QString SundayNamesBetween = QStringLiteral(" ; ");
+inline const QString LabelValue = QStringLiteral("%1 : %2");
+
+// A refusal, in the window itself. "%1" the text or word not understood.
+inline const QString NotUnderstood = QStringLiteral("Non compris : « %1 »");
+// "%1" the nearest names, separated by NearestBetween.
+inline const QString NearestNames = QStringLiteral("Noms proches : %1");
+inline const QString NearestBetween = QStringLiteral(", ");
+inline const QString NotADate = QStringLiteral(
+    "Ce texte n'est pas une date que la fenêtre sait lire : écrivez-la JJ/MM/AAAA ou AAAA-MM-JJ.");
+// "%1" the calendar's name in lower case, "%2" and "%3" the first and last years.
+inline const QString OutsideYears =
+    QStringLiteral("Cette année est hors des années du calendrier %1 (de %2 à %3).");
+// "%1" the calendar's name in lower case.
+inline const QString NoSuchDay =
+    QStringLiteral("Ces nombres ne nomment aucun jour du calendrier %1.");
+
+// The month page. "%1" the month and year, "%2" the calendar's name in lower case.
+inline const QString MonthTitle = QStringLiteral("%1, calendrier %2");
+inline const QString PreviousYear = QStringLiteral("« Année");
+inline const QString PreviousMonth = QStringLiteral("‹ Mois");
+inline const QString NextMonth = QStringLiteral("Mois ›");
+inline const QString NextYear = QStringLiteral("Année »");
+inline const QString PreviousYearName = QStringLiteral("Année précédente");
+inline const QString PreviousMonthName = QStringLiteral("Mois précédent");
+inline const QString NextMonthName = QStringLiteral("Mois suivant");
+inline const QString NextYearName = QStringLiteral("Année suivante");
+inline const QString DayColumn = QStringLiteral("Jour");
+inline const QString WeekdayColumn = QStringLiteral("Jour de la semaine");
+// "%1" the other calendar's name in lower case.
+inline const QString OtherCalendarColumn = QStringLiteral("Calendrier %1");
+inline const QString FeastsColumn = QStringLiteral("Fêtes");
+inline const QString FeastsBetween = QStringLiteral(", ");
+inline const QString MonthTableName = QStringLiteral("Jours du mois");
+inline const QString ChosenDayName = QStringLiteral("Le jour choisi");
+
+} // namespace DaterTexts
