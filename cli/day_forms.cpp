@@ -5,12 +5,7 @@
 #include "csv_form.h"
 #include "day_facts.h"
 #include "feast_lines.h"
-<<<<<<< HEAD
-#include "feasts.h"
 #include "regional_settings.h"
-#include "sunday_place.h"
-=======
->>>>>>> main
 
 #include <QStringBuilder>
 
@@ -65,25 +60,13 @@ QString FeastName(const FeastOnDay &on)
 
 QString DayBlock(const DayFacts &facts, const QLocale &regional)
 {
-<<<<<<< HEAD
-    const CalendarFacts &own = FactsOf(date.calendar);
-    const CalendarFacts &other = OtherCalendar(date.calendar);
-    QString block = CalendarTitle(date.calendar) % HeaderDay %
-                    LongDateText(date.day, regional, QCalendar(own.numbering)) % u'\n';
-    block += OtherCalendarLine.arg(other.name.toString().toLower(),
-                                   LongDateText(date.day, regional, QCalendar(other.numbering)));
-    for (const FeastOnDay &on : FeastsOn(date.day, date.calendar))
-=======
     const CalendarFacts &own = FactsOf(facts.calendar);
     const CalendarFacts &other = FactsOf(facts.otherCalendar);
     QString block = CalendarTitle(facts.calendar) % HeaderDay %
-                    regional.toString(facts.day, QLocale::LongFormat, QCalendar(own.numbering)) %
-                    u'\n';
-    block += OtherCalendarLine.arg(
-        other.name.toString().toLower(),
-        regional.toString(facts.day, QLocale::LongFormat, QCalendar(other.numbering)));
+                    LongDateText(facts.day, regional, QCalendar(own.numbering)) % u'\n';
+    block += OtherCalendarLine.arg(other.name.toString().toLower(),
+                                   LongDateText(facts.day, regional, QCalendar(other.numbering)));
     for (const FeastOnDay &on : facts.movableDays)
->>>>>>> main
         block += OwnFeastLabel % FeastName(on) % u'\n';
     for (const CycleDays &cycle : facts.otherCycles) {
         for (const FeastOnDay &on : cycle.feasts)
