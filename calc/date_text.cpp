@@ -43,7 +43,7 @@ int YearValue(QStringView digits)
 
 } // namespace
 
-DateReading ReadDate(const QString &text, Calendar calendar, YearRange accepted)
+TypedDateReading ReadDate(const QString &text, Calendar calendar, YearRange accepted)
 {
     const std::optional<DateNumbers> fields = DateFields(text);
     if (!fields)

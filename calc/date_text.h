@@ -24,7 +24,7 @@ enum class DateRefusal {
 };
 
 // A typed date as read: the real day it names, or why it is refused.
-using DateReading = std::variant<QDate, DateRefusal>;
+using TypedDateReading = std::variant<QDate, DateRefusal>;
 
 // Reads a date written AAAA-MM-JJ (ISO 8601: four digits, two, two) or JJ/MM/AAAA (as French
 // writes it: the day and the month of one or two digits), in the numbering of `calendar`.
@@ -32,4 +32,4 @@ using DateReading = std::variant<QDate, DateRefusal>;
 // ASCII ones, and nothing else may come in between. A year of more than four digits, leading
 // zeros aside, is read as the number it is, and so outside the years; the year is checked in
 // `calendar`'s numbering, as a year typed for that calendar is.
-DateReading ReadDate(const QString &text, Calendar calendar, YearRange accepted);
+TypedDateReading ReadDate(const QString &text, Calendar calendar, YearRange accepted);

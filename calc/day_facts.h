@@ -10,6 +10,7 @@
 
 #include "calendars.h"
 #include "feasts.h"
+#include "republican.h"
 #include "sunday_place.h"
 
 #include <QDate>
@@ -40,6 +41,9 @@ struct DayFacts {
 
     // For a Sunday, its place in the year in `calendar`; nothing on another day.
     std::optional<SundayPlace> sunday;
+
+    // Its date in the Republican calendar, on the days that calendar was used.
+    std::optional<RepublicanDate> republican;
 
     // The facts that other tables bring are added below, each as one field filled by
     // DayFactsOf: the fixed days of the day, its date in the Republican calendar, the year in

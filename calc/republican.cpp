@@ -684,34 +684,34 @@ QStringView RepublicanMonthName(int month)
 namespace
 {
 
-// The reasons a typed Republican date is refused. "%1" the year as the calendar wrote it.
+// The reasons a typed Republican date is refused, each a clause that follows the typed text
+// and "n'est pas un jour du calendrier républicain : ". "%1" the year as the calendar wrote it.
 const QString NotReadable = QStringLiteral(
-    "n'est pas une date républicaine lisible : écrivez-la « 12 pluviôse an III », « 1er "
-    "vendémiaire an II » ou « 2e jour complémentaire an II »");
-const QString NoYear =
-    QStringLiteral("cette date républicaine n'a pas d'année : écrivez-la « 12 pluviôse an III »");
+    "une date républicaine s'écrit « 12 pluviôse an III », « 1er vendémiaire an II » ou "
+    "« 2e jour complémentaire an II »");
+const QString NoYear = QStringLiteral("l'année manque (« 12 pluviôse an III »)");
 const QString NoYearZero =
-    QStringLiteral("il n'y a pas d'an 0 : l'an I commence le 1er vendémiaire (22 septembre 1792)");
+    QStringLiteral("il n'y a pas d'an 0, l'an I commence le 1er vendémiaire (22 septembre 1792)");
 const QString NoDayZero = QStringLiteral("il n'y a pas de jour 0 dans un mois républicain");
 const QString ThirtyDays = QStringLiteral("un mois républicain n'a que trente jours");
 const QString SixDaysAtMost = QStringLiteral(
     "une année républicaine n'a que cinq jours complémentaires, six dans une année sextile");
 const QString NotSextile =
-    QStringLiteral("l'an %1 n'était pas sextile : il n'a eu que cinq jours complémentaires");
+    QStringLiteral("l'an %1 n'était pas sextile, il n'a eu que cinq jours complémentaires");
 const QString YearXIVEnded = QStringLiteral(
-    "l'an XIV s'est terminé le 10 nivôse (31 décembre 1805) : le calendrier grégorien a repris "
+    "l'an XIV s'est terminé le 10 nivôse (31 décembre 1805), le calendrier grégorien reprenant "
     "le lendemain, 1er janvier 1806");
 const QString YearNotUsed = QStringLiteral(
-    "le calendrier républicain n'était pas en usage en l'an %1 : il a pris fin le 10 nivôse "
-    "an XIV (31 décembre 1805), et la Commune de Paris ne l'a repris que du 16 floréal au "
-    "4 prairial an 79 (du 6 au 24 mai 1871)");
+    "il n'était pas en usage en l'an %1 ; il a pris fin le 10 nivôse an XIV (31 décembre 1805), "
+    "et la Commune de Paris ne l'a repris que du 16 floréal au 4 prairial an 79 (du 6 au "
+    "24 mai 1871)");
 const QString CommuneDaysOnly = QStringLiteral(
     "la Commune de Paris n'a daté ses actes en calendrier républicain que du 16 floréal au "
     "4 prairial an 79 (du 6 au 24 mai 1871)");
 // "%1" the date, "%2" its décade's day, "%3" the one typed.
 const QString WrongDecadeDay = QStringLiteral("le %1 est un %2, non un %3");
 const QString NoDecadeOfComplementary =
-    QStringLiteral("un jour complémentaire n'appartient à aucune décade : il n'a pas de nom de "
+    QStringLiteral("un jour complémentaire n'appartient à aucune décade, il n'a pas de nom de "
                    "primidi à décadi");
 // "%1" the numeral as typed.
 const QString NotRoman = QStringLiteral("« %1 » n'est pas un nombre romain bien formé");

@@ -83,7 +83,8 @@ QStringView DecadeDayName(const RepublicanDate &date);
 // The month's name in lower case: "pluviôse"; for 13, "jours complémentaires".
 QStringView RepublicanMonthName(int month);
 
-// Why a typed Republican date names no day: a French sentence, to follow the typed text.
+// Why a typed Republican date names no day: a French clause, to follow "« typed » n'est pas un
+// jour du calendrier républicain : ".
 struct RepublicanRefusal {
     QString reason;
 };

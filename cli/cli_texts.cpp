@@ -28,6 +28,9 @@ const QString RefusedNotADate =
 const QString RefusedEmptyDate = QStringLiteral("l'argument vide n'est pas une date");
 // "%2" the calendar's name, in lower case.
 const QString RefusedNoSuchDay = QStringLiteral("« %1 » n'est pas un jour du calendrier %2");
+// "%2" the reason, a sentence of calc/republican.cpp.
+const QString RefusedRepublican =
+    QStringLiteral("« %1 » n'est pas un jour du calendrier républicain : %2");
 
 // The words, as lines of the usage: indented, each line within 80 columns.
 template <typename Cycle> QString WrappedFeastWords(const Cycle &cycle)
@@ -207,6 +210,11 @@ QString DateRefusalLine(const QString &typed, DateRefusal refusal, Calendar cale
             RefusedNoSuchDay.arg(TerminalEcho(typed), FactsOf(calendar).name.toString().toLower()));
     }
     Q_UNREACHABLE();
+}
+
+QString RepublicanRefusalLine(const QString &typed, const QString &reason)
+{
+    return ErrorLine(RefusedRepublican.arg(TerminalEcho(typed), reason));
 }
 
 } // namespace CliTexts

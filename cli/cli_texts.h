@@ -36,6 +36,8 @@ QString RefusalLine(const QString &typed, RejectionReason reason, YearRange acce
 // The same for a typed date, refused when read in `calendar`.
 QString DateRefusalLine(const QString &typed, DateRefusal refusal, Calendar calendar,
                         OtherCalendars others = OtherCalendars::TakeNone);
+// The same for a typed Republican date that names no day, with the reason it names none.
+QString RepublicanRefusalLine(const QString &typed, const QString &reason);
 
 // The problems of a usage error; "%1" is the option or the year as typed, escaped for the
 // terminal.

@@ -23,10 +23,16 @@ const QString OtherFeastLabel = QStringLiteral("  Fête %1 : ");
 // "%1" the rank of the day among those of its feast.
 const QString HeldDayRank = QStringLiteral(" (%1 jour)");
 const QString SundayLabel = QStringLiteral("  Place du dimanche : ");
+// The Republican date and its place in its décade on the label's line, the day's name below
+// them in the same column: the longest date, place and name would not hold in 80 columns.
+const QString RepublicanLabel = QStringLiteral("  Calendrier républicain : ");
+// "%1" the date, "%2" its place in its décade.
+const QString RepublicanDateAndPlace = QStringLiteral("%1 (%2),");
 
 const QString IsoDate = QStringLiteral("yyyy-MM-dd");
 const QString CsvHeaderStart = QStringLiteral(
-    "date,calendrier,jour-de-la-semaine,date-gregorienne,date-julienne,fetes-mobiles");
+    "date,calendrier,jour-de-la-semaine,date-gregorienne,date-julienne,date-republicaine,"
+    "fetes-mobiles");
 const QString OtherFeastsColumn = QStringLiteral(",fetes-mobiles-");
 const QString SundayColumn = QStringLiteral(",dimanche\n");
 const QString SundayNamesBetween = QStringLiteral(" ; ");
@@ -66,6 +72,15 @@ QString DayBlock(const DayFacts &facts, const QLocale &regional)
                     LongDateText(facts.day, regional, QCalendar(own.numbering)) % u'\n';
     block += OtherCalendarLine.arg(other.name.toString().toLower(),
                                    LongDateText(facts.day, regional, QCalendar(other.numbering)));
+    if (facts.republican) {
+        const QString place =
+            facts.republican->month == ComplementaryMonth
+                ? RepublicanDateText(*facts.republican) + u','
+                : RepublicanDateAndPlace.arg(RepublicanDateText(*facts.republican),
+                                             DecadePlaceText(*facts.republican));
+        block += RepublicanLabel % place % u'\n' % QString(RepublicanLabel.size(), u' ') %
+                 DayNameText(*facts.republican) % u'\n';
+    }
     for (const FeastOnDay &on : facts.movableDays)
         block += OwnFeastLabel % FeastName(on) % u'\n';
     for (const CycleDays &cycle : facts.otherCycles) {
@@ -96,6 +111,7 @@ QString CsvRow(const DayFacts &facts)
                   u',' % French.dayName(facts.day.dayOfWeek()) % u',' %
                   facts.day.toString(IsoDate, QCalendar(QCalendar::System::Gregorian)) % u',' %
                   facts.day.toString(IsoDate, QCalendar(QCalendar::System::Julian)) % u',' %
+                  (facts.republican ? RepublicanDateText(*facts.republican) : QString()) % u',' %
                   Words(facts.movableDays);
     for (const CycleDays &cycle : facts.otherCycles)
         row += u',' + Words(cycle.feasts);

@@ -3,7 +3,8 @@
 #pragma once
 
 // The place of each of the selection's dates in its year (--jour), in their order, each in every
-// calendar it was read in: the day in the other calendar, the movable days of its calendar's
+// calendar it was read in: the day in the other calendar, its Republican date on the days that
+// calendar was used (calc/republican.h), the movable days of its calendar's
 // cycle that fall on it (each day of the Rogations and the Quatre-Temps), those of the other
 // cycles of the selection (the Orthodox, with --orthodoxe), and for a Sunday its place in the
 // year as the registers write it (calc/sunday_place.h). A table has no room for the few facts of
@@ -20,15 +21,21 @@
 //     Fête orthodoxe : Dimanche de Thomas
 //     Place du dimanche : dimanche de Quasimodo
 //                         1er dimanche après Pâques
+// and on a day of the Republican calendar, after the other calendar's line:
+//     Calendrier républicain : 12 pluviôse an III (duodi de la 2e décade),
+//                              jour du brocoli
+// (a jour complémentaire: "2e jour complémentaire an II," then "jour du Génie");
 // the long dates as the selection's regional settings write them; a day of a feast of several
 // days is followed by its rank ("Rogations (2e jour)"). Every line keeps within 80 columns.
 bool WriteDayTexts(const Selection &selection, const OutputSink &sink);
 
 // Comma-separated values, the same in every locale: the header
-// "date,calendrier,jour-de-la-semaine,date-gregorienne,date-julienne,fetes-mobiles" (then
-// "fetes-mobiles-orthodoxe" with --orthodoxe) and "dimanche", then a row for each date and
-// calendar: the date as read, in ISO 8601 in its calendar's numbers, that calendar's word, the
-// weekday, the same day in Gregorian and in Julian numbers, the words of the movable days that
+// "date,calendrier,jour-de-la-semaine,date-gregorienne,date-julienne,date-republicaine,
+// fetes-mobiles" (then "fetes-mobiles-orthodoxe" with --orthodoxe) and "dimanche", then a row for
+// each date and calendar: the date as read, in ISO 8601 in its calendar's numbers, that
+// calendar's word, the weekday, the same day in Gregorian and in Julian numbers, its Republican
+// date ("12 pluviôse an III", "2e jour complémentaire an II"; empty on the days that calendar
+// was not used), the words of the movable days that
 // fall on it separated by blanks, and a Sunday's names separated by " ; ", quoted as RFC 4180
 // wants it where they hold a comma.
 bool WriteDayCsv(const Selection &selection, const OutputSink &sink);

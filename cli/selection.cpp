@@ -7,6 +7,7 @@
 #include "date_text.h"
 #include "output_forms.h"
 #include "repeated_years.h"
+#include "republican.h"
 #include "year_text.h"
 
 #include <QSet>
@@ -70,9 +71,24 @@ Selection SelectDates(const YearRequest &request, Selection selection)
         return day.toJulianDay() * qint64(CalendarTable.size()) + qint64(calendar);
     };
     for (const QString &text : request.texts) {
+        // A Republican date names one real day, whatever the calendars it is then written in.
+        const RepublicanReading republican = ReadRepublicanDate(text);
+        if (const auto *refusal = std::get_if<RepublicanRefusal>(&republican)) {
+            selection.rejections.append(CliTexts::RepublicanRefusalLine(text, refusal->reason));
+            continue;
+        }
+        if (const auto *day = std::get_if<QDate>(&republican)) {
+            for (const Calendar calendar : calendars) {
+                if (!kept.contains(key(*day, calendar))) {
+                    kept.insert(key(*day, calendar));
+                    selection.dates.append({*day, calendar});
+                }
+            }
+            continue;
+        }
         QStringList refusals;
         for (const Calendar calendar : calendars) {
-            const DateReading reading = ReadDate(text, calendar, YearsOf(calendar));
+            const TypedDateReading reading = ReadDate(text, calendar, YearsOf(calendar));
             if (const auto *refusal = std::get_if<DateRefusal>(&reading)) {
                 // A date outside its calendar's years that lies in another's says so.
                 const bool anotherCalendarTakesIt = *refusal == DateRefusal::OutsideRange &&

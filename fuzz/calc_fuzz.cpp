@@ -90,7 +90,7 @@ void ReadAsDate(const QString &typed)
 {
     for (const CalendarFacts &facts : CalendarTable) {
         const YearRange years = YearsOf(facts.calendar);
-        const DateReading reading = ReadDate(typed, facts.calendar, years);
+        const TypedDateReading reading = ReadDate(typed, facts.calendar, years);
         const auto *day = std::get_if<QDate>(&reading);
         if (!day)
             continue;

@@ -42,7 +42,7 @@ ActReadOutcome ReadAct(const QString &text, Calendar calendar, ActYearStyle, con
 {
     // The numeric dates of --jour are written in the modern style, the year beginning on
     // 1 January: the style chosen changes nothing for them.
-    const DateReading reading = ReadDate(text, calendar, ActYears(calendar));
+    const TypedDateReading reading = ReadDate(text, calendar, ActYears(calendar));
     if (const auto *refusal = std::get_if<DateRefusal>(&reading))
         return ActRefusal{text.trimmed(), {}, RefusalReason(*refusal, calendar)};
     const QDate day = std::get<QDate>(reading);

@@ -101,11 +101,11 @@ TEST_P(DateReadingTest, DayOrReason)
     const DateCase &row = GetParam();
     const QString text =
         QString::fromUtf16(row.text.data(), static_cast<qsizetype>(row.text.size()));
-    const DateReading reading = ReadDate(text, row.calendar, CommandLineYears);
+    const TypedDateReading reading = ReadDate(text, row.calendar, CommandLineYears);
     if (const auto *day = std::get_if<Day>(&row.expected))
-        EXPECT_EQ(reading, DateReading(day->real()));
+        EXPECT_EQ(reading, TypedDateReading(day->real()));
     else
-        EXPECT_EQ(reading, DateReading(std::get<DateRefusal>(row.expected)));
+        EXPECT_EQ(reading, TypedDateReading(std::get<DateRefusal>(row.expected)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DateReadingTest, testing::ValuesIn(DateCases),
@@ -116,11 +116,11 @@ TEST(DateReading, LongTexts)
 {
     const QString digits(1 << 20, u'9');
     EXPECT_EQ(ReadDate(QStringLiteral("01/01/") + digits, Calendar::Gregorian, CommandLineYears),
-              DateReading(DateRefusal::OutsideRange));
+              TypedDateReading(DateRefusal::OutsideRange));
     EXPECT_EQ(ReadDate(digits + QStringLiteral("-01-01x"), Calendar::Gregorian, CommandLineYears),
-              DateReading(DateRefusal::NotADate));
+              TypedDateReading(DateRefusal::NotADate));
     EXPECT_EQ(ReadDate(QString(1 << 20, u' '), Calendar::Gregorian, CommandLineYears),
-              DateReading(DateRefusal::NotADate));
+              TypedDateReading(DateRefusal::NotADate));
 }
 
 // Every day of the range reads back as itself, in both forms and both calendars.
@@ -139,9 +139,9 @@ TEST(DateReading, EveryDayOfTheRange)
                                     .arg(month, 2, 10, QChar(u'0'))
                                     .arg(dayOfMonth, 2, 10, QChar(u'0'));
             const QString french = QStringLiteral("%1/%2/%3").arg(dayOfMonth).arg(month).arg(year);
-            ASSERT_EQ(ReadDate(iso, calendar, CommandLineYears), DateReading(day))
+            ASSERT_EQ(ReadDate(iso, calendar, CommandLineYears), TypedDateReading(day))
                 << qPrintable(iso);
-            ASSERT_EQ(ReadDate(french, calendar, CommandLineYears), DateReading(day))
+            ASSERT_EQ(ReadDate(french, calendar, CommandLineYears), TypedDateReading(day))
                 << qPrintable(french);
         }
     }

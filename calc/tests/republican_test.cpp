@@ -159,12 +159,12 @@ const RefusalCase RefusalCases[] = {
     {u"0 pluviôse an III", u"pas de jour 0"},
     {u"12 pluviôse an 0", u"pas d'an 0"},
     {u"12 pluviôse an IIII", u"« IIII » n'est pas un nombre romain"},
-    {u"12 pluviôse", u"pas d'année"},
-    {u"deuxième jour complémentaire", u"pas d'année"},
+    {u"12 pluviôse", u"l'année manque"},
+    {u"deuxième jour complémentaire", u"l'année manque"},
     {u"primidi 12 pluviôse an III", u"le 12 pluviôse an III est un duodi, non un primidi"},
     {u"primidi 2e jour complémentaire an II", u"aucune décade"},
-    {u"12 pluviôse an III et demi", u"n'est pas une date républicaine lisible"},
-    {u"pluviôse", u"n'est pas une date républicaine lisible"},
+    {u"12 pluviôse an III et demi", u"une date républicaine s'écrit"},
+    {u"pluviôse", u"une date républicaine s'écrit"},
     {u"99999999999 pluviôse an III", u"n'a que trente jours"},
 };
 
