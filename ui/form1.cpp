@@ -436,6 +436,18 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         (control ? control : yearBox_)->setFocus(Qt::ActiveWindowFocusReason);
         return true;
     }
+    // Tab and Shift+Tab leave the menu bar as they leave a menu: back to the control the user
+    // was in, the menu bar out of its keyboard mode, instead of moving along its entries (the
+    // arrows do that).
+    if (watched == menuBar() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            QWidget *control = client_->focusWidget();
+            (control ? control : yearBox_)
+                ->setFocus(key == Qt::Key_Tab ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

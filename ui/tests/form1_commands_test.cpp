@@ -7,6 +7,7 @@
 #include "form1_harness.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 
 namespace
@@ -127,6 +128,37 @@ private slots:
         for (QWidget *expected : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected);
+        }
+    }
+
+    // Alt alone puts the keyboard on the menu bar's first entry; Tab and Shift+Tab leave it, as
+    // they leave a menu, back to the control the user was in, and the menu bar is out of its
+    // keyboard mode: the digits typed next reach that control.
+    void tabLeavesTheMenuBar_data()
+    {
+        QTest::addColumn<int>("tabsBefore");
+        QTest::addColumn<int>("leavingKey");
+        QTest::newRow("Tab, from the year box") << 0 << int(Qt::Key_Tab);
+        QTest::newRow("Shift+Tab, from the year box") << 0 << int(Qt::Key_Backtab);
+        QTest::newRow("Tab, from Calcul Julien") << 2 << int(Qt::Key_Tab);
+    }
+    void tabLeavesTheMenuBar()
+    {
+        QFETCH(int, tabsBefore);
+        QFETCH(int, leavingKey);
+        for (int tab = 0; tab < tabsBefore; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *const control = QApplication::focusWidget();
+        QTest::keyClick(control, Qt::Key_Alt);
+        QCOMPARE(QApplication::focusWidget(), window_->menuBar());
+        QCOMPARE(window_->menuBar()->activeAction(), window_->menuBar()->actions().front());
+
+        QTest::keyClick(window_->menuBar(), Qt::Key(leavingKey));
+        QCOMPARE(QApplication::focusWidget(), control);
+        QCOMPARE(window_->menuBar()->activeAction(), nullptr);
+        if (control == controls_->Text1) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2009"));
+            QCOMPARE(controls_->Text1->text(), QStringLiteral("2009"));
         }
     }
 

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 """The window's texts that the Python checks of the real window (AT-SPI, Orca) expect.
 
-The C++ tests have theirs in calc/tests/expected_texts.h; these are the same texts, for the
+The C++ tests have theirs in testsupport/expected_texts.h; these are the same texts, for the
 checks that run the built program from Python.
 """
 
