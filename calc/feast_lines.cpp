@@ -33,6 +33,18 @@ const QString DaysStart = QStringLiteral("les ");
 const QString DaysBetween = QStringLiteral(", ");
 const QString DaysLast = QStringLiteral(" et ");
 
+// Why a day has no date in a year: "%1" its name as its line begins ("La Septuagésime"), "%2" the
+// first year after its last era, or the first year of its first era.
+const QString NoLongerKept = QStringLiteral("%1 n'est plus au calendrier depuis %2");
+const QString NoLongerKeptPlural = QStringLiteral("%1 ne sont plus au calendrier depuis %2");
+const QString NotYetKept = QStringLiteral("%1 n'est au calendrier que depuis %2");
+const QString NotYetKeptPlural = QStringLiteral("%1 ne sont au calendrier que depuis %2");
+// "%1" as above: a civil day of France in a calendar other than the civil one.
+const QString CivilCalendarOnly =
+    QStringLiteral("%1 n'est donnée que dans le calendrier grégorien, celui des jours civils");
+// The indent of a day's line.
+const QString LineIndent = QStringLiteral("  ");
+
 // How many days the Gregorian numbering of `day` runs ahead of its numbering in `calendar`;
 // none for a day whose numbers the Gregorian calendar lacks (a Julian 29 February of 1700).
 std::optional<qint64> CivilLag(QDate day, Calendar calendar)
@@ -180,6 +192,28 @@ std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today
     for (qsizetype i = 0; i < named.size(); ++i)
         lines += HeldDayLine(facts.held, i, named.size(), dated(named[i]));
     return lines;
+}
+
+std::optional<QString> AbsenceLine(Feast feast, const FeastDays &days)
+{
+    const FeastFacts &facts = FactsOf(feast);
+    if (facts.tradition != FactsOf(days.calendar).tradition || days.era(feast))
+        return std::nullopt;
+    const bool plural = facts.held != Held::OneDay;
+    const Era &first = facts.eras[0];
+    const Era &last = facts.eras[facts.eraCount - 1];
+    QString text;
+    if (days.year < first.first)
+        text = (plural ? NotYetKeptPlural : NotYetKept)
+                   .arg(first.names.linePrefix.trimmed())
+                   .arg(first.first);
+    else if (days.year > last.last)
+        text = (plural ? NoLongerKeptPlural : NoLongerKept)
+                   .arg(last.names.linePrefix.trimmed())
+                   .arg(last.last + 1);
+    else
+        text = CivilCalendarOnly.arg(EraOf(facts, days.year)->names.linePrefix.trimmed());
+    return LineIndent + text;
 }
 
 std::optional<QString> StatusText(std::span<const Feast> feasts, const FeastDays &days,

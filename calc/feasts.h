@@ -366,9 +366,10 @@ inline constexpr std::array FeastTable{
     Latin(Feast::FeteDieu, u"fete-dieu", Standing::Feast, Held::OneDay,
           Between(FeteDieuEverywhere, 1801, FeteDieuNames, FromEaster(PentecostDays + 11)),
           From(1802, FeteDieuNames, FromEaster(PentecostDays + 14))),
-    // The Friday after the octave of the Fête-Dieu, a feast of the whole Church since 1856.
+    // The Friday after the octave of the Fête-Dieu, a feast of the whole Church by the decree of
+    // 23 August 1856, which came after that year's day: first kept by all in 1857.
     Latin(Feast::SacreCoeur, u"sacre-coeur", Standing::Feast, Held::OneDay,
-          From(1856, {u"  Le Sacré-Cœur ", u"Sacré-Cœur", u"Sacré-Cœur"},
+          From(1857, {u"  Le Sacré-Cœur ", u"Sacré-Cœur", u"Sacré-Cœur"},
                FromEaster(PentecostDays + 19))),
     Latin(Feast::FeteDesMeres, u"fete-des-meres", Standing::CivilDay, Held::OneDay,
           From(1950, {u"  La Fête des Mères ", u"Fête Mères", u"Fête des Mères"},

@@ -375,6 +375,9 @@ std::variant<QList<Feast>, UsageError> ChosenDays(const QCommandLineParser &pars
     const QList<Tradition> traditions = TraditionsOf(calendars);
     if (chosen == &options.namedDays)
         return NamedDays(parser.values(options.namedDays), traditions);
+    if (chosen && !traditions.contains(Tradition::Latin))
+        return UsageError{CliTexts::LatinDaysWithoutLatinCalendar.arg(
+            Dashed(*chosen), CalendarOptionsOf(Tradition::Latin))};
     QList<Feast> feasts;
     if (traditions.contains(Tradition::Latin)) {
         std::span<const Feast> latin = MovableFeasts;
@@ -435,6 +438,18 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
         return *error;
     request.feasts = std::get<QList<Feast>>(days);
     request.namedDays = chosenDays == &options.namedDays;
+    // The Orthodox comput is the Julian calendar's: asked for beside it, it is written once.
+    if (subject == Subject::Comput && request.calendars.contains(Calendar::Julian) &&
+        request.calendars.removeAll(Calendar::Orthodox) > 0)
+        request.orthodoxComputInJulian = true;
+    // A calendar whose cycle has none of the days named has nothing to write: it is left out of
+    // every form, as a calendar not asked for.
+    if (request.namedDays)
+        request.calendars.removeIf([&](Calendar calendar) {
+            return std::none_of(request.feasts.begin(), request.feasts.end(), [&](Feast feast) {
+                return FactsOf(feast).tradition == FactsOf(calendar).tradition;
+            });
+        });
     request.texts = parser.positionalArguments();
 
     const bool first = parser.isSet(options.first);

@@ -57,6 +57,9 @@ struct YearRequest {
     QList<Feast> feasts{MovableFeasts.begin(), MovableFeasts.end()};
     // Whether the days were named one by one (--fete): the CSV then has their columns only.
     bool namedDays = false;
+    // Whether the Orthodox calendar was asked for with the Julian one for the comput, which is
+    // the same in both: it is then written once, as the Julian calendar's.
+    bool orthodoxComputInJulian = false;
     // The years typed, or the dates.
     QStringList texts;
     std::optional<YearRangeTexts> range;

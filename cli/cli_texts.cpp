@@ -121,13 +121,19 @@ QString Usage()
                "                   le Lundi de Pentecôte\n"
                "  --cycle          tout le cycle des fêtes mobiles, de la Septuagésime aux\n"
                "                   Quatre-Temps de décembre, chaque jour dans son époque\n"
+               "                   (--toutes et --cycle choisissent des jours du cycle latin :\n"
+               "                   refusées avec --orthodoxe seul, dont le cycle est entier)\n"
                "  --fete NOM       seulement ces jours-là (l'option répétée, ou des NOM séparés\n"
-               "                   par des virgules ; les NOM sont plus bas)\n"
+               "                   par des virgules ; les NOM sont plus bas) ; un jour hors de\n"
+               "                   son époque dit pourquoi, un calendrier sans aucun de ces\n"
+               "                   jours n'est pas écrit\n"
                "  --de ANNEE       première année d'un intervalle\n"
                "  --a ANNEE        dernière année d'un intervalle, comprise\n"
                "  --comput         le comput de chaque année : nombre d'or, épacte, lettres\n"
                "                   dominicales, cycle solaire, indiction romaine et année de\n"
-               "                   la période julienne (textes, --tableau ou --csv)\n"
+               "                   la période julienne (textes, --tableau ou --csv) ; celui du\n"
+               "                   calendrier orthodoxe est le julien, écrit une fois avec\n"
+               "                   --julien\n"
                "  --jour           des DATE au lieu des années, AAAA-MM-JJ ou JJ/MM/AAAA\n"
                "                   (juliennes avec --julien) : chacune en toutes lettres, dans\n"
                "                   l'autre calendrier, les fêtes mobiles qui y tombent\n"
@@ -166,8 +172,9 @@ QString Usage()
                "\n"
                "Codes de retour : 0 tout est écrit ; 1 une année ou une date refusée (l'année\n"
                "en cours aussi, hors de %1–%2), pas d'affichage pour la fenêtre, sortie\n"
-               "impossible à écrire ou, pour --ics, horloge hors de 1970–9999 ; 2 ligne de\n"
-               "commande incorrecte.\n")
+               "impossible à écrire, mémoire insuffisante ou, pour --ics, horloge hors de\n"
+               "1970–9999 ; 2 ligne de commande incorrecte ; 3 rien à écrire : --ics sans\n"
+               "aucun des jours demandés dans ces années.\n")
         .arg(CommandLineYears.first)
         .arg(CommandLineYears.last)
         .arg(WindowYears.first)

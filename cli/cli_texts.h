@@ -52,6 +52,11 @@ inline const QString UnknownFeast =
 // the days' words.
 inline const QString FeastOfAnotherCalendar =
     QStringLiteral("« %1 » est une fête d'un autre calendrier (%2) ; les noms sont : %3");
+// A choice of Latin days (--toutes, --cycle) with only calendars of another cycle; "%1" the
+// option, "%2" the options of the calendars that keep the Latin cycle.
+inline const QString LatinDaysWithoutLatinCalendar =
+    QStringLiteral("« %1 » choisit des jours du cycle latin, que seuls gardent %2 ; le cycle "
+                   "orthodoxe est toujours écrit en entier");
 // "%1": the days' words.
 inline const QString EmptyFeastName =
     QStringLiteral("un nom vide n'est celui d'aucune fête ; les noms sont : %1");
@@ -71,6 +76,15 @@ inline const QString RangeBackwards =
 
 // Other failures, each the problem of an error line.
 inline const QString WriteFailed = QStringLiteral("impossible d'écrire sur la sortie standard.");
+// The memory ran out half-way; what was written could be taken back, or could not (a pipe).
+inline const QString OutOfMemory = QStringLiteral("mémoire insuffisante ; rien n'est écrit.");
+inline const QString OutOfMemoryPartlyWritten = QStringLiteral(
+    "mémoire insuffisante ; ce qui est déjà écrit sur la sortie standard est incomplet.");
+// None of the days asked for falls in the years asked for, and a calendar file without any event
+// is not a valid one.
+inline const QString NoEventToWrite =
+    QStringLiteral("aucun des jours demandés n'a lieu dans ces années ; il n'y a pas de fichier "
+                   "iCalendar à écrire.");
 // An iCalendar file is stamped with the moment it is written (IcsCanStamp).
 inline const QString ClockOutsideIcs =
     QStringLiteral("l'horloge du système n'est pas entre 1970 et 9999, or un fichier "

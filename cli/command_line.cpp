@@ -11,6 +11,8 @@
 
 #include <QDateTime>
 
+#include <new>
+
 namespace
 {
 
@@ -24,6 +26,8 @@ int Written(bool written)
 {
     if (written)
         return ExitStatus::Success;
+    // What went out before the failure is taken back where it can be.
+    TakeBackStandardOutput();
     ReportError(CliTexts::WriteFailed);
     return ExitStatus::Failure;
 }
@@ -43,7 +47,10 @@ int WriteYears(const YearRequest &request)
     int written = ExitStatus::Failure;
     if (!form.canStamp(selection.now))
         ReportError(CliTexts::ClockOutsideIcs);
-    else
+    else if (!selection.years.isEmpty() && !form.hasContent(selection)) {
+        ReportError(CliTexts::NoEventToWrite);
+        written = ExitStatus::NothingToWrite;
+    } else
         written = Written(
             write(selection, [](const QByteArray &piece) { return WriteStandardOutput(piece); }));
     // The refused texts after what is written, one line each, in their order.
@@ -52,9 +59,7 @@ int WriteYears(const YearRequest &request)
     return selection.rejections.isEmpty() ? written : ExitStatus::Failure;
 }
 
-} // namespace
-
-int RunCommandLine(const QStringList &arguments)
+int RunCommand(const QStringList &arguments)
 {
     const ReadArgumentsResult read = ReadArguments(arguments);
     if (const auto *error = std::get_if<UsageError>(&read))
@@ -63,4 +68,19 @@ int RunCommandLine(const QStringList &arguments)
         return Written(WriteStandardOutput(
             *information == InformationRequest::Usage ? CliTexts::Usage() : CliTexts::Version()));
     return WriteYears(std::get<YearRequest>(read));
+}
+
+} // namespace
+
+int RunCommandLine(const QStringList &arguments)
+{
+    // Every allocation of a run is made below: when one fails, the stack is unwound, which
+    // gives the memory back, and what was written is taken back.
+    try {
+        return RunCommand(arguments);
+    } catch (const std::bad_alloc &) {
+        ReportError(TakeBackStandardOutput() ? CliTexts::OutOfMemory
+                                             : CliTexts::OutOfMemoryPartlyWritten);
+        return ExitStatus::Failure;
+    }
 }

@@ -32,6 +32,10 @@ const QString CsvHeader =
     QStringLiteral("annee,calendrier,nombre-d-or,epacte,lettres-dominicales,cycle-solaire,"
                    "indiction,periode-julienne\n");
 
+// After the Julian comput, when the Orthodox one was asked for beside it.
+const QString OrthodoxComputIsJulian =
+    QStringLiteral("Le comput orthodoxe est celui du calendrier julien.\n");
+
 QString EpactText(int epact)
 {
     return epact == 0 ? EpactZero : QString::number(epact);
@@ -81,6 +85,9 @@ bool WriteComputTexts(const Selection &selection, const OutputSink &sink)
         if (!out.add(Line(days)))
             return false;
     }
+    if (selection.orthodoxComputInJulian && !selection.years.isEmpty() &&
+        !out.add(OrthodoxComputIsJulian))
+        return false;
     return out.finish();
 }
 
@@ -104,6 +111,9 @@ bool WriteComputTable(const Selection &selection, const OutputSink &sink)
             if (days.calendar == calendar && !out.add(AlignedRows({TableRow(days)}, widths)))
                 return false;
         }
+        if (calendar == Calendar::Julian && selection.orthodoxComputInJulian &&
+            !out.add(OrthodoxComputIsJulian))
+            return false;
     }
     return out.finish();
 }

@@ -180,17 +180,20 @@ bool IcsCanStamp(const QDateTime &now)
     return year >= 1970 && year <= 9999;
 }
 
+bool IcsHasEvents(const Selection &selection)
+{
+    return std::any_of(selection.years.begin(), selection.years.end(), [&](const FeastDays &days) {
+        return std::any_of(selection.feasts.begin(), selection.feasts.end(),
+                           [&](Feast feast) { return days.era(feast) != nullptr; });
+    });
+}
+
 bool WriteIcsForm(const Selection &selection, const OutputSink &sink)
 {
     Q_ASSERT(IcsCanStamp(selection.now));
     const QList<Feast> &feasts = selection.feasts;
     // A calendar without any event is not a valid one.
-    const bool anyEvent =
-        std::any_of(selection.years.begin(), selection.years.end(), [&](const FeastDays &days) {
-            return std::any_of(feasts.begin(), feasts.end(),
-                               [&](Feast feast) { return days.era(feast) != nullptr; });
-        });
-    if (!anyEvent)
+    if (!IcsHasEvents(selection))
         return true;
     const Component calendar(icalcomponent_vanew(
         ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),

@@ -28,4 +28,8 @@ bool IcsCanStamp(const QDateTime &now);
 // Gregorian public holiday of France is in the category "Jour férié". The dates of the
 // descriptions follow the selection's regional settings. No year, no file: a calendar without
 // any event is not a valid one, so nothing is then written.
+// Whether any of the selection's feasts is kept in any of its years: without, there is no file to
+// write.
+bool IcsHasEvents(const Selection &selection);
+
 bool WriteIcsForm(const Selection &selection, const OutputSink &sink);

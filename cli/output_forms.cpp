@@ -10,10 +10,10 @@
 #include "texts_form.h"
 
 constexpr std::array<FormFacts, FormCount> FormTable{{
-    {OutputForm::Texts, {}, AnyMoment},
-    {OutputForm::Table, u"tableau", AnyMoment},
-    {OutputForm::Csv, u"csv", AnyMoment},
-    {OutputForm::Ics, u"ics", IcsCanStamp},
+    {OutputForm::Texts, {}, AnyMoment, AlwaysContent},
+    {OutputForm::Table, u"tableau", AnyMoment, AlwaysContent},
+    {OutputForm::Csv, u"csv", AnyMoment, AlwaysContent},
+    {OutputForm::Ics, u"ics", IcsCanStamp, IcsHasEvents},
 }};
 
 const FormFacts &FactsOf(OutputForm form)

@@ -34,10 +34,19 @@ struct FormFacts {
     // Whether the form is stamped with the moment it is written, which it can carry only at
     // some moments (IcsCanStamp).
     bool (*canStamp)(const QDateTime &now);
+    // Whether the selection gives the form anything to write: a form that can be empty (an
+    // iCalendar file without any event is not a valid one) says so instead.
+    bool (*hasContent)(const Selection &selection);
 };
 
 // Whether a form without a stamp can be written: always.
 constexpr bool AnyMoment(const QDateTime &)
+{
+    return true;
+}
+
+// Whether a form that is never empty has something to write: always.
+constexpr bool AlwaysContent(const Selection &)
 {
     return true;
 }

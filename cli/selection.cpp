@@ -144,8 +144,15 @@ QList<Calendar> DateCalendars(const QList<Calendar> &calendars)
 std::variant<Selection, UsageError> SelectYears(const YearRequest &request, const QDateTime &now,
                                                 const RegionalSettings &regional)
 {
-    Selection selection{
-        request.calendars, request.feasts, request.namedDays, regional.dates, now, {}, {}, {}};
+    Selection selection{request.calendars,
+                        request.feasts,
+                        request.namedDays,
+                        regional.dates,
+                        now,
+                        {},
+                        {},
+                        {},
+                        request.orthodoxComputInJulian};
     if (FactsOf(request.subject).arguments == ArgumentKind::Dates)
         return SelectDates(request, std::move(selection));
     // A typed text reads the same in every calendar, and is kept when all of them take it.

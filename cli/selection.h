@@ -42,6 +42,8 @@ struct Selection {
     QList<ChosenDate> dates;
     // The lines of the refused texts, in their order, without line ends.
     QStringList rejections;
+    // Whether the Julian comput stands for the Orthodox one too (YearRequest).
+    bool orthodoxComputInJulian = false;
 
     // The days of `feasts` that `calendar` keeps: those of its cycle.
     QList<Feast> feastsOf(Calendar calendar) const;

@@ -145,6 +145,25 @@ bool DayLineSection(const Selection &selection, Calendar calendar, const QList<F
     return true;
 }
 
+// Below a calendar's section of days named one by one, why some have no date in some of its
+// years: each reason once, in the order it is first met.
+QString AbsenceNotes(const Selection &selection, Calendar calendar, const QList<Feast> &feasts)
+{
+    if (!selection.namedDays)
+        return QString();
+    QStringList notes;
+    for (const FeastDays &days : selection.years) {
+        if (days.calendar != calendar)
+            continue;
+        for (const Feast feast : feasts) {
+            const std::optional<QString> absence = AbsenceLine(feast, days);
+            if (absence && !notes.contains(*absence))
+                notes.append(*absence);
+        }
+    }
+    return notes.isEmpty() ? QString() : notes.join(u'\n') + u'\n';
+}
+
 } // namespace
 
 bool WriteTableForm(const Selection &selection, const OutputSink &sink)
@@ -160,7 +179,8 @@ bool WriteTableForm(const Selection &selection, const OutputSink &sink)
         // Each calendar's days are those of its cycle: in columns when they are few.
         const QList<Feast> feasts = selection.feastsOf(calendar);
         const auto section = feasts.size() <= MostColumnDays ? ColumnSection : DayLineSection;
-        if (!section(selection, calendar, feasts, out))
+        if (!section(selection, calendar, feasts, out) ||
+            !out.add(AbsenceNotes(selection, calendar, feasts)))
             return false;
     }
     return out.finish();

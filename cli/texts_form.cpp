@@ -16,6 +16,13 @@ bool WriteTextsForm(const Selection &selection, const OutputSink &sink)
         const QList<Feast> written = KeptInDateOrder(selection.feasts, days);
         for (const Feast feast : written)
             block += *FeastLine(feast, days, today, selection.regional) + u'\n';
+        // A day named one by one says why it has no day this year.
+        if (selection.namedDays) {
+            for (const Feast feast : selection.feasts) {
+                if (const std::optional<QString> absence = AbsenceLine(feast, days))
+                    block += *absence + u'\n';
+            }
+        }
         if (const std::optional<QString> status = StatusText(written, days, selection.regional))
             block += *status + u'\n';
         if (!out.add(block))

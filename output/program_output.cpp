@@ -3,11 +3,36 @@
 #include "program_output.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #include <cstdio>
+#include <optional>
 
 namespace
 {
+
+// Where the program's writing on standard output began: the offset of the file at the first
+// write, none for a stream without offsets (a pipe, a terminal); unknown before the first write.
+std::optional<qint64> writingStart;
+bool anythingWritten = false;
+
+// Standard output, as a file that may be cut back; it is never closed.
+bool OpenStandardOutput(QFile &file)
+{
+    return file.open(stdout, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+}
+
+// Keeps where the writing on standard output begins, before its first write.
+void NoteWritingStart()
+{
+    if (anythingWritten)
+        return;
+    anythingWritten = true;
+    QFile file;
+    writingStart = OpenStandardOutput(file) && !file.isSequential()
+                       ? std::optional<qint64>(file.pos())
+                       : std::nullopt;
+}
 
 bool WriteWhole(std::FILE *stream, const QByteArray &bytes)
 {
@@ -22,12 +47,29 @@ bool WriteWhole(std::FILE *stream, const QByteArray &bytes)
 
 bool WriteStandardOutput(const QString &text)
 {
-    return WriteWhole(stdout, text.toUtf8());
+    return WriteStandardOutput(text.toUtf8());
 }
 
 bool WriteStandardOutput(const QByteArray &bytes)
 {
+    NoteWritingStart();
     return WriteWhole(stdout, bytes);
+}
+
+bool TakeBackStandardOutput()
+{
+    if (!anythingWritten)
+        return true;
+    if (!writingStart)
+        return false;
+    // Whatever the buffer still holds is dropped with the rest.
+    std::fflush(stdout);
+    QFile file;
+    if (!OpenStandardOutput(file) || !file.resize(*writingStart))
+        return false;
+    // Later writes, if any, follow what is kept.
+    std::fseek(stdout, long(*writingStart), SEEK_SET);
+    return true;
 }
 
 void WriteStandardError(const QString &text)

@@ -3,8 +3,8 @@
 #include "dater_facts.h"
 
 #include "dater_texts.h"
-#include "feasts.h"
-#include "sunday_place.h"
+#include "day_facts.h"
+#include "republican.h"
 
 #include <optional>
 
@@ -19,15 +19,10 @@ const QString &DayLabel(Calendar calendar)
 
 } // namespace
 
-Calendar OtherLatinCalendar(Calendar calendar)
-{
-    return calendar == Calendar::Julian ? Calendar::Gregorian : Calendar::Julian;
-}
-
-QStringList MovableDayNames(QDate day, Calendar calendar)
+QStringList MovableDayNames(const QList<FeastOnDay> &falling)
 {
     QStringList names;
-    for (const FeastOnDay &on : FeastsOn(day, calendar)) {
+    for (const FeastOnDay &on : falling) {
         const QString name = on.era->names.summary.toString();
         names.append(FactsOf(on.feast).held == Held::OneDay
                          ? name
@@ -36,18 +31,24 @@ QStringList MovableDayNames(QDate day, Calendar calendar)
     return names;
 }
 
-QList<DayFact> DayFactsOf(QDate day, Calendar calendar, const QLocale &dates)
+QList<DayFact> ShownFactsOf(QDate day, Calendar calendar, const QLocale &dates)
 {
-    QList<DayFact> facts;
-    for (const Calendar shown : {calendar, OtherLatinCalendar(calendar)})
-        facts.append(
-            {DayLabel(shown), dates.toString(day, QLocale::LongFormat, NumberingOf(shown))});
-    for (const QString &name : MovableDayNames(day, calendar))
-        facts.append({DaterTexts::MovableDayLabel, name});
-    if (const std::optional<SundayPlace> place = SundayPlaceOf(day, calendar))
-        facts.append(
-            {DaterTexts::SundayPlaceLabel, place->names.join(DaterTexts::SundayNamesBetween)});
-    return facts;
+    const DayFacts facts = DayFactsOf(day, calendar, {});
+    QList<DayFact> shown;
+    for (const Calendar numbering : {facts.calendar, facts.otherCalendar})
+        shown.append({DayLabel(numbering),
+                      dates.toString(day, QLocale::LongFormat, NumberingOf(numbering))});
+    if (const std::optional<RepublicanDate> republican = RepublicanDateOf(day))
+        shown.append({DaterTexts::RepublicanDayLabel,
+                      DaterTexts::RepublicanDay.arg(RepublicanDateText(*republican),
+                                                    DecadePlaceText(*republican),
+                                                    DayNameText(*republican))});
+    for (const QString &name : MovableDayNames(facts.movableDays))
+        shown.append({DaterTexts::MovableDayLabel, name});
+    if (facts.sunday)
+        shown.append({DaterTexts::SundayPlaceLabel,
+                      facts.sunday->names.join(DaterTexts::SundayNamesBetween)});
+    return shown;
 }
 
 QStringList FactLines(const QList<DayFact> &facts)

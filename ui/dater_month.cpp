@@ -5,6 +5,7 @@
 #include "dater_facts.h"
 #include "dater_reading.h"
 #include "dater_texts.h"
+#include "day_facts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -120,9 +121,10 @@ void DaterMonthPage::fill()
     days_->setRowCount(count);
     for (int d = 1; d <= count; ++d) {
         const QDate day = numbering.dateFromParts(year_, month_, d);
-        const QStringList cells = {QString::number(d), dates_.dayName(day.dayOfWeek()),
-                                   dates_.toString(day, QLocale::LongFormat, NumberingOf(other)),
-                                   MovableDayNames(day, calendar_).join(DaterTexts::FeastsBetween)};
+        const QStringList cells = {
+            QString::number(d), dates_.dayName(day.dayOfWeek()),
+            dates_.toString(day, QLocale::LongFormat, NumberingOf(other)),
+            MovableDayNames(FeastsOn(day, calendar_)).join(DaterTexts::FeastsBetween)};
         for (int column = 0; column < ColumnCount; ++column)
             days_->setItem(d - 1, column, new QTableWidgetItem(cells[column]));
     }
@@ -136,6 +138,6 @@ void DaterMonthPage::fill()
 void DaterMonthPage::showChosenFacts()
 {
     const QDate day = chosenDay();
-    facts_->setPlainText(day.isValid() ? FactLines(DayFactsOf(day, calendar_, dates_)).join(u'\n')
+    facts_->setPlainText(day.isValid() ? FactLines(ShownFactsOf(day, calendar_, dates_)).join(u'\n')
                                        : QString());
 }

@@ -38,15 +38,33 @@ YearRange ActYears(Calendar)
     return CommandLineYears;
 }
 
-ActReadOutcome ReadAct(const QString &text, Calendar calendar, ActYearStyle, const QLocale &dates)
+ActReadOutcome ReadAct(const QString &text, Calendar calendar, YearStyle style,
+                       const QLocale &dates)
 {
-    // The numeric dates of --jour are written in the modern style, the year beginning on
-    // 1 January: the style chosen changes nothing for them.
     const TypedDateReading reading = ReadDate(text, calendar, ActYears(calendar));
     if (const auto *refusal = std::get_if<DateRefusal>(&reading))
         return ActRefusal{text.trimmed(), {}, RefusalReason(*refusal, calendar)};
-    const QDate day = std::get<QDate>(reading);
-    const QString words = DaterTexts::ReadAs.arg(
-        dates.toString(day, QLocale::LongFormat, NumberingOf(calendar)), LowerName(calendar));
-    return QList<ActReading>{{day, calendar, words}};
+    // The numbers as written, the year counted in `style`: the real days they name.
+    const QCalendar numbering = NumberingOf(calendar);
+    const QCalendar::YearMonthDay written = numbering.partsFromDate(std::get<QDate>(reading));
+    const YearRange years = ActYears(calendar);
+    QList<ActReading> readings;
+    for (const QDate day : DaysInStyle(written.day, written.month, written.year, style, calendar)) {
+        if (!years.contains(numbering.partsFromDate(day).year))
+            continue;
+        const QString words =
+            style == YearStyle::Circoncision
+                ? DaterTexts::ReadAs.arg(dates.toString(day, QLocale::LongFormat, numbering),
+                                         LowerName(calendar))
+                : DaterTexts::ReadInStyleAs.arg(DualYearText(day, style, calendar),
+                                                FactsOf(style).name.toString(),
+                                                LowerName(calendar));
+        readings.append({day, calendar, words});
+    }
+    if (readings.isEmpty())
+        return ActRefusal{text.trimmed(),
+                          {},
+                          DaterTexts::NotInStyleYear.arg(FactsOf(style).name.toString(),
+                                                         FactsOf(style).beginning.toString())};
+    return readings;
 }

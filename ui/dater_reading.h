@@ -7,6 +7,7 @@
 // reader of written dates when it comes); nothing here reads a date of its own.
 
 #include "calendars.h"
+#include "year_styles.h"
 
 #include <QDate>
 #include <QList>
@@ -15,14 +16,10 @@
 
 #include <variant>
 
-// How the act counts its years: when its year begins. The names are those of the year styles of
-// calc, so that the window hands its choice on as it is.
-enum class ActYearStyle { Circoncision, Paques, Noel, Annonciation, Pisan };
-
-// The choices as the window offers them, in their order.
-inline constexpr ActYearStyle ActYearStyles[] = {ActYearStyle::Circoncision, ActYearStyle::Paques,
-                                                 ActYearStyle::Noel, ActYearStyle::Annonciation,
-                                                 ActYearStyle::Pisan};
+// The year styles the window offers, in their order: when the act's year begins.
+inline constexpr YearStyle ActYearStyles[] = {YearStyle::Circoncision, YearStyle::Paques,
+                                              YearStyle::Noel, YearStyle::Annonciation,
+                                              YearStyle::Pisan};
 
 // One way of reading the text: the real day, the calendar its numbers are read in, and how it
 // was read, in French words.
@@ -42,9 +39,10 @@ struct ActRefusal {
 
 using ActReadOutcome = std::variant<QList<ActReading>, ActRefusal>;
 
-// Reads `text` in `calendar` (Gregorian or Julian) and `style`: every day it may name, or why
-// it names none. `dates` writes the long dates of the readings' words.
-ActReadOutcome ReadAct(const QString &text, Calendar calendar, ActYearStyle style,
+// Reads `text` in `calendar` (Gregorian or Julian) and `style`: every day it may name (two where
+// the style de Pâques's year holds the day twice), or why it names none. `dates` writes the long
+// dates of the readings' words.
+ActReadOutcome ReadAct(const QString &text, Calendar calendar, YearStyle style,
                        const QLocale &dates);
 
 // The years a day can be read and shown in, in `calendar`'s numbering.

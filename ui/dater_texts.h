@@ -46,8 +46,14 @@ inline const QString ReadingHeader = QStringLiteral("Lecture %1");
 inline const QString ReadAsLabel = QStringLiteral("Lu comme");
 // "%1" the long date, "%2" the calendar's name in lower case.
 inline const QString ReadAs = QStringLiteral("%1, calendrier %2");
+// "%1" the day as a register writes it in the style ("20 mars 1563/64"), "%2" the style's name,
+// "%3" the calendar's name in lower case.
+inline const QString ReadInStyleAs = QStringLiteral("%1, %2, calendrier %3");
 inline const QString GregorianDayLabel = QStringLiteral("Calendrier grégorien");
 inline const QString JulianDayLabel = QStringLiteral("Calendrier julien");
+inline const QString RepublicanDayLabel = QStringLiteral("Calendrier républicain");
+// "%1" the date ("12 pluviôse an III"), "%2" its place in the décade, "%3" the day's name.
+inline const QString RepublicanDay = QStringLiteral("%1, %2, %3");
 inline const QString MovableDayLabel = QStringLiteral("Fête mobile");
 // "%1" the rank of the day among those of its feast: "Rogations (2e jour)".
 inline const QString HeldDayRank = QStringLiteral(" (%1 jour)");
@@ -69,6 +75,11 @@ inline const QString OutsideYears =
 inline const QString NoSuchDay =
     QStringLiteral("Ces nombres ne nomment aucun jour du calendrier %1.");
 
+// "%1" the style's name, "%2" when its year begins.
+inline const QString NotInStyleYear =
+    QStringLiteral("Ce jour n'a pas lieu dans cette année du %1 (%2), ou tombe hors des années "
+                   "du calendrier.");
+
 // The month page. "%1" the month and year, "%2" the calendar's name in lower case.
 inline const QString MonthTitle = QStringLiteral("%1, calendrier %2");
 inline const QString PreviousYear = QStringLiteral("« Année");
@@ -87,5 +98,31 @@ inline const QString FeastsColumn = QStringLiteral("Fêtes");
 inline const QString FeastsBetween = QStringLiteral(", ");
 inline const QString MonthTableName = QStringLiteral("Jours du mois");
 inline const QString ChosenDayName = QStringLiteral("Le jour choisi");
+
+// The acts dated.
+inline const QString ActsPage = QStringLiteral("Actes datés");
+inline const QString ActsTableName = QStringLiteral("Actes datés");
+inline const QString ActTextColumn = QStringLiteral("Texte");
+inline const QString ActDayColumn = QStringLiteral("Jour");
+inline const QString ActCalendarColumn = QStringLiteral("Calendrier");
+inline const QString ActStyleColumn = QStringLiteral("Style");
+inline const QString ActNoteColumn = QStringLiteral("Note");
+inline const QString RemoveAct = QStringLiteral("&Retirer");
+inline const QString ExportCsv = QStringLiteral("Exporter en CS&V…");
+inline const QString ExportICalendar = QStringLiteral("Exporter en &iCalendar…");
+inline const QString CsvFilter = QStringLiteral("Valeurs séparées par des virgules (*.csv)");
+inline const QString ICalendarFilter = QStringLiteral("Calendrier iCalendar (*.ics)");
+inline const QString CsvFileName = QStringLiteral("actes.csv");
+inline const QString ICalendarFileName = QStringLiteral("actes.ics");
+// "%1" the file's path.
+inline const QString ActsSetAside = QStringLiteral(
+    "Le fichier des actes datés était illisible : il a été mis de côté sous %1, et la liste "
+    "repart vide.");
+inline const QString ActsNotSaved =
+    QStringLiteral("Les actes datés n'ont pas pu être enregistrés dans %1.");
+inline const QString ExportWritten = QStringLiteral("Exporté dans %1.");
+inline const QString ExportNotWritten = QStringLiteral("%1 n'a pas pu être écrit.");
+// The file of the acts, in the user's data folder.
+inline const QString ActsFile = QStringLiteral("actes.json");
 
 } // namespace DaterTexts

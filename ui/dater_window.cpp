@@ -10,7 +10,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,7 +21,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -29,19 +35,21 @@ namespace
 // The calendars a user chooses from, in the order of the list.
 constexpr Calendar ChosenCalendars[] = {Calendar::Gregorian, Calendar::Julian};
 
-const QString &StyleCaption(ActYearStyle style)
+const QString &StyleCaption(YearStyle style)
 {
     switch (style) {
-    case ActYearStyle::Circoncision:
+    case YearStyle::Circoncision:
         return DaterTexts::StyleCircumcision;
-    case ActYearStyle::Paques:
+    case YearStyle::Paques:
         return DaterTexts::StyleEaster;
-    case ActYearStyle::Noel:
+    case YearStyle::Noel:
         return DaterTexts::StyleChristmas;
-    case ActYearStyle::Annonciation:
+    case YearStyle::Annonciation:
         return DaterTexts::StyleAnnunciation;
-    case ActYearStyle::Pisan:
+    case YearStyle::Pisan:
         return DaterTexts::StylePisan;
+    case YearStyle::PaquesSamedi:
+        break;
     }
     Q_UNREACHABLE();
 }
@@ -56,7 +64,10 @@ QString SpokenCaption(const QString &caption)
 
 DaterEnvironment DaterDesktopEnvironment()
 {
-    return {RegionalSettingsFromEnvironment()};
+    return {RegionalSettingsFromEnvironment(),
+            QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                .filePath(DaterTexts::ActsFile),
+            [] { return QDateTime::currentDateTime(); }};
 }
 
 DaterWindow::DaterWindow(DaterEnvironment environment, QWidget *parent)
@@ -76,6 +87,7 @@ DaterWindow::DaterWindow(DaterEnvironment environment, QWidget *parent)
     createPages(client);
     setCentralWidget(client);
     announcer_.emplace(client);
+    loadActs();
     // Fits an 800 x 600 screen with the desktop's frame and panels.
     resize(760, 540);
 }
@@ -126,7 +138,7 @@ void DaterWindow::createEntry(QWidget *client)
 
     styleChoice_ = new QComboBox(client);
     styleChoice_->setObjectName(QStringLiteral("yearStyle"));
-    for (const ActYearStyle style : ActYearStyles)
+    for (const YearStyle style : ActYearStyles)
         styleChoice_->addItem(StyleCaption(style));
     addPrompt(DaterTexts::StylePrompt, styleChoice_, 2);
     grid->addWidget(styleChoice_, 2, 1, 1, 2);
@@ -141,6 +153,14 @@ void DaterWindow::createEntry(QWidget *client)
     refusal_->setTextFormat(Qt::PlainText);
     refusal_->hide();
     client->layout()->addWidget(refusal_);
+    // What became of the acts' file, or of an export.
+    notice_ = new QLabel(client);
+    notice_->setObjectName(QStringLiteral("notice"));
+    notice_->setWordWrap(true);
+    notice_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    notice_->setTextFormat(Qt::PlainText);
+    notice_->hide();
+    client->layout()->addWidget(notice_);
 }
 
 void DaterWindow::createPages(QWidget *client)
@@ -167,6 +187,7 @@ void DaterWindow::createPages(QWidget *client)
     month_->setObjectName(QStringLiteral("month"));
     month_->showDay(QDate(1702, 4, 23), Calendar::Gregorian);
     pages_->addTab(month_, DaterTexts::MonthPage);
+    createActsPage();
     client->layout()->addWidget(pages_);
 }
 
@@ -183,10 +204,13 @@ QString DaterWindow::readingText() const
 
 void DaterWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Enter reads, as the default button of a dialog does, wherever the focus is but on the
-    // month's days, where Enter chooses a day.
+    // Enter reads, as the default button of a dialog does, from the date's box and choices and
+    // from the readings; in the tables Enter chooses a day or ends the writing of a note.
+    const QWidget *focus = focusWidget();
+    const bool fromEntry = focus == dateBox_ || focus == calendarChoice_ || focus == styleChoice_ ||
+                           focus == readButton_ || focus == readings_;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !month_->isAncestorOf(focusWidget())) {
+    if (enter && fromEntry) {
         read();
         return;
     }
@@ -196,7 +220,7 @@ void DaterWindow::keyPressEvent(QKeyEvent *event)
 void DaterWindow::read()
 {
     const Calendar calendar = ChosenCalendars[std::max(calendarChoice_->currentIndex(), 0)];
-    const ActYearStyle style = ActYearStyles[std::max(styleChoice_->currentIndex(), 0)];
+    const YearStyle style = ActYearStyles[std::max(styleChoice_->currentIndex(), 0)];
     const ActReadOutcome outcome =
         ReadAct(dateBox_->text(), calendar, style, environment_.regional.dates);
     if (const auto *refusal = std::get_if<ActRefusal>(&outcome))
@@ -217,13 +241,15 @@ void DaterWindow::showReadings(const QList<ActReading> &readings)
         if (readings.size() > 1)
             lines.append(DaterTexts::ReadingHeader.arg(i + 1));
         lines.append(DaterTexts::LabelValue.arg(DaterTexts::ReadAsLabel, reading.reading));
-        lines += FactLines(DayFactsOf(reading.day, reading.calendar, environment_.regional.dates));
+        lines +=
+            FactLines(ShownFactsOf(reading.day, reading.calendar, environment_.regional.dates));
         blocks.append(lines.join(u'\n'));
         spoken += lines;
     }
     readings_->setPlainText(blocks.join(QStringLiteral("\n\n")));
     if (!readings.isEmpty())
         month_->showDay(readings.first().day, readings.first().calendar);
+    keepActs(readings);
     announcer_->announce(spoken);
 }
 
@@ -243,4 +269,168 @@ void DaterWindow::showRefusal(const ActRefusal &refusal)
 void DaterWindow::copyReading()
 {
     QGuiApplication::clipboard()->setText(readingText());
+}
+
+void DaterWindow::createActsPage()
+{
+    auto *page = new QWidget(pages_);
+    auto *layout = new QVBoxLayout(page);
+    actsTable_ = new QTableWidget(0, 5, page);
+    actsTable_->setObjectName(QStringLiteral("acts"));
+    actsTable_->setAccessibleName(DaterTexts::ActsTableName);
+    actsTable_->setHorizontalHeaderLabels({DaterTexts::ActTextColumn, DaterTexts::ActDayColumn,
+                                           DaterTexts::ActCalendarColumn,
+                                           DaterTexts::ActStyleColumn, DaterTexts::ActNoteColumn});
+    actsTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    actsTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+    actsTable_->setTabKeyNavigation(false);
+    actsTable_->verticalHeader()->hide();
+    actsTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    actsTable_->horizontalHeader()->setStretchLastSection(true);
+    // Only the note is the user's to write (F2, or a double click).
+    actsTable_->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed);
+    connect(actsTable_, &QTableWidget::cellChanged, this, &DaterWindow::noteEdited);
+    layout->addWidget(actsTable_);
+    auto *buttons = new QHBoxLayout;
+    const auto addButton = [this, page, buttons](const char *name, const QString &caption,
+                                                 auto handler) {
+        auto *button = new QPushButton(caption, page);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAccessibleName(SpokenCaption(caption).remove(QStringLiteral("…")));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, handler);
+        buttons->addWidget(button);
+    };
+    addButton("removeAct", DaterTexts::RemoveAct, &DaterWindow::removeAct);
+    buttons->addStretch(1);
+    addButton("exportCsv", DaterTexts::ExportCsv, [this] {
+        askExport(DaterTexts::CsvFilter, DaterTexts::CsvFileName, &DaterWindow::exportCsv);
+    });
+    addButton("exportICalendar", DaterTexts::ExportICalendar, [this] {
+        askExport(DaterTexts::ICalendarFilter, DaterTexts::ICalendarFileName,
+                  &DaterWindow::exportICalendar);
+    });
+    layout->addLayout(buttons);
+    pages_->addTab(page, DaterTexts::ActsPage);
+}
+
+void DaterWindow::loadActs()
+{
+    if (environment_.actsFile.isEmpty())
+        return;
+    const LoadedActs loaded = LoadActs(environment_.actsFile, environment_.clock());
+    acts_ = loaded.acts;
+    fillActs();
+    if (loaded.setAsideAs)
+        showNotice(DaterTexts::ActsSetAside.arg(QDir::toNativeSeparators(*loaded.setAsideAs)));
+}
+
+void DaterWindow::keepActs(const QList<ActReading> &readings)
+{
+    const YearStyle style = ActYearStyles[std::max(styleChoice_->currentIndex(), 0)];
+    bool added = false;
+    for (const ActReading &reading : readings) {
+        const DatedAct act{dateBox_->text().trimmed(), reading.day, reading.calendar, style, {}};
+        // The same text read again in the same way is kept once.
+        const bool kept = std::any_of(acts_.begin(), acts_.end(), [&act](const DatedAct &other) {
+            return other.text == act.text && other.day == act.day &&
+                   other.calendar == act.calendar && other.style == act.style;
+        });
+        if (!kept) {
+            acts_.append(act);
+            added = true;
+        }
+    }
+    if (added) {
+        fillActs();
+        saveActs();
+    }
+}
+
+void DaterWindow::saveActs()
+{
+    if (environment_.actsFile.isEmpty())
+        return;
+    if (!SaveActs(environment_.actsFile, acts_))
+        showNotice(DaterTexts::ActsNotSaved.arg(QDir::toNativeSeparators(environment_.actsFile)));
+}
+
+void DaterWindow::fillActs()
+{
+    fillingActs_ = true;
+    actsTable_->setRowCount(int(acts_.size()));
+    for (int row = 0; row < int(acts_.size()); ++row) {
+        const DatedAct &act = acts_[row];
+        const QStringList cells = {act.text,
+                                   environment_.regional.dates.toString(
+                                       act.day, QLocale::LongFormat, NumberingOf(act.calendar)),
+                                   act.calendar == Calendar::Julian ? DaterTexts::JulianChoice
+                                                                    : DaterTexts::GregorianChoice,
+                                   StyleCaption(act.style), act.note};
+        for (int column = 0; column < int(cells.size()); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            if (column != int(cells.size()) - 1)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            actsTable_->setItem(row, column, item);
+        }
+    }
+    fillingActs_ = false;
+}
+
+void DaterWindow::noteEdited(int row, int column)
+{
+    if (fillingActs_ || row < 0 || row >= acts_.size() || column != 4)
+        return;
+    acts_[row].note = actsTable_->item(row, column)->text();
+    saveActs();
+}
+
+void DaterWindow::removeAct()
+{
+    const int row = actsTable_->currentRow();
+    if (row < 0 || row >= acts_.size())
+        return;
+    acts_.removeAt(row);
+    fillActs();
+    saveActs();
+}
+
+bool DaterWindow::writeExport(const QString &path, const QByteArray &contents)
+{
+    QSaveFile file(path);
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit();
+    showNotice((written ? DaterTexts::ExportWritten : DaterTexts::ExportNotWritten)
+                   .arg(QDir::toNativeSeparators(path)));
+    return written;
+}
+
+bool DaterWindow::exportCsv(const QString &path)
+{
+    return writeExport(path, ActsCsv(acts_).toUtf8());
+}
+
+bool DaterWindow::exportICalendar(const QString &path)
+{
+    return writeExport(path, ActsICalendar(acts_, environment_.clock()));
+}
+
+void DaterWindow::askExport(const QString &filter, const QString &name,
+                            bool (DaterWindow::*write)(const QString &))
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path =
+        QFileDialog::getSaveFileName(this, {}, QDir(folder).filePath(name), filter);
+    if (!path.isEmpty())
+        (this->*write)(path);
+}
+
+void DaterWindow::showNotice(const QString &text)
+{
+    notice_->setText(text);
+    notice_->setAccessibleName(text);
+    notice_->show();
+    announcer_->announce({text});
 }

@@ -6,12 +6,15 @@
 // is read in; below, each reading in full, and the month around the day read.
 
 #include "accessibility.h"
+#include "dater_acts.h"
 #include "dater_reading.h"
 #include "regional_settings.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class DaterMonthPage;
@@ -21,14 +24,20 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTableWidget;
 
 // What the window takes from the desktop; tests give their own.
 struct DaterEnvironment {
     // The regional settings its long dates follow.
     RegionalSettings regional;
+    // The file the acts dated are kept in.
+    QString actsFile;
+    // The current local time.
+    std::function<QDateTime()> clock;
 };
 
-// The user's regional settings (French unless they are French already).
+// The user's regional settings (French unless they are French already), the acts' file in the
+// user's data folder, the system clock.
 DaterEnvironment DaterDesktopEnvironment();
 
 class DaterWindow : public QMainWindow
@@ -42,6 +51,12 @@ public:
     void readText(const QString &text);
     // The readings shown, as they are copied.
     QString readingText() const;
+    // The acts dated, in their order.
+    const QList<DatedAct> &acts() const { return acts_; }
+    // Writes the acts to `path` as CSV or iCalendar; false when it could not be written. The
+    // menu's entries ask for the path first.
+    bool exportCsv(const QString &path);
+    bool exportICalendar(const QString &path);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -54,6 +69,17 @@ private:
     void showReadings(const QList<ActReading> &readings);
     void showRefusal(const ActRefusal &refusal);
     void copyReading();
+    void createActsPage();
+    void loadActs();
+    void keepActs(const QList<ActReading> &readings);
+    void saveActs();
+    void fillActs();
+    void noteEdited(int row, int column);
+    void removeAct();
+    bool writeExport(const QString &path, const QByteArray &contents);
+    void askExport(const QString &filter, const QString &name,
+                   bool (DaterWindow::*write)(const QString &));
+    void showNotice(const QString &text);
 
     DaterEnvironment environment_;
     QLineEdit *dateBox_ = nullptr;
@@ -64,5 +90,10 @@ private:
     QTabWidget *pages_ = nullptr;
     QPlainTextEdit *readings_ = nullptr;
     DaterMonthPage *month_ = nullptr;
+    QLabel *notice_ = nullptr;
+    QTableWidget *actsTable_ = nullptr;
+    QList<DatedAct> acts_;
+    // While the table is filled, its changes are no edits of the user.
+    bool fillingActs_ = false;
     std::optional<Announcer> announcer_;
 };

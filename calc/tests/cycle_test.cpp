@@ -56,8 +56,8 @@ const KnownDay KnownDays[] = {
     // Corpus Christi on its Thursday until the indult of 1802, then on the Sunday.
     {"CorpusChristiThursday1801", Feast::FeteDieu, 1801, Calendar::Gregorian, QDate(1801, 6, 4)},
     {"CorpusChristiSunday1802", Feast::FeteDieu, 1802, Calendar::Gregorian, QDate(1802, 6, 20)},
-    {"SacredHeartBefore1856", Feast::SacreCoeur, 1855, Calendar::Gregorian, std::nullopt},
-    {"SacredHeart1856", Feast::SacreCoeur, 1856, Calendar::Gregorian, QDate(1856, 5, 30)},
+    {"SacredHeartBefore1857", Feast::SacreCoeur, 1856, Calendar::Gregorian, std::nullopt},
+    {"SacredHeart1857", Feast::SacreCoeur, 1857, Calendar::Gregorian, QDate(1857, 6, 19)},
     {"Advent2009", Feast::Avent, 2009, Calendar::Gregorian, QDate(2009, 11, 29)},
     // Julian Advent 2009: the Sunday of Julian 27 November to 3 December, Julian 30 November.
     {"JulianAdvent2009", Feast::Avent, 2009, Calendar::Julian, QDate(2009, 12, 13)},

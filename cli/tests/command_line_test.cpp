@@ -317,6 +317,13 @@ const UsageCase UsageCases[] = {
      {"--orthodoxe", "--fete", "quasimodo"},
      "« quasimodo » est une fête d'un autre calendrier (« --gregorien », « --julien ») ; les noms "
      "sont : publicain-et-pharisien, "},
+    {"the Latin holidays with the Orthodox calendar alone",
+     {"--orthodoxe", "--toutes", "2027"},
+     "« --toutes » choisit des jours du cycle latin, que seuls gardent « --gregorien », "
+     "« --julien » ; le cycle orthodoxe est toujours écrit en entier"},
+    {"the Latin cycle with the Orthodox calendar alone",
+     {"--cycle", "--orthodoxe", "--csv", "2027"},
+     "« --cycle » choisit des jours du cycle latin"},
     {"a value for --toutes", {"--toutes=oui"}, "l'option « --toutes » ne prend pas de valeur"},
     {"a value for --csv", {"--csv=;"}, "l'option « --csv » ne prend pas de valeur"},
     {"a bound given twice", {"--de", "2000", "--de", "2001", "--a", "2002"}, "« --de »"},

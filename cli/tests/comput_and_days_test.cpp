@@ -255,4 +255,27 @@ TEST(CommandLineComput, TheAlmanacsLineTheTableAndTheCsv)
               std::string::npos);
 }
 
+TEST(CommandLineComput, TheOrthodoxComputBesideTheJulianOneIsWrittenOnceAsTheJulian)
+{
+    const std::string julianLine = Text(RunDorvix({"--comput", "--julien", "2009"}).standardOutput);
+    const ProgramRun both = RunDorvix({"--comput", "--orthodoxe", "--julien", "2009"});
+    EXPECT_EQ(both.exitStatus, 0);
+    EXPECT_EQ(Text(both.standardOutput),
+              julianLine + "Le comput orthodoxe est celui du calendrier julien.\n");
+    const ProgramRun table =
+        RunDorvix({"--comput", "--tableau", "--gregorien", "--julien", "--orthodoxe", "2009"});
+    EXPECT_EQ(Text(table.standardOutput),
+              Text(RunDorvix({"--comput", "--tableau", "--gregorien", "--julien", "2009"})
+                       .standardOutput) +
+                  "Le comput orthodoxe est celui du calendrier julien.\n");
+    // A CSV has no room for the sentence: its rows are the Julian calendar's alone.
+    EXPECT_EQ(
+        Text(RunDorvix({"--comput", "--csv", "--orthodoxe", "--julien", "2009"}).standardOutput),
+        Text(RunDorvix({"--comput", "--csv", "--julien", "2009"}).standardOutput));
+    // Asked for alone, it is written under its own name.
+    EXPECT_NE(Text(RunDorvix({"--comput", "--orthodoxe", "2009"}).standardOutput)
+                  .find("calendrier orthodoxe"),
+              std::string::npos);
+}
+
 } // namespace

@@ -21,8 +21,11 @@ import feast_oracle as oracle  # noqa: E402
 import ics_icalendar_check as reference  # noqa: E402
 
 CALENDARS = (("gregorien", False), ("julien", True), ("orthodoxe", True))
-WHOLE_RANGE = ["--gregorien", "--julien", "--orthodoxe", "--de", str(oracle.FIRST_YEAR), "--a",
-               str(oracle.LAST_YEAR)]
+RANGE = ["--de", str(oracle.FIRST_YEAR), "--a", str(oracle.LAST_YEAR)]
+# The Orthodox comput is the Julian one: asked for beside the Julian calendar, it is written once
+# under the Julian name, so each form is read from two runs, Gregorian and Julian, then Orthodox.
+RUNS = (["--gregorien", "--julien"], ["--orthodoxe"])
+ONE_COMPUT = "Le comput orthodoxe est celui du calendrier julien."
 FIELDS = ("nombre-d-or", "epacte", "lettres-dominicales", "cycle-solaire", "indiction",
           "periode-julienne")
 YEARS = oracle.LAST_YEAR - oracle.FIRST_YEAR + 1
@@ -48,57 +51,71 @@ def compare(form, found):
 
 class WholeRange(unittest.TestCase):
     def test_csv_of_every_year_in_every_calendar(self):
-        rows = list(csv.reader(io.StringIO(run(["--comput", "--csv"] + WHOLE_RANGE)
-                                           .decode("ascii"), newline=""), strict=True))
-        self.assertEqual(rows[0], ["annee", "calendrier"] + list(FIELDS))
-        self.assertEqual(len(rows), 1 + 3 * YEARS)
         found = []
-        for index, row in enumerate(rows[1:]):
-            year = oracle.FIRST_YEAR + index // 3
-            self.assertEqual((int(row[0]), row[1]), (year, CALENDARS[index % 3][0]))
-            found.append((year, row[1], dict(zip(FIELDS, row[2:]))))
+        for calendars in RUNS:
+            rows = list(csv.reader(io.StringIO(run(["--comput", "--csv"] + calendars + RANGE)
+                                               .decode("ascii"), newline=""), strict=True))
+            self.assertEqual(rows[0], ["annee", "calendrier"] + list(FIELDS))
+            self.assertEqual(len(rows), 1 + len(calendars) * YEARS)
+            for index, row in enumerate(rows[1:]):
+                year = oracle.FIRST_YEAR + index // len(calendars)
+                self.assertEqual((int(row[0]), row[1]),
+                                 (year, calendars[index % len(calendars)][2:]))
+                found.append((year, row[1], dict(zip(FIELDS, row[2:]))))
+        # With the Julian calendar, the Orthodox one adds no row.
+        self.assertEqual(run(["--comput", "--csv", "--julien", "--orthodoxe", "2009"]),
+                         run(["--comput", "--csv", "--julien", "2009"]))
         differences, compared = compare("CSV", found)
         self.assertEqual((differences, compared), ([], 6 * 3 * YEARS))
 
     def test_csv_and_texts_of_every_julian_year_before_1583(self):
-        early = ["--julien", "--orthodoxe", "--de", str(oracle.JULIAN_FIRST_YEAR), "--a",
-                 str(oracle.FIRST_YEAR - 1)]
+        early = ["--de", str(oracle.JULIAN_FIRST_YEAR), "--a", str(oracle.FIRST_YEAR - 1)]
         years = oracle.FIRST_YEAR - oracle.JULIAN_FIRST_YEAR
-        rows = list(csv.reader(io.StringIO(run(["--comput", "--csv"] + early).decode("ascii"),
-                                           newline=""), strict=True))
-        self.assertEqual(len(rows), 1 + 2 * years)
-        found = []
-        for index, row in enumerate(rows[1:]):
-            year = oracle.JULIAN_FIRST_YEAR + index // 2
-            self.assertEqual((int(row[0]), row[1]), (year, CALENDARS[1 + index % 2][0]))
-            found.append((year, row[1], dict(zip(FIELDS, row[2:]))))
-        differences, compared = compare("CSV before 1583", found)
-        self.assertEqual((differences, compared), ([], 6 * 2 * years))
         line = re.compile(r"Année (\d{3,4}), calendrier (julien|orthodoxe) : nombre d'or "
                           r"(\d+), épacte (\d+|\*), lettres? dominicales? ([A-G]{1,2}), cycle "
                           r"solaire (\d+), indiction romaine (\d+), période julienne (\d+)$")
-        found = []
-        for text in run(["--comput"] + early).decode().splitlines():
-            match = line.match(text)
-            self.assertIsNotNone(match, text)
-            year, calendar, golden, epact, letters, solar, indiction, period = match.groups()
-            found.append((int(year), calendar, {
-                "nombre-d-or": golden, "epacte": "0" if epact == "*" else epact,
-                "lettres-dominicales": letters, "cycle-solaire": solar, "indiction": indiction,
-                "periode-julienne": period}))
-        self.assertEqual([year for year, _, _ in found][::2],
-                         list(range(oracle.JULIAN_FIRST_YEAR, oracle.FIRST_YEAR)))
-        differences, _ = compare("texts before 1583", found)
-        self.assertEqual(differences, [])
+        # Each calendar in a run of its own: beside the Julian one, the Orthodox comput is not
+        # written again.
+        for calendar in ("julien", "orthodoxe"):
+            rows = list(csv.reader(io.StringIO(run(["--comput", "--csv", "--" + calendar] + early)
+                                               .decode("ascii"), newline=""), strict=True))
+            self.assertEqual(len(rows), 1 + years)
+            found = []
+            for index, row in enumerate(rows[1:]):
+                self.assertEqual((int(row[0]), row[1]), (oracle.JULIAN_FIRST_YEAR + index,
+                                                         calendar))
+                found.append((int(row[0]), row[1], dict(zip(FIELDS, row[2:]))))
+            differences, compared = compare("CSV before 1583, " + calendar, found)
+            self.assertEqual((differences, compared), ([], 6 * years))
+            found = []
+            for text in run(["--comput", "--" + calendar] + early).decode().splitlines():
+                match = line.match(text)
+                self.assertIsNotNone(match, text)
+                year, name, golden, epact, letters, solar, indiction, period = match.groups()
+                found.append((int(year), name, {
+                    "nombre-d-or": golden, "epacte": "0" if epact == "*" else epact,
+                    "lettres-dominicales": letters, "cycle-solaire": solar,
+                    "indiction": indiction, "periode-julienne": period}))
+            self.assertEqual([(year, name) for year, name, _ in found],
+                             [(year, calendar) for year in range(oracle.JULIAN_FIRST_YEAR,
+                                                                 oracle.FIRST_YEAR)])
+            differences, _ = compare("texts before 1583, " + calendar, found)
+            self.assertEqual(differences, [])
 
     def test_texts_of_every_year_in_every_calendar(self):
         line = re.compile(r"Année (\d{4}), calendrier (grégorien|julien|orthodoxe) : nombre d'or "
                           r"(\d+), épacte (\d+|\*), (lettre dominicale|lettres dominicales) "
                           r"([A-G]{1,2}), cycle solaire (\d+), indiction romaine (\d+), période "
                           r"julienne (\d+)$")
-        lines = run(["--comput"] + WHOLE_RANGE).decode().splitlines()
-        self.assertEqual(len(lines), 3 * YEARS)
+        two = run(["--comput"] + RUNS[0] + RANGE).decode().splitlines()
+        self.assertEqual(run(["--comput", "--orthodoxe"] + RUNS[0] + RANGE).decode().splitlines(),
+                         two + [ONE_COMPUT])
+        orthodox = run(["--comput"] + RUNS[1] + RANGE).decode().splitlines()
+        self.assertEqual((len(two), len(orthodox)), (2 * YEARS, YEARS))
         found = []
+        # In the order of the years, each in its three calendars.
+        lines = [line for year in range(YEARS) for line in two[2 * year:2 * year + 2]
+                 + [orthodox[year]]]
         for text in lines:
             match = line.match(text)
             self.assertIsNotNone(match, text)
@@ -117,9 +134,12 @@ class WholeRange(unittest.TestCase):
         self.assertEqual(differences, [])
 
     def test_table_of_every_year_within_80_columns(self):
-        text = run(["--comput", "--tableau"] + WHOLE_RANGE).decode()
-        sections = text.split("\n\n")
+        sections = [section for calendars in RUNS for section in
+                    run(["--comput", "--tableau"] + calendars + RANGE).decode().split("\n\n")]
         self.assertEqual(len(sections), 3)
+        self.assertEqual(run(["--comput", "--tableau", "--orthodoxe"] + RUNS[0] + RANGE).decode(),
+                         run(["--comput", "--tableau"] + RUNS[0] + RANGE).decode() + ONE_COMPUT
+                         + "\n")
         found = []
         for section, (calendar, _) in zip(sections, CALENDARS):
             lines = section.splitlines()

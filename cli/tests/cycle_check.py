@@ -28,7 +28,7 @@ WEEKDAYS = ("lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanc
 MONTHS = ("janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre",
           "octobre", "novembre", "décembre")
 # Every year on both sides of each era's edge.
-EDGES = (1801, 1802, 1855, 1856, 1925, 1926, 1949, 1950, 1961, 1962, 1969, 1970)
+EDGES = (1801, 1802, 1856, 1857, 1925, 1926, 1949, 1950, 1961, 1962, 1969, 1970)
 # The same before 1583, in the Julian calendar only, with its first and last years there.
 JULIAN_EDGES = (oracle.JULIAN_FIRST_YEAR, oracle.SEPTUAGESIMA_FROM - 1, oracle.SEPTUAGESIMA_FROM,
                 oracle.EMBER_WEEKS_FROM - 1, oracle.EMBER_WEEKS_FROM, oracle.ASHES_FROM - 1,
@@ -181,14 +181,48 @@ class Texts(unittest.TestCase):
         widest = max(len(line) for line in text.splitlines() if not line.startswith(" Pour "))
         self.assertLessEqual(widest, 80)
 
-    def test_a_day_outside_its_era_has_no_line(self):
+    def test_a_day_outside_its_era_says_why(self):
         text = run(["--fete", "septuagesime,fete-des-meres,christ-roi", "1970", "1925"]).decode()
         self.assertEqual(text, "Calendrier Grégorien - Année :  1970\n"
                                "  La Fête des Mères était le dimanche 31 mai 1970\n"
                                "  Le Christ-Roi était le dimanche 22 novembre 1970\n"
+                               "  La Septuagésime n'est plus au calendrier depuis 1970\n"
                                "\n"
                                "Calendrier Grégorien - Année :  1925\n"
-                               "  La Septuagésime était le dimanche 8 février 1925\n")
+                               "  La Septuagésime était le dimanche 8 février 1925\n"
+                               "  La Fête des Mères n'est au calendrier que depuis 1950\n"
+                               "  Le Christ-Roi n'est au calendrier que depuis 1926\n")
+
+    def test_each_day_named_has_its_line_or_why_not_on_both_sides_of_each_edge(self):
+        for option, julian in (("--gregorien", False), ("--julien", True)):
+            for day in oracle.CYCLE:
+                for year in EDGES:
+                    with self.subTest(day=day.word, year=year, calendar=option):
+                        lines = run([option, "--fete", day.word, str(year)]).decode().splitlines()
+                        if day.first_day(year, julian):
+                            expected = expected_line(day, year, julian)
+                        else:
+                            expected = [absence_line(day, year, julian)]
+                        self.assertEqual(lines[1:1 + len(expected)], expected)
+                        table = run(["--tableau", option, "--fete", day.word, "--de",
+                                     str(year), "--a", str(year)]).decode().splitlines()
+                        self.assertEqual(table[3:], [] if day.first_day(year, julian)
+                                         else [absence_line(day, year, julian)])
+
+
+def absence_line(day, year, julian):
+    """Why a day has no date: its era not begun, or ended, or a civil day in the Julian
+    calendar; in the words of the day's first or last era."""
+    plural = len(day.held) > 1
+    first, last = day.eras[0], day.eras[-1]
+    if day.civil and julian and first[0] <= year <= last[1]:
+        return ("  %s n'est donnée que dans le calendrier grégorien, celui des jours civils"
+                % day.era(year, False)[2].strip())
+    if year < first[0]:
+        verb = "ne sont" if plural else "n'est"
+        return "  %s %s au calendrier que depuis %d" % (first[2].strip(), verb, first[0])
+    verb = "ne sont plus" if plural else "n'est plus"
+    return "  %s %s au calendrier depuis %d" % (last[2].strip(), verb, last[1] + 1)
 
 
 class Table(unittest.TestCase):
@@ -224,7 +258,7 @@ def events(data):
 
 class Calendar(unittest.TestCase):
     def test_each_day_one_event_with_its_days_on_both_sides_of_each_edge(self):
-        for first, last in ((1801, 1802), (1855, 1856), (1885, 1886), (1925, 1926), (1949, 1950),
+        for first, last in ((1801, 1802), (1856, 1857), (1885, 1886), (1925, 1926), (1949, 1950),
                             (1961, 1962), (1969, 1970), (4098, 4099)):
             data = run(["--ics", "--cycle", "--gregorien", "--julien", "--de", str(first),
                         "--a", str(last)])
@@ -291,9 +325,12 @@ class Calendar(unittest.TestCase):
         for day in oracle.TOUTES:
             self.assertIn("2009-%s-gregorien@dorvix.org" % day.word, uids)
 
-    def test_no_event_no_file(self):
-        self.assertEqual(run(["--ics", "--fete", "septuagesime", "--de", "1970", "--a", "1980"]),
-                         b"")
+    def test_no_event_no_file_and_a_line_that_says_so(self):
+        done = reference.run_dorvix(["--ics", "--fete", "septuagesime", "--de", "1970", "--a",
+                                     "1980"])
+        self.assertEqual((done.returncode, done.stdout), (3, b""))
+        self.assertEqual(done.stderr.decode(), "dorvix : aucun des jours demandés n'a lieu dans "
+                         "ces années ; il n'y a pas de fichier iCalendar à écrire.\n")
 
 
 class Names(unittest.TestCase):

@@ -187,7 +187,7 @@ CYCLE = [
     # Thursday after the Trinity, moved in France to the next Sunday by the indult of 1802.
     Day("fete-dieu", [(CORPUS_CHRISTI_FROM, 1801, "  La Fête-Dieu ", "Fête-Dieu", from_easter(60)),
                       (1802, LAST_YEAR, "  La Fête-Dieu ", "Fête-Dieu", from_easter(63))], None),
-    Day("sacre-coeur", [(1856, LAST_YEAR, "  Le Sacré-Cœur ", "Sacré-Cœur", from_easter(68))],
+    Day("sacre-coeur", [(1857, LAST_YEAR, "  Le Sacré-Cœur ", "Sacré-Cœur", from_easter(68))],
         FRIDAY),
     Day("fete-des-meres", [(1950, LAST_YEAR, "  La Fête des Mères ", "Fête des Mères",
                             fete_des_meres)], SUNDAY, civil=True),

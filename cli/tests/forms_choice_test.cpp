@@ -287,6 +287,37 @@ TEST(CommandLineBothCalendars, OneCalendarFileHoldsBothSetsOfEventsAndSaysSo)
               QStringLiteral("Fêtes mobiles (calendrier julien)"));
 }
 
+// A calendar whose cycle has none of the days named is left out of every form, as if it had not
+// been asked for: no title without rows, no row without dates.
+TEST(CommandLineBothCalendars, ACalendarWithoutAnyOfTheDaysNamedIsLeftOutOfEveryForm)
+{
+    for (const QByteArray &form : {QByteArray(), QByteArray("--tableau"), QByteArray("--csv")}) {
+        SCOPED_TRACE(form.toStdString());
+        const auto with = [&](std::vector<QByteArray> arguments) {
+            if (!form.isEmpty())
+                arguments.push_back(form);
+            return arguments;
+        };
+        const ProgramRun alone = RunDorvix(with({"--fete", "thomas", "--orthodoxe", "2027"}));
+        const ProgramRun asked =
+            RunDorvix(with({"--fete", "thomas", "--orthodoxe", "--gregorien", "2027"}));
+        EXPECT_EQ(asked.exitStatus, 0);
+        EXPECT_EQ(Text(asked.standardOutput), Text(alone.standardOutput));
+        EXPECT_EQ(Text(asked.standardOutput).find("Calendrier Grégorien"), std::string::npos);
+        EXPECT_EQ(Text(asked.standardOutput).find("gregorien"), std::string::npos);
+    }
+    const Parsed calendar =
+        Parse(RunDorvix({"--ics", "--fete", "thomas", "--orthodoxe", "--gregorien", "2027"})
+                  .standardOutput);
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(
+        XProperty(calendar.get(), "X-WR-CALNAME"),
+        XProperty(
+            Parse(RunDorvix({"--ics", "--fete", "thomas", "--orthodoxe", "2027"}).standardOutput)
+                .get(),
+            "X-WR-CALNAME"));
+}
+
 // ---- Every day of the table of feasts (--toutes) ----
 
 TEST(CommandLineEveryDay, TextsHaveALinePerDayInDateOrderWordedAsTheWindow)

@@ -44,7 +44,7 @@ DAYS = (
     ("Whit Monday", "lundi-de-pentecote", 1583, 4099),
     ("Holy Trinity", "trinite", 1583, 4099),
     ("Feast of Corpus Christi", "fete-dieu", 1583, 1801),
-    ("Feast of Heart Jesus", "sacre-coeur", 1856, 4099),
+    ("Feast of Heart Jesus", "sacre-coeur", 1857, 4099),
     ("1st Advent", "avent", 1583, 4099),
 )
 MONTHS = {name: number for number, name in enumerate(

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -96,9 +99,17 @@ QStringList ExpectedLines(const JourBlock &block, Calendar calendar)
     return lines;
 }
 
-DaterEnvironment TestEnvironment()
+// French settings, a fixed clock (15 April 2009 at noon) and `actsFile`, none unless told.
+DaterEnvironment TestEnvironment(const QString &actsFile = {})
 {
-    return {QLocale(QLocale::French, QLocale::France)};
+    return {QLocale(QLocale::French, QLocale::France), actsFile,
+            [] { return QDateTime(QDate(2009, 4, 15), QTime(12, 0)); }};
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 struct DaterControls {
@@ -171,8 +182,12 @@ class DaterWindowTest : public QObject
 private slots:
     void readingsAgreeWithTheCommandLine_data();
     void readingsAgreeWithTheCommandLine();
+    void yearStylesGiveTheRealDays_data();
+    void yearStylesGiveTheRealDays();
     void refusalsAreSaidInTheWindow_data();
     void refusalsAreSaidInTheWindow();
+    void republicanDateIsGivenWhereThereIsOne();
+    void dayTheStyleSkipsIsRefused();
     void enterReadsFromTheChoices();
     void readingIsCopiedWithOneCommand();
     void readingIsAnnounced();
@@ -180,6 +195,11 @@ private slots:
     void monthPageAgreesWithTheCommandLine();
     void monthPageStopsAtTheCalendarsYears();
     void choosingADayShowsItsFacts();
+    void actsAreKeptBetweenRuns();
+    void damagedActsFileIsSetAside_data();
+    void damagedActsFileIsSetAside();
+    void unwritableActsFileIsSaid();
+    void actsAreExported();
 };
 
 void DaterWindowTest::readingsAgreeWithTheCommandLine_data()
@@ -215,6 +235,53 @@ void DaterWindowTest::readingsAgreeWithTheCommandLine()
     QCOMPARE(window.readingText(), controls.readings->toPlainText());
 }
 
+// The real days from the styles' rules: Easter 1701, 1702, 1703 and 1704 fell on 27 March,
+// 16 April, 8 April and 23 March (python3-dateutil's Gregorian Easter).
+void DaterWindowTest::yearStylesGiveTheRealDays_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QStringList>("days");
+    // The style's place in the list: 1er janvier, Pâques, Noël, Annonciation, pisan.
+    QTest::newRow("Pâques: before Easter, the next year")
+        << "05/04/1702" << 1 << QStringList{"05/04/1703"};
+    QTest::newRow("Pâques: after Easter, the same year")
+        << "20/04/1703" << 1 << QStringList{"20/04/1703"};
+    QTest::newRow("Pâques: a day the year holds twice")
+        << "01/04/1701" << 1 << QStringList{"01/04/1701", "01/04/1702"};
+    QTest::newRow("Noël: the last days of December, the year before")
+        << "28/12/1702" << 2 << QStringList{"28/12/1701"};
+    QTest::newRow("Noël: before Christmas, the same year")
+        << "24/12/1702" << 2 << QStringList{"24/12/1702"};
+    QTest::newRow("Annonciation: before 25 March, the next year")
+        << "10/02/1702" << 3 << QStringList{"10/02/1703"};
+    QTest::newRow("pisan: from 25 March, the year before")
+        << "10/04/1702" << 4 << QStringList{"10/04/1701"};
+    QTest::newRow("1er janvier") << "10/04/1702" << 0 << QStringList{"10/04/1702"};
+}
+
+void DaterWindowTest::yearStylesGiveTheRealDays()
+{
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    QFETCH(QStringList, days);
+    DaterWindow window(TestEnvironment());
+    window.show();
+    DaterControls controls(window);
+    controls.style->setCurrentIndex(style);
+    TypeAndRead(controls, text);
+    QVERIFY(controls.refusal->isHidden());
+    const QStringList blocks = controls.readings->toPlainText().split(QStringLiteral("\n\n"));
+    QCOMPARE(blocks.size(), days.size());
+    const QList<JourBlock> jour = JourOf(days, Calendar::Gregorian);
+    QCOMPARE(jour.size(), days.size());
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        const QStringList shown = blocks[i].split(u'\n');
+        for (const QString &line : ExpectedLines(jour[i], Calendar::Gregorian))
+            QVERIFY2(shown.contains(line), qPrintable(line));
+    }
+}
+
 void DaterWindowTest::refusalsAreSaidInTheWindow_data()
 {
     QTest::addColumn<QString>("text");
@@ -229,6 +296,45 @@ void DaterWindowTest::refusalsAreSaidInTheWindow_data()
     QTest::newRow("control characters")
         << QStringLiteral("12\x01/04/1702") << int(Calendar::Gregorian);
     QTest::newRow("nothing") << "" << int(Calendar::Gregorian);
+}
+
+// 31 January 1795 is 12 pluviôse an III, 31 December 1805 the calendar's last day, 10 nivôse
+// an XIV (the concordance tables of the Annuaire du Bureau des longitudes).
+void DaterWindowTest::republicanDateIsGivenWhereThereIsOne()
+{
+    DaterWindow window(TestEnvironment());
+    window.show();
+    DaterControls controls(window);
+    const auto republicanLine = [&controls]() {
+        for (const QString &line : controls.readings->toPlainText().split(u'\n')) {
+            if (line.startsWith(QStringLiteral("Calendrier républicain : ")))
+                return line;
+        }
+        return QString();
+    };
+    TypeAndRead(controls, QStringLiteral("31/01/1795"));
+    QVERIFY2(republicanLine().startsWith(
+                 QStringLiteral("Calendrier républicain : 12 pluviôse an III, ")),
+             qPrintable(republicanLine()));
+    TypeAndRead(controls, QStringLiteral("1805-12-31"));
+    QVERIFY(
+        republicanLine().startsWith(QStringLiteral("Calendrier républicain : 10 nivôse an XIV")));
+    TypeAndRead(controls, QStringLiteral("1806-01-01"));
+    QVERIFY(republicanLine().isEmpty());
+}
+
+void DaterWindowTest::dayTheStyleSkipsIsRefused()
+{
+    // 10 April 1702 came before Easter 1702 (16 April), 10 April 1703 after Easter 1703 (8 April):
+    // the year 1702 of the style de Pâques has no 10 April.
+    DaterWindow window(TestEnvironment());
+    window.show();
+    DaterControls controls(window);
+    controls.style->setCurrentIndex(1);
+    TypeAndRead(controls, QStringLiteral("10/04/1702"));
+    QVERIFY(!controls.refusal->isHidden());
+    QVERIFY(controls.refusal->text().contains(QStringLiteral("style de Pâques")));
+    QVERIFY(controls.readings->toPlainText().isEmpty());
 }
 
 void DaterWindowTest::refusalsAreSaidInTheWindow()
@@ -407,6 +513,166 @@ void DaterWindowTest::choosingADayShowsItsFacts()
     // Enter on a day does not read the box again.
     QTest::keyClick(controls.days, Qt::Key_Return);
     QCOMPARE(controls.days->currentRow(), 22);
+}
+
+void DaterWindowTest::actsAreKeptBetweenRuns()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // A folder that does not exist yet, as at the first run.
+    const QString path = folder.filePath(QStringLiteral("dorvix/actes.json"));
+    {
+        DaterWindow window(TestEnvironment(path));
+        QVERIFY(ShowAndActivate(window));
+        DaterControls controls(window);
+        TypeAndRead(controls, QStringLiteral("23/04/1702"));
+        controls.calendar->setCurrentIndex(1);
+        controls.style->setCurrentIndex(1);
+        // Two readings in the style de Pâques (Julian Easter 1700 and 1701 on 31 March and
+        // 20 April, from python3-dateutil): two acts.
+        TypeAndRead(controls, QStringLiteral("05/04/1700"));
+        // The same reading again is kept once.
+        TypeAndRead(controls, QStringLiteral("23/04/1702"));
+        TypeAndRead(controls, QStringLiteral("31/02/1702"));
+        QCOMPARE(window.acts().size(), 4);
+        // The note typed in its cell, as a user does.
+        auto *acts = window.findChild<QTableWidget *>("acts");
+        controls.pages->setCurrentIndex(2);
+        acts->setFocus();
+        acts->setCurrentCell(0, 4);
+        QTest::keyClick(acts, Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Saint-Eustache, f. 12"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The delegate hands the note over once the key's event is done.
+        QTRY_COMPARE(window.acts().first().note, QStringLiteral("Saint-Eustache, f. 12"));
+        // A removed act is gone from the file as well.
+        acts->setCurrentCell(3, 0);
+        QTest::mouseClick(window.findChild<QPushButton *>("removeAct"), Qt::LeftButton);
+        QCOMPARE(window.acts().size(), 3);
+    }
+    // Nothing but the file itself: no file left half-written beside it.
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
+             QStringList{QStringLiteral("actes.json")});
+    DaterWindow again(TestEnvironment(path));
+    QCOMPARE(again.acts().size(), 3);
+    const DatedAct &first = again.acts().first();
+    QCOMPARE(first.text, QStringLiteral("23/04/1702"));
+    QCOMPARE(first.day, QDate(1702, 4, 23));
+    QCOMPARE(first.calendar, Calendar::Gregorian);
+    QCOMPARE(first.style, YearStyle::Circoncision);
+    QCOMPARE(first.note, QStringLiteral("Saint-Eustache, f. 12"));
+    QCOMPARE(again.acts()[1].calendar, Calendar::Julian);
+    QCOMPARE(again.acts()[1].style, YearStyle::Paques);
+    auto *acts = again.findChild<QTableWidget *>("acts");
+    QCOMPARE(acts->rowCount(), 3);
+    QCOMPARE(acts->item(0, 4)->text(), QStringLiteral("Saint-Eustache, f. 12"));
+    QVERIFY(again.findChild<QLabel *>("notice")->isHidden());
+}
+
+void DaterWindowTest::damagedActsFileIsSetAside_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("not JSON") << QByteArray("{ \"actes\": [ {\"texte\": ");
+    QTest::newRow("not a list of acts") << QByteArray("[1, 2, 3]");
+    QTest::newRow("an unknown calendar")
+        << QByteArray(R"({"actes": [{"texte": "x", "jour": "1702-04-23", "calendrier": "maya",)"
+                      R"( "style": "circoncision", "note": ""}]})");
+    QTest::newRow("a day outside the years")
+        << QByteArray(R"({"actes": [{"texte": "x", "jour": "1202-04-23", "calendrier":)"
+                      R"( "gregorien", "style": "circoncision", "note": ""}]})");
+    QTest::newRow("broken UTF-8 and control bytes") << QByteArray("\xff\xfe\x01\x02");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void DaterWindowTest::damagedActsFileIsSetAside()
+{
+    QFETCH(QByteArray, contents);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("actes.json"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    DaterWindow window(TestEnvironment(path));
+    window.show();
+    DaterControls controls(window);
+    QVERIFY(window.acts().isEmpty());
+    const QString aside = path + QStringLiteral(".endommage-20090415-120000");
+    auto *notice = window.findChild<QLabel *>("notice");
+    QVERIFY(!notice->isHidden());
+    QVERIFY2(notice->text().contains(aside), qPrintable(notice->text()));
+    QVERIFY(!MessageBoxShown());
+    // Kept as it was, byte for byte.
+    QCOMPARE(Contents(aside), contents);
+    // The next reading starts a new file beside it.
+    TypeAndRead(controls, QStringLiteral("23/04/1702"));
+    DaterWindow again(TestEnvironment(path));
+    QCOMPARE(again.acts().size(), 1);
+    QCOMPARE(Contents(aside), contents);
+}
+
+void DaterWindowTest::unwritableActsFileIsSaid()
+{
+    QTemporaryDir folder;
+    // A plain file where the acts' folder should be.
+    const QString blocker = folder.filePath(QStringLiteral("dorvix"));
+    QFile(blocker).open(QIODevice::WriteOnly);
+    DaterWindow window(TestEnvironment(blocker + QStringLiteral("/actes.json")));
+    window.show();
+    DaterControls controls(window);
+    TypeAndRead(controls, QStringLiteral("23/04/1702"));
+    auto *notice = window.findChild<QLabel *>("notice");
+    QVERIFY(!notice->isHidden());
+    QVERIFY(
+        notice->text().startsWith(QStringLiteral("Les actes datés n'ont pas pu être enregistrés")));
+    // The reading is shown all the same.
+    QVERIFY(controls.readings->toPlainText().contains(QStringLiteral("Quasimodo")));
+}
+
+void DaterWindowTest::actsAreExported()
+{
+    QTemporaryDir folder;
+    DaterWindow window(TestEnvironment(folder.filePath(QStringLiteral("actes.json"))));
+    window.show();
+    DaterControls controls(window);
+    TypeAndRead(controls, QStringLiteral("23/04/1702"));
+    controls.calendar->setCurrentIndex(1);
+    TypeAndRead(controls, QStringLiteral("12/04/1702"));
+    auto *acts = window.findChild<QTableWidget *>("acts");
+    acts->item(1, 4)->setText(QStringLiteral("Mariage; \"Jean, dit Lafleur\""));
+    const QString csv = folder.filePath(QStringLiteral("actes.csv"));
+    QVERIFY(window.exportCsv(csv));
+    QCOMPARE(QString::fromUtf8(Contents(csv)),
+             QStringLiteral("texte,jour,calendrier,style,note\r\n"
+                            "23/04/1702,1702-04-23,gregorien,circoncision,\r\n"
+                            "12/04/1702,1702-04-12,julien,circoncision,"
+                            "\"Mariage; \"\"Jean, dit Lafleur\"\"\"\r\n"));
+    const QString ics = folder.filePath(QStringLiteral("actes.ics"));
+    QVERIFY(window.exportICalendar(ics));
+    // Read back by an independent parser: Python's icalendar.
+    QProcess python;
+    python.start(
+        QStringLiteral(DORVIX_SYSTEM_PYTHON),
+        {QStringLiteral("-c"),
+         QStringLiteral(
+             "import icalendar, sys\n"
+             "c = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())\n"
+             "for e in c.walk('VEVENT'):\n"
+             "    print(e.decoded('DTSTART').isoformat(), e.decoded('DTEND').isoformat(),\n"
+             "          str(e['SUMMARY']), str(e['DESCRIPTION']).split(chr(10))[0])\n"),
+         ics});
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(python.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()),
+             QStringLiteral("1702-04-23 1702-04-24 23/04/1702 Calendrier grégorien : dimanche 23 "
+                            "avril 1702\n"
+                            "1702-04-23 1702-04-24 12/04/1702 Mariage; \"Jean, dit Lafleur\"\n"));
+    for (const QByteArray &line : Contents(ics).split('\n'))
+        QVERIFY(line.size() <= 76);
+    QVERIFY(!window.exportCsv(folder.filePath(QStringLiteral("absent/actes.csv"))));
+    QVERIFY(window.findChild<QLabel *>("notice")->text().endsWith(
+        QStringLiteral("n'a pas pu être écrit.")));
 }
 
 QTEST_MAIN(DaterWindowTest)
