@@ -182,8 +182,11 @@ QString IsolatedEcho(const QString &typed)
     QString shown(FirstStrongIsolate);
     const bool cut =
         ForEachEchoedCharacter(typed, [&shown](QStringView c) { AppendShown(c, shown); });
-    shown += PopDirectionalIsolate;
-    return cut ? shown + Ellipsis : shown;
+    // The mark of a cut text inside the isolate, at the text's end: in a right-to-left text, on
+    // its left, where it was cut.
+    if (cut)
+        shown += Ellipsis;
+    return shown + PopDirectionalIsolate;
 }
 
 CalculationOutcome RunCalculation(const QString &yearText, const CalendarOption &option,

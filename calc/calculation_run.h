@@ -45,7 +45,8 @@ QString EchoedText(const QString &typed);
 // and a lone half of a surrogate pair as its code in guillemets, "‹U+200B›". The joiners inside
 // an emoji sequence and the tags of a regional flag stay, being part of the character shown. The
 // whole is put in a bidirectional isolate (U+2068 .. U+2069), so that the sentence reads in its
-// own order whatever was typed, and the "…" of a cut text follows it.
+// own order whatever was typed; the "…" of a cut text ends the isolate's text, where the text was
+// cut, whatever its direction.
 QString IsolatedEcho(const QString &typed);
 
 // Either the warning for a bad year or every text of a computed year.

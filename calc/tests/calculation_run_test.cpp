@@ -206,29 +206,29 @@ const EchoCase EchoCases[] = {
     {"Nothing", QString(), QString(), u"\u2068\u2069"_s},
     {"FortyCharactersWhole", Forty, Forty, u"\u2068"_s + Forty + u"\u2069"_s},
     {"TheFortyFirstStartsTheCut", Forty + u"y"_s, Forty + u"…"_s,
-     u"\u2068"_s + Forty + u"\u2069…"_s},
+     u"\u2068"_s + Forty + u"…\u2069"_s},
     {"AMegabyteOfDigits", QString(1 << 20, u'9'), QString(40, u'9') + u"…"_s,
-     u"\u2068"_s + QString(40, u'9') + u"\u2069…"_s},
+     u"\u2068"_s + QString(40, u'9') + u"…\u2069"_s},
     {"AnEllipsisAsTheFortyFirstIsCutAllTheSame", Forty + u"…"_s, Forty + u"…"_s,
-     u"\u2068"_s + Forty + u"\u2069…"_s},
+     u"\u2068"_s + Forty + u"…\u2069"_s},
     {"AnAccentStaysWithItsLetterAtTheCut", ThirtyNine + u"e\u0301y"_s, ThirtyNine + u"e\u0301…"_s,
-     u"\u2068"_s + ThirtyNine + u"e\u0301\u2069…"_s},
+     u"\u2068"_s + ThirtyNine + u"e\u0301…\u2069"_s},
     {"FortyAccentedLettersWhole", u"e\u0301"_s.repeated(40), u"e\u0301"_s.repeated(40),
      u"\u2068"_s + u"e\u0301"_s.repeated(40) + u"\u2069"_s},
     {"AnEmojiSequenceAtTheCutIsWhole", ThirtyNine + Family + u"z"_s, ThirtyNine + Family + u"…"_s,
-     u"\u2068"_s + ThirtyNine + Family + u"\u2069…"_s},
+     u"\u2068"_s + ThirtyNine + Family + u"…\u2069"_s},
     {"AFlagAtTheCutIsWhole", ThirtyNine + France + France, ThirtyNine + France + u"…"_s,
-     u"\u2068"_s + ThirtyNine + France + u"\u2069…"_s},
+     u"\u2068"_s + ThirtyNine + France + u"…\u2069"_s},
     {"ARegionsFlagKeepsItsTags", Scotland + u"2009"_s, Scotland + u"2009"_s,
      u"\u2068"_s + Scotland + u"2009\u2069"_s},
     {"KeycapDigits", u"2\uFE0F\u20E30\uFE0F\u20E3"_s, u"2\uFE0F\u20E30\uFE0F\u20E3"_s,
      u"\u20682\uFE0F\u20E30\uFE0F\u20E3\u2069"_s},
     {"AnEmojiCountsAsOne", ThirtyNine + u"\U0001F600\U0001F600"_s, ThirtyNine + u"\U0001F600…"_s,
-     u"\u2068"_s + ThirtyNine + u"\U0001F600\u2069…"_s},
+     u"\u2068"_s + ThirtyNine + u"\U0001F600…\u2069"_s},
     // One letter under a megabyte of accents: the echo keeps its first 32 code points.
     {"ALetterUnderAMegabyteOfAccents", u"e"_s + QString(1 << 20, QChar(0x0301)),
      u"e"_s + QString(31, QChar(0x0301)) + u"…"_s,
-     u"\u2068e"_s + QString(31, QChar(0x0301)) + u"\u2069…"_s},
+     u"\u2068e"_s + QString(31, QChar(0x0301)) + u"…\u2069"_s},
     {"Markup", u"<b>2009</b>"_s, u"<b>2009</b>"_s, u"\u2068<b>2009</b>\u2069"_s},
     {"Hebrew", u"\u05E9\u05E0\u05D4 2009"_s, u"\u05E9\u05E0\u05D4 2009"_s,
      u"\u2068\u05E9\u05E0\u05D4 2009\u2069"_s},
@@ -256,7 +256,7 @@ const EchoCase EchoCases[] = {
     {"C1Controls", u"2009\u0080\u009F"_s, u"2009\u0080\u009F"_s,
      u"\u20682009‹U+0080›‹U+009F›\u2069"_s},
     {"FortyDeletes", QString(45, QChar(0x7F)), QString(40, QChar(0x7F)) + u"…"_s,
-     u"\u2068"_s + u"‹U+007F›"_s.repeated(40) + u"\u2069…"_s},
+     u"\u2068"_s + u"‹U+007F›"_s.repeated(40) + u"…\u2069"_s},
     // Line breaks: one mark each, CR LF one.
     {"CarriageReturnLineFeed", u"2009\r\n1950"_s, u"2009\r\n1950"_s, u"\u20682009↵1950\u2069"_s},
     {"EveryOtherLineBreak", u"a\rb\nc\vd\fe\u0085f\u2028g\u2029h\u001Ei"_s,
@@ -268,15 +268,19 @@ const EchoCase EchoCases[] = {
      u"\u2068‹U+202A›‹U+202B›2009\u2069"_s},
     {"ClosingIsolatesWithNoneOpen", u"2009\u2069\u2069x"_s, u"2009\u2069\u2069x"_s,
      u"\u20682009‹U+2069›‹U+2069›x\u2069"_s},
+    // A right-to-left text cut: the "…" inside the isolate, where the text was cut, so that it
+    // shows at the text's end (on its left), not beside its beginning.
+    {"AHebrewTextCutInsideItsIsolate", u"שלום "_s.repeated(9), u"שלום "_s.repeated(8) + u"…"_s,
+     u"\u2068"_s + u"שלום "_s.repeated(8) + u"…\u2069"_s},
     {"AnOverrideAtTheCut", ThirtyNine + u"\u202E777"_s, ThirtyNine + u"\u202E…"_s,
-     u"\u2068"_s + ThirtyNine + u"‹U+202E›\u2069…"_s},
+     u"\u2068"_s + ThirtyNine + u"‹U+202E›…\u2069"_s},
     // A lone half of a surrogate pair is a character of its own, shown by its code.
     {"LoneHighSurrogate", u"2009"_s + QChar(0xD800), u"2009"_s + QChar(0xD800),
      u"\u20682009‹U+D800›\u2069"_s},
     {"SurrogatesInTheWrongOrder", QString(QChar(0xDC00)) + QChar(0xD800),
      QString(QChar(0xDC00)) + QChar(0xD800), u"\u2068‹U+DC00›‹U+D800›\u2069"_s},
     {"FortyLoneSurrogates", QString(45, QChar(0xD800)), QString(40, QChar(0xD800)) + u"…"_s,
-     u"\u2068"_s + u"‹U+D800›"_s.repeated(40) + u"\u2069…"_s},
+     u"\u2068"_s + u"‹U+D800›"_s.repeated(40) + u"…\u2069"_s},
     // After lone high surrogates, Qt's finder can see a boundary inside the pair that follows
     // (a finding of the fuzzer): the pair is one character all the same, and the echo holds 40.
     {"APairAfterLoneHighSurrogates",
@@ -285,7 +289,7 @@ const EchoCase EchoCases[] = {
      u"\u0E2E"_s + QChar(0xD920) + QChar(0xD9D9) + QChar(0xD9D9) + QChar(0xDEDE) +
          QString(36, u'y') + u"…"_s,
      u"\u2068\u0E2E‹U+D920›‹U+D9D9›"_s + QChar(0xD9D9) + QChar(0xDEDE) + QString(36, u'y') +
-         u"\u2069…"_s},
+         u"…\u2069"_s},
 };
 
 class EchoTest : public testing::TestWithParam<EchoCase>

@@ -93,10 +93,11 @@ bool SkippedByLeadingNumber(char32_t code)
     return code == 0x20 || code == 0x09 || code == 0x0A || code == 0xA0 || code == 0x202F;
 }
 
-// A typed text as the window's message shows it: in its isolate, cut with "…" after it.
+// A typed text as the window's message shows it: in its isolate, cut with "…" at its end, inside
+// the isolate.
 QString Isolated(const QString &shown, bool cut = false)
 {
-    return u"\u2068"_s + shown + u"\u2069"_s + (cut ? u"…"_s : QString());
+    return u"\u2068"_s + shown + (cut ? u"…"_s : QString()) + u"\u2069"_s;
 }
 
 // Whether the message box shows the typed text in its label's own font alone: every character is
@@ -422,7 +423,7 @@ void HostileTextTest::echoKeepsItsDirectionToItself_data()
         << u"\u202E2009\u2029"_s << u"\u2068‹U+202E›2009↵\u2069"_s;
     QTest::newRow("override in a text cut at 40")
         << QString(39, u'7') + u"\u202E777"_s
-        << u"\u2068"_s + QString(39, u'7') + u"‹U+202E›\u2069…"_s;
+        << u"\u2068"_s + QString(39, u'7') + u"‹U+202E›…\u2069"_s;
 }
 
 void HostileTextTest::echoKeepsItsDirectionToItself()
