@@ -615,6 +615,39 @@ QList<RepublicanUse> RepublicanUses()
             {RealDayOf({CommuneYear, 8, 16}), RealDayOf({CommuneYear, 9, 4})}};
 }
 
+bool HasConcordance(int gregorianYear)
+{
+    for (const RepublicanUse &use : RepublicanUses()) {
+        if (gregorianYear >= use.first.year() && gregorianYear <= use.last.year())
+            return true;
+    }
+    return false;
+}
+
+QList<ConcordanceDay> ConcordanceOf(int gregorianYear)
+{
+    QList<ConcordanceDay> days;
+    if (!HasConcordance(gregorianYear))
+        return days;
+    const QList<RepublicanUse> uses = RepublicanUses();
+    const QDate end(gregorianYear + 1, 1, 1);
+    for (QDate day(gregorianYear, 1, 1); day < end; day = day.addDays(1)) {
+        const std::optional<RepublicanDate> date = RepublicanDateOf(day);
+        if (!date)
+            continue;
+        UseMark mark = UseMark::None;
+        for (const RepublicanUse &use : uses) {
+            if (day == use.first)
+                mark = UseMark::FirstDay;
+            else if (day == use.last)
+                mark = UseMark::LastDay;
+        }
+        if (date->day == 1 || date->month == ComplementaryMonth || mark != UseMark::None)
+            days.append({day, *date, mark});
+    }
+    return days;
+}
+
 bool IsSextile(int year)
 {
     const YearStart *start = StartOf(year);

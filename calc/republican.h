@@ -19,6 +19,7 @@
 // was not used in. Its days are given beside the others' instead.
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -51,6 +52,19 @@ struct RepublicanUse {
     QDate last;
 };
 QList<RepublicanUse> RepublicanUses();
+
+// The concordance of a Gregorian year, as the tables of the time printed it: the real day of
+// each Republican month's first day and of each jour complémentaire that fell in it, and the
+// first and the last days of each time the calendar was used, in their order.
+enum class UseMark { None, FirstDay, LastDay };
+struct ConcordanceDay {
+    QDate real;
+    RepublicanDate date;
+    UseMark mark = UseMark::None;
+};
+// The Gregorian years a concordance has days in: 1792 to 1805, and 1871.
+bool HasConcordance(int gregorianYear);
+QList<ConcordanceDay> ConcordanceOf(int gregorianYear);
 
 // Whether the year had six jours complémentaires.
 bool IsSextile(int year);

@@ -433,6 +433,14 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     request.subject = subject;
     request.form = form;
     request.calendars = ChosenCalendars(parser, options);
+    // The Republican calendar's concordance is with the civil calendar.
+    if (subject == Subject::Republican) {
+        for (const CalendarChoice &choice : options.calendars) {
+            if (parser.isSet(choice.option) && choice.calendar != Calendar::Gregorian)
+                return UsageError{CliTexts::OptionsConflict.arg(SubjectOption(subject, options),
+                                                                Dashed(choice.option))};
+        }
+    }
     const auto days = ChosenDays(parser, options, chosenDays, request.calendars);
     if (const auto *error = std::get_if<UsageError>(&days))
         return *error;

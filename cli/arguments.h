@@ -34,9 +34,12 @@ enum class Subject {
     Feasts, // the movable days of each year
     Comput, // the comput of each year (--comput)
     Days,   // each date's place in its year (--jour)
+    // The concordance of the Republican calendar in each Gregorian year it was used in
+    // (--republicain), whose days are civil ones: no other calendar goes with it.
+    Republican,
 };
 // How many subjects there are: the last one's place, plus one.
-inline constexpr std::size_t SubjectCount = static_cast<std::size_t>(Subject::Days) + 1;
+inline constexpr std::size_t SubjectCount = static_cast<std::size_t>(Subject::Republican) + 1;
 
 // A range of years, both bounds as typed.
 struct YearRangeTexts {

@@ -95,6 +95,13 @@ icalproperty *DayProperty(icalproperty_kind kind, QDate day)
 }
 
 // The calendar's name says which calendars its events come from.
+icalproperty *NameProperty(const QString &text)
+{
+    icalproperty *name = icalproperty_new_x(text.toUtf8().constData());
+    icalproperty_set_x_name(name, CalendarNameProperty.toUtf8().constData());
+    return name;
+}
+
 icalproperty *CalendarName(const QList<Calendar> &calendars)
 {
     QStringList names;
@@ -105,9 +112,25 @@ icalproperty *CalendarName(const QList<Calendar> &calendars)
                              ? CalendarNameOfOne.arg(last)
                              : CalendarNameOfSeveral.arg(names.join(QStringLiteral(", ")) +
                                                          QStringLiteral(" et ") + last);
-    icalproperty *name = icalproperty_new_x(text.toUtf8().constData());
-    icalproperty_set_x_name(name, CalendarNameProperty.toUtf8().constData());
-    return name;
+    return NameProperty(text);
+}
+
+// The calendar without its events, and where its end follows them.
+struct CalendarShell {
+    QByteArray text;
+    qsizetype end;
+};
+
+CalendarShell ShellOf(icalproperty *name)
+{
+    const Component calendar(
+        icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
+                            icalproperty_new_prodid(ProductId.toUtf8().constData()),
+                            icalproperty_new_calscale("GREGORIAN"), name, nullptr));
+    const QByteArray shell = Text(calendar.get());
+    const qsizetype end = shell.lastIndexOf(CalendarEnd);
+    Q_ASSERT(end > 0);
+    return {shell, end};
 }
 
 QString Description(const FeastFacts &feast, const Era &era, const QList<QDate> &held,
@@ -195,14 +218,8 @@ bool WriteIcsForm(const Selection &selection, const OutputSink &sink)
     // A calendar without any event is not a valid one.
     if (!IcsHasEvents(selection))
         return true;
-    const Component calendar(icalcomponent_vanew(
-        ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
-        icalproperty_new_prodid(ProductId.toUtf8().constData()),
-        icalproperty_new_calscale("GREGORIAN"), CalendarName(selection.calendars), nullptr));
     // The calendar without its events, cut where its end would follow them.
-    const QByteArray shell = Text(calendar.get());
-    const qsizetype end = shell.lastIndexOf(CalendarEnd);
-    Q_ASSERT(end > 0);
+    const auto [shell, end] = ShellOf(CalendarName(selection.calendars));
 
     // Read from its text once, then copied into every event.
     const Property stamp(StampProperty(UtcValue(selection.now)));
@@ -223,6 +240,34 @@ bool WriteIcsForm(const Selection &selection, const OutputSink &sink)
             if (event)
                 pending += Text(event.get());
         }
+        if (pending.size() >= HandedOver) {
+            if (!sink(pending))
+                return false;
+            pending.clear();
+        }
+    }
+    pending += shell.sliced(end);
+    return sink(pending);
+}
+
+bool WriteIcsDays(const QList<IcsDay> &days, const QString &name, const QDateTime &now,
+                  const OutputSink &sink)
+{
+    Q_ASSERT(IcsCanStamp(now));
+    if (days.isEmpty())
+        return true;
+    const auto [shell, end] = ShellOf(NameProperty(name));
+    const Property stamp(StampProperty(UtcValue(now)));
+    QByteArray pending = shell.first(end);
+    for (const IcsDay &day : days) {
+        const Component event(icalcomponent_vanew(
+            ICAL_VEVENT_COMPONENT, icalproperty_new_uid((day.uid + UidDomain).constData()),
+            icalproperty_new_clone(stamp.get()), DayProperty(ICAL_DTSTART_PROPERTY, day.day),
+            DayProperty(ICAL_DTEND_PROPERTY, day.day.addDays(1)),
+            icalproperty_new_summary(day.summary.toUtf8().constData()),
+            icalproperty_new_description(day.description.toUtf8().constData()),
+            icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr));
+        pending += Text(event.get());
         if (pending.size() >= HandedOver) {
             if (!sink(pending))
                 return false;

@@ -33,3 +33,17 @@ bool IcsCanStamp(const QDateTime &now);
 bool IcsHasEvents(const Selection &selection);
 
 bool WriteIcsForm(const Selection &selection, const OutputSink &sink);
+
+// One whole day of a file of days, not of feasts (the concordance of the Republican calendar).
+struct IcsDay {
+    QDate day;
+    // Its UID before the domain: words that say which day it is, never to change.
+    QByteArray uid;
+    QString summary;
+    QString description;
+};
+
+// A file of whole days named `name`, written as WriteIcsForm writes its events (stamped with
+// `now`, which IcsCanStamp must hold, each day transparent); nothing when there are no days.
+bool WriteIcsDays(const QList<IcsDay> &days, const QString &name, const QDateTime &now,
+                  const OutputSink &sink);

@@ -6,6 +6,7 @@
 #include "csv_form.h"
 #include "day_forms.h"
 #include "ics_form.h"
+#include "republican_forms.h"
 #include "table_form.h"
 #include "texts_form.h"
 
@@ -39,6 +40,12 @@ constexpr std::array<SubjectFacts, SubjectCount> SubjectTable{{
      ArgumentKind::Dates,
      false,
      {WriteDayTexts, nullptr, WriteDayCsv, nullptr}},
+    // A Gregorian year holds the first days of parts of two Republican years: no table row.
+    {Subject::Republican,
+     u"republicain",
+     ArgumentKind::Years,
+     false,
+     {WriteRepublicanTexts, nullptr, WriteRepublicanCsv, WriteRepublicanIcs}},
 }};
 
 // What the compiler checks of both tables; each check is the place of the first row that breaks

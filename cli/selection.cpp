@@ -8,6 +8,7 @@
 #include "output_forms.h"
 #include "repeated_years.h"
 #include "republican.h"
+#include "republican_forms.h"
 #include "year_text.h"
 
 #include <QSet>
@@ -113,6 +114,64 @@ Selection SelectDates(const YearRequest &request, Selection selection)
     return selection;
 }
 
+// The concordance's years: each typed year the calendar was used in, the others refused with
+// the reason; of a range, its years the calendar was used in, the range refused when it has
+// none; without either, this year.
+std::variant<Selection, UsageError> SelectRepublicanYears(const YearRequest &request,
+                                                          Selection selection,
+                                                          const RegionalSettings &regional)
+{
+    const auto keep = [&](const QString &text, int year) {
+        if (HasConcordance(year))
+            AddYear(qint16(year), selection);
+        else
+            selection.rejections.append(RepublicanYearRefusal(text));
+    };
+    const auto read = [&](const QString &yearText) {
+        return ReadYear(yearText, regional.numbers, CommandLineYears);
+    };
+    if (!request.range && request.texts.isEmpty()) {
+        const int year = selection.now.date().year();
+        keep(QString::number(year), year);
+        return selection;
+    }
+    if (!request.range) {
+        RepeatedYears repeats;
+        for (const QString &yearText : request.texts) {
+            if (repeats.isAcceptedAgain(yearText))
+                continue;
+            const YearReading reading = read(yearText);
+            if (const auto *reason = std::get_if<RejectionReason>(&reading))
+                Refuse(yearText, *reason, selection);
+            else if (repeats.isFirst(yearText, std::get<qint16>(reading)))
+                keep(yearText, std::get<qint16>(reading));
+        }
+        return selection;
+    }
+    const YearReading first = read(request.range->first);
+    const YearReading last = read(request.range->last);
+    const auto *firstYear = std::get_if<qint16>(&first);
+    const auto *lastYear = std::get_if<qint16>(&last);
+    if (!firstYear || !lastYear) {
+        for (const auto &[text, bound] :
+             {std::pair{request.range->first, &first}, std::pair{request.range->last, &last}}) {
+            if (const auto *reason = std::get_if<RejectionReason>(bound))
+                Refuse(text, *reason, selection);
+        }
+        return selection;
+    }
+    if (*firstYear > *lastYear)
+        return UsageError{CliTexts::RangeBackwards.arg(*firstYear).arg(*lastYear)};
+    for (int year = *firstYear; year <= *lastYear; ++year) {
+        if (HasConcordance(year))
+            AddYear(qint16(year), selection);
+    }
+    if (selection.years.isEmpty())
+        selection.rejections.append(
+            RepublicanRangeRefusal(request.range->first, request.range->last));
+    return selection;
+}
+
 } // namespace
 
 QList<Feast> Selection::feastsOf(Calendar calendar) const
@@ -155,6 +214,8 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
                         request.orthodoxComputInJulian};
     if (FactsOf(request.subject).arguments == ArgumentKind::Dates)
         return SelectDates(request, std::move(selection));
+    if (request.subject == Subject::Republican)
+        return SelectRepublicanYears(request, std::move(selection), regional);
     // A typed text reads the same in every calendar, and is kept when all of them take it.
     const YearRange accepted = RunYears(selection.calendars);
     const auto read = [&](const QString &yearText) {

@@ -16,6 +16,10 @@ Texts: every day's name is the decree's (republican_oracle), every line within 8
 days outside the calendar's use have no Republican line.
 Refusals: typed dates the calendar never had are refused on standard error with the reason,
 nothing on standard output, exit status 1.
+Concordance: dorvix --republicain over 1792-1805 and 1871, in its three forms, lists exactly
+convertdate's first days of the Republican months, its jours complémentaires and the first and
+the last days of each use; other years, a range without any, another calendar and the table
+are refused.
 Each comparison prints its count of differences.
 
 Usage: republican_day_check.py DORVIX LIBFAKETIME [EMACS] [unittest arguments]
@@ -295,6 +299,71 @@ class Refusals(unittest.TestCase):
                     message)
                 self.assertIn(reason, message)
                 self.assertTrue(message.endswith("\n") and message.count("\n") == 1, message)
+
+
+CONCORDANCE_YEARS = list(range(1792, 1806)) + [1871]
+
+
+def concordance_of(year):
+    """[(real day, its Republican date, its mark)] of the Gregorian year, from convertdate."""
+    ends = {first: "premier-jour" for first, _ in oracle.USES}
+    ends.update({last: "dernier-jour" for _, last in oracle.USES})
+    listed = []
+    for day in days_between(datetime.date(year, 1, 1), datetime.date(year, 12, 31)):
+        if not oracle.used(day):
+            continue
+        date = convertdate_of(day)
+        if date[2] == 1 or date[1] == 13 or day in ends:
+            listed.append((day, oracle.date_text(*date), ends.get(day, "")))
+    return listed
+
+
+class Concordance(unittest.TestCase):
+    def test_every_year_in_every_form(self):
+        data = run(["--republicain", "--csv"] + [str(year) for year in CONCORDANCE_YEARS]).stdout
+        rows = list(csv.DictReader(io.StringIO(data.decode("utf-8"), newline=""), strict=True))
+        expected = [(str(year), day.isoformat(), date, mark) for year in CONCORDANCE_YEARS
+                    for day, date, mark in concordance_of(year)]
+        got = [(row["annee"], row["date-gregorienne"], row["date-republicaine"], row["usage"])
+               for row in rows]
+        differences = [pair for pair in zip(got, expected) if pair[0] != pair[1]]
+        differences += [("missing or extra", len(got), len(expected))] * (len(got) != len(expected))
+        report("convertdate, the concordance of the years", len(expected), differences)
+        self.assertEqual(differences, [])
+        for row in rows:
+            year, month, number = convertdate_of(datetime.date.fromisoformat(
+                row["date-gregorienne"]))
+            name = oracle.name_of(month, number)
+            self.assertEqual(row["nom-du-jour"], "jour " + (name if month == 13 else name.lower()))
+
+        texts = run(["--republicain"] + [str(year) for year in CONCORDANCE_YEARS]).stdout
+        lines = texts.decode("utf-8").split("\n")
+        self.assertEqual([line for line in lines if len(line) > 80], [])
+        self.assertEqual(sum(line.startswith("Calendrier Républicain - Année :  ")
+                             for line in lines), len(CONCORDANCE_YEARS))
+        self.assertEqual(sum(line.startswith("  1er ") for line in lines),
+                         sum(1 for row in expected if row[2].startswith("1er ")
+                             and "complémentaire" not in row[2]))
+
+        calendar = reference.strictly_parsed(
+            run(["--republicain", "--ics"] + [str(year) for year in CONCORDANCE_YEARS]).stdout)
+        events = [(component.get("DTSTART").dt.isoformat(), str(component.get("SUMMARY")))
+                  for component in calendar.walk("VEVENT")]
+        self.assertEqual(events, [(row[1], row[2]) for row in expected])
+
+    def test_refusals(self):
+        for arguments, status, message in (
+                (["1806"], 1, "« 1806 » : le calendrier républicain n'était pas en usage"),
+                (["1791", "1795"], 1, "« 1791 » : le calendrier républicain n'était pas en usage"),
+                (["--de", "1806", "--a", "1870"], 1, "« 1806–1870 » : le calendrier républicain "
+                 "n'était en usage en aucune de ces années"),
+                (["--julien", "1795"], 2, "« --republicain » et « --julien » ne vont pas"),
+                (["--tableau", "1795"], 2, "« --republicain » et « --tableau » ne vont pas")):
+            with self.subTest(arguments=arguments):
+                done = run(["--republicain"] + arguments, expect_success=False)
+                self.assertEqual(done.returncode, status)
+                self.assertIn(message, done.stderr.decode("utf-8"))
+                self.assertEqual(done.stdout != b"", arguments == ["1791", "1795"])
 
 
 if __name__ == "__main__":

@@ -25,7 +25,11 @@ std::vector<QByteArray> Typed(const SubjectFacts &subject, const FormFacts &form
         arguments.push_back("--" + subject.option.toUtf8());
     if (!form.option.isEmpty())
         arguments.push_back("--" + form.option.toUtf8());
-    arguments.push_back(subject.arguments == ArgumentKind::Dates ? "1702-04-23" : "2009");
+    // The Republican calendar's concordance has only the years it was used in.
+    if (subject.arguments == ArgumentKind::Dates)
+        arguments.push_back("1702-04-23");
+    else
+        arguments.push_back(subject.subject == Subject::Republican ? "1795" : "2009");
     return arguments;
 }
 
