@@ -123,6 +123,29 @@ QString CsvRow(const DayFacts &facts)
 
 } // namespace
 
+QList<Calendar> OtherCyclesOf(const Selection &selection)
+{
+    return OtherCycles(selection);
+}
+
+QString DayTextBlock(const DayFacts &facts, const QLocale &regional)
+{
+    return DayBlock(facts, regional);
+}
+
+QString DayCsvHeader(const QList<Calendar> &otherCycles)
+{
+    QString header = CsvHeaderStart;
+    for (const Calendar cycle : otherCycles)
+        header += OtherFeastsColumn % FactsOf(cycle).fileWord;
+    return header + SundayColumn;
+}
+
+QString DayCsvRow(const DayFacts &facts)
+{
+    return CsvRow(facts);
+}
+
 bool WriteDayTexts(const Selection &selection, const OutputSink &sink)
 {
     const QList<Calendar> others = OtherCycles(selection);

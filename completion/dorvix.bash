@@ -17,7 +17,8 @@
 #   exclude each other), one choice of days (--toutes, --cycle and --fete, which may be given
 #   again), --fixes without --fete, one of --comput and --jour, neither with a choice of days
 #   nor --fixes, --comput without --ics,
-#   --jour without --tableau, --ics, --de and --a; --de and --a only while no year is given.
+#   --jour without --tableau, --ics, --de and --a; --lire as --jour, but with --ics too, and
+#   nothing after it, its texts being no years; --de and --a only while no year is given.
 # Nothing the user typed is ever evaluated: the words are only compared and counted.
 
 # The years of the command line. Every year has four digits: the prefix arithmetic relies on it.
@@ -229,7 +230,7 @@ _dorvix()
 
     # Years, unless a range chooses them or the words are dates (--jour).
     if [[ -n $dashes || $current == [0-9]* ]]; then
-        [[ -n ${given[--de]:-}${given[--a]:-}${given[--jour]:-} ]] ||
+        [[ -n ${given[--de]:-}${given[--a]:-}${given[--jour]:-}${given[--lire]:-} ]] ||
             _dorvix_years "$current" "$_dorvix_first_year" "$_dorvix_last_year"
         return 0
     fi
@@ -237,13 +238,13 @@ _dorvix()
     local days=${given[--toutes]:-}${given[--cycle]:-}${given[--fete]:-}
     local options=() option
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
-        --jour --tableau --csv --ics --de --a --help -h --version -v --; do
+        --jour --lire --tableau --csv --ics --de --a --help -h --version -v --; do
         case $option in
         -h) [[ -n ${given[--help]:-} ]] && continue ;;
         -v) [[ -n ${given[--version]:-} ]] && continue ;;
         --fete) [[ -n ${given[--toutes]:-}${given[--cycle]:-}${given[--fixes]:-} ]] && continue ;;
         --fixes)
-            [[ -n ${given[--fixes]:-}${given[--fete]:-}${given[--comput]:-}${given[--jour]:-} ]] &&
+            [[ -n ${given[--fixes]:-}${given[--fete]:-}${given[--comput]:-}${given[--jour]:-}${given[--lire]:-} ]] &&
                 continue
             ;;
         *) [[ -n ${given[$option]:-} ]] && continue ;;
@@ -253,20 +254,25 @@ _dorvix()
             [[ -n ${given[--tableau]:-}${given[--csv]:-}${given[--ics]:-} ]] && continue
             ;;&
         --tableau | --ics) [[ -n ${given[--jour]:-} ]] && continue ;;&
+        --tableau) [[ -n ${given[--lire]:-} ]] && continue ;;&
         --ics) [[ -n ${given[--comput]:-} ]] && continue ;;
         --toutes | --cycle | --fete)
-            [[ -n ${given[--comput]:-}${given[--jour]:-} ]] && continue
+            [[ -n ${given[--comput]:-}${given[--jour]:-}${given[--lire]:-} ]] && continue
             ;;&
         --toutes | --cycle) [[ -n $days ]] && continue ;;
-        --comput | --jour)
-            [[ -n ${given[--comput]:-}${given[--jour]:-}$days${given[--fixes]:-} ]] && continue
+        --comput | --jour | --lire)
+            [[ -n ${given[--comput]:-}${given[--jour]:-}${given[--lire]:-}$days${given[--fixes]:-} ]] &&
+                continue
             ;;&
         --comput) [[ -n ${given[--ics]:-} ]] && continue ;;
         --jour)
             [[ -n ${given[--tableau]:-}${given[--ics]:-}${given[--de]:-}${given[--a]:-} ]] &&
                 continue
             ;;
-        --de | --a) [[ -n $years_given${given[--jour]:-} ]] && continue ;;
+        --lire)
+            [[ -n ${given[--tableau]:-}${given[--de]:-}${given[--a]:-}$years_given ]] && continue
+            ;;
+        --de | --a) [[ -n $years_given${given[--jour]:-}${given[--lire]:-} ]] && continue ;;
         esac
         options+=("$option")
     done

@@ -12,7 +12,8 @@
 # --jour nothing for the dates; otherwise the options not given yet, one output form at most
 # (--tableau, --csv and --ics exclude each other), one choice of days (--toutes, --cycle and
 # --fete, which may come again), one of --comput and --jour, neither with a choice of days,
-# --comput without --ics, --jour without --tableau, --ics, --de and --a; --de and --a only while
+# --comput without --ics, --jour without --tableau, --ics, --de and --a (--lire with --ics, but
+# neither after years nor with years after it); --de and --a only while
 # no year is given. Redirections (">", "2>"...) never reach these functions: fish completes
 # their file names itself. Nothing the user typed is evaluated: the words are only compared and
 # counted.
@@ -188,6 +189,7 @@ function __dorvix_complete
     # Years, unless a range chooses them or the words are dates (--jour).
     if test -n "$dashes"; or string match -qr -- '^[0-9]' $current
         contains -- --de $given; or contains -- --a $given; or contains -- --jour $given
+        or contains -- --lire $given
         or __dorvix_years "$current" $__dorvix_first_year $__dorvix_last_year
         return
     end
@@ -196,9 +198,10 @@ function __dorvix_complete
     contains -- --toutes $given; or contains -- --cycle $given; or contains -- --fete $given
     and set days 1
     set -l subject
-    contains -- --comput $given; or contains -- --jour $given; and set subject 1
+    contains -- --comput $given; or contains -- --jour $given; or contains -- --lire $given
+    and set subject 1
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
-            --jour --tableau --csv --ics --de --a --help -h --version -v --
+            --jour --lire --tableau --csv --ics --de --a --help -h --version -v --
         switch $option
             case -h
                 contains -- --help $given; and continue
@@ -220,24 +223,30 @@ function __dorvix_complete
                 if test $option != --csv
                     contains -- --jour $given; and continue
                 end
+                if test $option = --tableau
+                    contains -- --lire $given; and continue
+                end
                 if test $option = --ics
                     contains -- --comput $given; and continue
                 end
             case --toutes --cycle --fete
                 test -n "$subject"; and continue
                 test $option != --fete -a -n "$days"; and continue
-            case --comput --jour
+            case --comput --jour --lire
                 test -n "$subject$days"; and continue
                 contains -- --fixes $given; and continue
                 if test $option = --comput
                     contains -- --ics $given; and continue
+                else if test $option = --lire
+                    contains -- --tableau $given; or contains -- --de $given
+                    or contains -- --a $given; or test -n "$years_given"; and continue
                 else
                     contains -- --tableau $given; or contains -- --ics $given
                     or contains -- --de $given; or contains -- --a $given; and continue
                 end
             case --de --a
                 test -n "$years_given"; and continue
-                contains -- --jour $given; and continue
+                contains -- --jour $given; or contains -- --lire $given; and continue
         end
         # A prefix compared as text: the typed word is no pattern.
         if test -z "$current"

@@ -144,6 +144,15 @@ expect "" dorvix --jour --d
 expect "" dorvix --de 2000 --a 2001 --jo
 expect "" dorvix --jour 17
 expect "" dorvix --jour -- 17
+# --lire as --jour, with --ics too; its texts are no years.
+expect "--lire" dorvix --li
+expect "--csv" dorvix --lire --c
+expect "--ics" dorvix --lire --i
+expect "" dorvix --lire --ta
+expect "" dorvix --tableau --li
+expect "" dorvix --comput --li
+expect "" dorvix --lire 17
+expect "" dorvix --lire --fi
 # After "--", only years; a word beginning with a digit is a year.
 expect "" dorvix -- --ta
 expect "2100" dorvix --julien -- 2100
