@@ -10,6 +10,7 @@
 // no date that year, nor in a calendar of another tradition (CalendarFacts::tradition).
 
 #include "calendars.h"
+#include "month_day.h"
 
 #include <QDate>
 #include <QList>
@@ -105,21 +106,21 @@ struct DayRule {
     RuleKind kind = RuleKind::FromEaster;
     int days = 0;
     int weekday = 0; // Qt's numbering: 1 Monday .. 7 Sunday
-    int day = 0;
-    int month = 0;
+    // The date a WeekdayOnOrAfter rule counts from; unused by the others.
+    MonthDay date{1, Month::January};
 };
 
 constexpr DayRule FromEaster(int days)
 {
-    return {RuleKind::FromEaster, days, 0, 0, 0};
+    return {RuleKind::FromEaster, days, 0, {1, Month::January}};
 }
-constexpr DayRule WeekdayOnOrAfter(Qt::DayOfWeek weekday, int day, int month)
+constexpr DayRule WeekdayOnOrAfter(Qt::DayOfWeek weekday, MonthDay date)
 {
-    return {RuleKind::WeekdayOnOrAfter, 0, weekday, day, month};
+    return {RuleKind::WeekdayOnOrAfter, 0, weekday, date};
 }
 constexpr DayRule FeteDesMeresRule()
 {
-    return {RuleKind::FeteDesMeres, 0, 0, 0, 0};
+    return {RuleKind::FeteDesMeres, 0, 0, {1, Month::January}};
 }
 
 // What a day is called in one era.
@@ -376,26 +377,28 @@ inline constexpr std::array FeastTable{
           From(1950, {u"  La Fête des Mères ", u"Fête Mères", u"Fête des Mères"},
                FeteDesMeresRule())),
     // After the Holy Cross; from the books of 1962, after the third Sunday of September.
-    Latin(
-        Feast::QuatreTempsDeSeptembre, u"quatre-temps-de-septembre", Standing::Feast,
-        Held::EmberDays,
-        Between(EmberWeeksFixed, 1961, SeptemberEmberNames, WeekdayOnOrAfter(Qt::Wednesday, 15, 9)),
-        Between(1962, BeforeTheReform, SeptemberEmberNames,
-                WeekdayOnOrAfter(Qt::Wednesday, 18, 9))),
+    Latin(Feast::QuatreTempsDeSeptembre, u"quatre-temps-de-septembre", Standing::Feast,
+          Held::EmberDays,
+          Between(EmberWeeksFixed, 1961, SeptemberEmberNames,
+                  WeekdayOnOrAfter(Qt::Wednesday, {15, Month::September})),
+          Between(1962, BeforeTheReform, SeptemberEmberNames,
+                  WeekdayOnOrAfter(Qt::Wednesday, {18, Month::September}))),
     // Instituted in December 1925 for the last Sunday of October; since 1970 the last Sunday of
     // the liturgical year, the Sunday before Advent.
     Latin(Feast::ChristRoi, u"christ-roi", Standing::Feast, Held::OneDay,
-          Between(1926, BeforeTheReform, ChristRoiNames, WeekdayOnOrAfter(Qt::Sunday, 25, 10)),
-          From(BeforeTheReform + 1, ChristRoiNames, WeekdayOnOrAfter(Qt::Sunday, 20, 11))),
+          Between(1926, BeforeTheReform, ChristRoiNames,
+                  WeekdayOnOrAfter(Qt::Sunday, {25, Month::October})),
+          From(BeforeTheReform + 1, ChristRoiNames,
+               WeekdayOnOrAfter(Qt::Sunday, {20, Month::November}))),
     // The fourth Sunday before Christmas.
     Latin(Feast::Avent, u"avent", Standing::Feast, Held::OneDay,
           Always({u"  Le 1er dimanche de l'Avent ", u"Avent", u"1er dimanche de l'Avent"},
-                 WeekdayOnOrAfter(Qt::Sunday, 27, 11))),
+                 WeekdayOnOrAfter(Qt::Sunday, {27, Month::November}))),
     Latin(Feast::QuatreTempsDeDecembre, u"quatre-temps-de-decembre", Standing::Feast,
           Held::EmberDays,
           Between(EmberWeeksFixed, BeforeTheReform,
                   {u"  Les Quatre-Temps de décembre ", u"Q.-T. déc.", u"Quatre-Temps de décembre"},
-                  WeekdayOnOrAfter(Qt::Wednesday, 14, 12))),
+                  WeekdayOnOrAfter(Qt::Wednesday, {14, Month::December}))),
 
     // The Orthodox cycle: the Triodion from the Publicain et Pharisien to Pâques, then the
     // Pentecostarion to the Sunday of Tous les Saints, under the names of the Orthodox Church
@@ -733,6 +736,10 @@ struct FeastDays {
 
 // The days of the year's feasts. The year must lie in YearsOf(calendar) (the caller checks it).
 FeastDays YearFeastDays(qint16 year, Calendar calendar);
+
+// The first `weekday` (Qt's numbering: 1 Monday .. 7 Sunday) on or after `from`: the day a rule
+// WeekdayOnOrAfter gives from its date.
+QDate WeekdayFrom(QDate from, int weekday);
 
 // The day of `tradition` a person's typed name stands for: its word ("fete-dieu"), one of its
 // names ("Fête-Dieu", "QUASIMODO", "Dimanche de la Passion") or of its other names

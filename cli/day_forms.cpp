@@ -4,6 +4,7 @@
 
 #include "csv_form.h"
 #include "day_facts.h"
+#include "day_kinds.h"
 #include "feast_lines.h"
 #include "regional_settings.h"
 
@@ -17,7 +18,8 @@ namespace
 const QString HeaderDay = QStringLiteral(" - Jour :  ");
 // "%1" the other calendar's name in lower case, "%2" the long date.
 const QString OtherCalendarLine = QStringLiteral("  Dans le calendrier %1 : %2\n");
-const QString OwnFeastLabel = QStringLiteral("  Fête mobile : ");
+// "%1" the day's kind (DayKindWords::label): "  Fête mobile : ", "  Jour civil : ".
+const QString OwnDayLabel = QStringLiteral("  %1 : ");
 // "%1" the other cycle's calendar's name in lower case: "  Fête orthodoxe : ".
 const QString OtherFeastLabel = QStringLiteral("  Fête %1 : ");
 // "%1" the rank of the day among those of its feast.
@@ -82,7 +84,7 @@ QString DayBlock(const DayFacts &facts, const QLocale &regional)
                  DayNameText(*facts.republican) % u'\n';
     }
     for (const FeastOnDay &on : facts.movableDays)
-        block += OwnFeastLabel % FeastName(on) % u'\n';
+        block += OwnDayLabel.arg(WordsOf(KindOf(FactsOf(on.feast))).label) % FeastName(on) % u'\n';
     for (const CycleDays &cycle : facts.otherCycles) {
         for (const FeastOnDay &on : cycle.feasts)
             block += OtherFeastLabel.arg(LowerName(cycle.cycle)) % FeastName(on) % u'\n';
