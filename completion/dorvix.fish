@@ -24,12 +24,13 @@ set -g __dorvix_last_year 4099
 # Whole years are offered once they are this few; more are grouped by their leading digits.
 set -g __dorvix_most_years 20
 # The names --fete takes, the days' words of the program's table (its usage lists them).
-set -g __dorvix_feasts septuagesime sexagesime quinquagesime mardi-gras jour-des-cendres \
-    1er-dimanche-de-careme quatre-temps-de-careme 2e-dimanche-de-careme 3e-dimanche-de-careme \
-    mi-careme laetare 5e-dimanche-de-careme rameaux jeudi-saint vendredi-saint samedi-saint paques \
-    lundi-de-paques quasimodo rogations ascension pentecote lundi-de-pentecote \
-    quatre-temps-de-pentecote trinite fete-dieu sacre-coeur fete-des-meres \
-    quatre-temps-de-septembre christ-roi avent quatre-temps-de-decembre
+set -g __dorvix_feasts septuagesime sexagesime jeudi-gras quinquagesime dimanche-gras lundi-gras \
+    mardi-gras jour-des-cendres 1er-dimanche-de-careme quatre-temps-de-careme \
+    2e-dimanche-de-careme 3e-dimanche-de-careme mi-careme laetare 5e-dimanche-de-careme rameaux \
+    jeudi-saint vendredi-saint samedi-saint paques lundi-de-paques quasimodo rogations ascension \
+    vigile-de-la-pentecote pentecote lundi-de-pentecote quatre-temps-de-pentecote trinite \
+    fete-dieu octave-de-la-fete-dieu sacre-coeur fete-des-meres quatre-temps-de-septembre \
+    christ-roi avent quatre-temps-de-decembre
 # And those of the fixed days, after a Latin cycle's.
 set -g __dorvix_fixed_days circoncision sainte-genevieve epiphanie saint-hilaire saint-antoine saint-sebastien \
     sainte-agnes saint-vincent conversion-de-saint-paul chandeleur saint-blaise sainte-agathe \
@@ -46,9 +47,10 @@ set -g __dorvix_fixed_days circoncision sainte-genevieve epiphanie saint-hilaire
 # With --orthodoxe, those of the Orthodox cycle.
 set -g __dorvix_orthodox_feasts publicain-et-pharisien fils-prodigue samedi-des-defunts \
     jugement-dernier pardon lundi-pur orthodoxie gregoire-palamas veneration-de-la-croix \
-    jean-climaque marie-l-egyptienne samedi-de-lazare rameaux grand-jeudi grand-vendredi \
-    grand-samedi paques lundi-du-renouveau thomas myrophores paralytique mi-pentecote samaritaine \
-    aveugle-ne ascension peres-du-premier-concile pentecote lundi-du-saint-esprit tous-les-saints
+    jean-climaque jeudi-du-grand-canon samedi-de-l-acathiste marie-l-egyptienne samedi-de-lazare \
+    rameaux grand-jeudi grand-vendredi grand-samedi paques lundi-du-renouveau thomas myrophores \
+    paralytique mi-pentecote samaritaine aveugle-ne ascension peres-du-premier-concile \
+    samedi-des-defunts-de-la-pentecote pentecote lundi-du-saint-esprit tous-les-saints
 
 # __dorvix_years PREFIX FIRST LAST: the years FIRST..LAST beginning with PREFIX, or their groups
 # of leading digits, each with the years it holds.
