@@ -15,7 +15,8 @@
 # - otherwise the options not given yet, and one output form at most (--tableau, --csv and --ics
 #   exclude each other), one choice of days (--toutes, --cycle and --fete, which may be given
 #   again), one of --comput and --jour, neither with a choice of days, --comput without --ics,
-#   --jour without --tableau, --ics, --de and --a; --de and --a only while no year is given.
+#   --jour without --tableau, --ics, --de and --a; --de and --a only while no year is given;
+#   --republicain, a subject too, without --tableau, --julien and --orthodoxe.
 # Nothing the user typed is ever evaluated: the words are only compared and counted.
 
 # The years of the command line. Every year has four digits: the prefix arithmetic relies on it.
@@ -221,8 +222,9 @@ _dorvix()
 
     local days=${given[--toutes]:-}${given[--cycle]:-}${given[--fete]:-}
     local options=() option
+    local republican=${given[--republicain]:-}
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --comput --jour \
-        --tableau --csv --ics --de --a --help -h --version -v --; do
+        --republicain --tableau --csv --ics --de --a --help -h --version -v --; do
         case $option in
         -h) [[ -n ${given[--help]:-} ]] && continue ;;
         -v) [[ -n ${given[--version]:-} ]] && continue ;;
@@ -234,13 +236,19 @@ _dorvix()
             [[ -n ${given[--tableau]:-}${given[--csv]:-}${given[--ics]:-} ]] && continue
             ;;&
         --tableau | --ics) [[ -n ${given[--jour]:-} ]] && continue ;;&
+        --tableau) [[ -n $republican ]] && continue ;;
         --ics) [[ -n ${given[--comput]:-} ]] && continue ;;
+        --julien | --orthodoxe) [[ -n $republican ]] && continue ;;
         --toutes | --cycle | --fete)
-            [[ -n ${given[--comput]:-}${given[--jour]:-} ]] && continue
+            [[ -n ${given[--comput]:-}${given[--jour]:-}$republican ]] && continue
             ;;&
         --toutes | --cycle) [[ -n $days ]] && continue ;;
+        --republicain)
+            [[ -n ${given[--comput]:-}${given[--jour]:-}$days${given[--tableau]:-} ]] && continue
+            [[ -n ${given[--julien]:-}${given[--orthodoxe]:-} ]] && continue
+            ;;
         --comput | --jour)
-            [[ -n ${given[--comput]:-}${given[--jour]:-}$days ]] && continue
+            [[ -n ${given[--comput]:-}${given[--jour]:-}$days$republican ]] && continue
             ;;&
         --comput) [[ -n ${given[--ics]:-} ]] && continue ;;
         --jour)

@@ -11,7 +11,8 @@
 # --jour nothing for the dates; otherwise the options not given yet, one output form at most
 # (--tableau, --csv and --ics exclude each other), one choice of days (--toutes, --cycle and
 # --fete, which may come again), one of --comput and --jour, neither with a choice of days,
-# --comput without --ics, --jour without --tableau, --ics, --de and --a; --de and --a only while
+# --comput without --ics, --jour without --tableau, --ics, --de and --a, --republicain (a subject
+# too) without --tableau, --julien and --orthodoxe; --de and --a only while
 # no year is given. Redirections (">", "2>"...) never reach these functions: fish completes
 # their file names itself. Nothing the user typed is evaluated: the words are only compared and
 # counted.
@@ -182,9 +183,12 @@ function __dorvix_complete
     contains -- --toutes $given; or contains -- --cycle $given; or contains -- --fete $given
     and set days 1
     set -l subject
-    contains -- --comput $given; or contains -- --jour $given; and set subject 1
+    contains -- --comput $given; or contains -- --jour $given; or contains -- --republicain $given
+    and set subject 1
+    set -l republican
+    contains -- --republicain $given; and set republican 1
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --comput --jour \
-            --tableau --csv --ics --de --a --help -h --version -v --
+            --republicain --tableau --csv --ics --de --a --help -h --version -v --
         switch $option
             case -h
                 contains -- --help $given; and continue
@@ -202,9 +206,16 @@ function __dorvix_complete
                 if test $option != --csv
                     contains -- --jour $given; and continue
                 end
+                test $option = --tableau -a -n "$republican"; and continue
                 if test $option = --ics
                     contains -- --comput $given; and continue
                 end
+            case --julien --orthodoxe
+                test -n "$republican"; and continue
+            case --republicain
+                test -n "$subject$days"; and continue
+                contains -- --tableau $given; or contains -- --julien $given
+                or contains -- --orthodoxe $given; and continue
             case --toutes --cycle --fete
                 test -n "$subject"; and continue
                 test $option != --fete -a -n "$days"; and continue

@@ -135,6 +135,20 @@ expect "" dorvix --jour --d
 expect "" dorvix --de 2000 --a 2001 --jo
 expect "" dorvix --jour 17
 expect "" dorvix --jour -- 17
+# --republicain: a subject, without a choice of days, a table or another calendar than the
+# civil one.
+expect "--republicain" dorvix --r
+expect "" dorvix --comput --r
+expect "" dorvix --julien --r
+expect "" dorvix --tableau --r
+expect "" dorvix --cycle --r
+expect "" dorvix --republicain --j
+expect "" dorvix --republicain --ta
+expect "" dorvix --republicain --o
+expect "" dorvix --republicain --to
+expect "--csv" dorvix --republicain --cs
+expect "--gregorien" dorvix --republicain --g
+expect "--de" dorvix --republicain --d
 # After "--", only years; a word beginning with a digit is a year.
 expect "" dorvix -- --ta
 expect "2100" dorvix --julien -- 2100
