@@ -6,6 +6,10 @@
 #include "nearest_names.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <array>
+#include <utility>
 
 namespace
 {
@@ -34,20 +38,63 @@ QDate DayOf(const DayRule &rule, const FeastDays &days)
     Q_UNREACHABLE();
 }
 
+// The ordinals as the registers spell them, folded (FoldedName), and their figures as the
+// days' names write them.
+constexpr std::array<std::pair<QStringView, QStringView>, 12> SpelledOrdinals{{
+    {u"premier", u"1er"},
+    {u"premiere", u"1re"},
+    {u"second", u"2e"},
+    {u"seconde", u"2e"},
+    {u"deuxieme", u"2e"},
+    {u"troisieme", u"3e"},
+    {u"quatrieme", u"4e"},
+    {u"cinquieme", u"5e"},
+    {u"sixieme", u"6e"},
+    {u"septieme", u"7e"},
+    {u"huitieme", u"8e"},
+    {u"neuvieme", u"9e"},
+}};
+
+// A folded name with each spelled ordinal word in figures: "troisieme-dimanche-de-careme" gives
+// "3e-dimanche-de-careme".
+QString WithOrdinalsInFigures(const QString &folded)
+{
+    QStringList words = folded.split(u'-');
+    for (QString &word : words) {
+        for (const auto &[spelled, figures] : SpelledOrdinals) {
+            if (word == spelled)
+                word = figures.toString();
+        }
+    }
+    return words.join(u'-');
+}
+
 } // namespace
 
 std::optional<Feast> FeastNamed(QStringView typed, Tradition tradition)
 {
-    const QString word = FoldedName(typed);
+    const QString word = WithOrdinalsInFigures(FoldedName(typed));
     if (word.isEmpty())
         return std::nullopt;
+    const auto same = [&](QStringView name) {
+        return WithOrdinalsInFigures(FoldedName(name)) == word;
+    };
     for (const FeastFacts &facts : FeastTable) {
         if (facts.tradition != tradition)
             continue;
         if (facts.word == word)
             return facts.feast;
         for (std::size_t i = 0; i < facts.eraCount; ++i) {
-            if (FoldedName(facts.eras[i].names.summary) == word)
+            if (same(facts.eras[i].names.summary))
+                return facts.feast;
+        }
+    }
+    // The other names after every row's own, so that none takes the name of another day.
+    for (const FeastFacts &facts : FeastTable) {
+        if (facts.tradition != tradition)
+            continue;
+        for (const QStringView name : OtherNamesOf(facts.feast)) {
+            if (same(name))
                 return facts.feast;
         }
     }

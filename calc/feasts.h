@@ -20,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 
 // Every movable day, in the order of the table: the Latin cycle in the almanac's order, which is
 // the order of their dates except where a day of a fixed rule (the Fête des Mères) passes one
@@ -611,6 +612,81 @@ static_assert(FeastOrder::WordsAreOneDaysInEachTradition());
 static_assert(FeastOrder::InEasterOrder(MovableFeasts));
 static_assert(FeastOrder::InEasterOrder(FeastsAndHolidays));
 
+// The other names a day is known by, each one that --fete takes (FeastNamed) and the reader of
+// written dates reads: the names the program's other forms write (the Sundays' places of
+// --jour: "dimanche de Quasimodo", "Saint-Sacrement", "Sainte Trinité"), the help's wordings
+// ("Quatre-Temps de la Pentecôte"), and the old names of registers and almanacs: Pâques
+// fleuries, Pâques closes, jeudi absolu, and the Sundays named by the first words of their
+// Introit (Circumdederunt, Exsurge, Esto mihi, Invocavit, Reminiscere, Oculi, Judica,
+// Quasimodogeniti). A spelled ordinal ("troisième dimanche de Carême") needs no row here: the
+// lookup reads it as its number.
+struct OtherNames {
+    Feast feast;
+    std::array<QStringView, 6> names;
+};
+
+inline constexpr std::array FeastOtherNames{
+    OtherNames{Feast::Septuagesime, {u"dimanche de la Septuagésime", u"Circumdederunt"}},
+    OtherNames{Feast::Sexagesime, {u"dimanche de la Sexagésime", u"Exsurge"}},
+    OtherNames{Feast::Quinquagesime, {u"dimanche de la Quinquagésime", u"Esto mihi", u"Estomihi"}},
+    OtherNames{Feast::JourDesCendres, {u"mercredi des Cendres", u"Cendres"}},
+    OtherNames{Feast::PremierDimancheDeCareme, {u"Invocavit", u"Invocabit"}},
+    OtherNames{Feast::DeuxiemeDimancheDeCareme, {u"Reminiscere"}},
+    OtherNames{Feast::TroisiemeDimancheDeCareme, {u"Oculi"}},
+    OtherNames{Feast::Laetare, {u"4e dimanche de Carême"}},
+    OtherNames{Feast::CinquiemeDimancheDeCareme, {u"Judica", u"Passion"}},
+    OtherNames{
+        Feast::DimancheDesRameaux,
+        {u"Pâques fleuries", u"dimanche des Rameaux et de la Passion du Seigneur", u"Palmarum"}},
+    OtherNames{Feast::JeudiSaint, {u"jeudi absolu"}},
+    OtherNames{Feast::Paques, {u"dimanche de Pâques"}},
+    OtherNames{Feast::Quasimodo,
+               {u"dimanche de Quasimodo", u"Pâques closes", u"Quasimodogeniti",
+                u"1er dimanche après Pâques", u"2e dimanche de Pâques",
+                u"dimanche de la Divine Miséricorde"}},
+    OtherNames{Feast::Pentecote, {u"dimanche de la Pentecôte"}},
+    OtherNames{Feast::QuatreTempsDePentecote, {u"Quatre-Temps de la Pentecôte"}},
+    OtherNames{Feast::Trinite, {u"dimanche de la Trinité", u"Sainte Trinité"}},
+    OtherNames{Feast::FeteDieu,
+               {u"Saint-Sacrement", u"fête du Saint-Sacrement", u"Corpus Christi"}},
+    OtherNames{Feast::ChristRoi, {u"Christ, Roi de l'Univers"}},
+    OtherNames{Feast::Avent, {u"Ad te levavi"}},
+    OtherNames{Feast::QuatreTempsDeDecembre, {u"Quatre-Temps de l'Avent"}},
+};
+
+namespace FeastOrder
+{
+
+// Each day has one row of other names at most.
+constexpr bool OtherNamesOncePerDay()
+{
+    for (std::size_t i = 0; i < FeastOtherNames.size(); ++i) {
+        for (std::size_t j = i + 1; j < FeastOtherNames.size(); ++j) {
+            if (FeastOtherNames[i].feast == FeastOtherNames[j].feast)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace FeastOrder
+
+static_assert(FeastOrder::OtherNamesOncePerDay());
+
+// The other names of `feast`, none for most days.
+constexpr std::span<const QStringView> OtherNamesOf(Feast feast)
+{
+    for (const OtherNames &row : FeastOtherNames) {
+        if (row.feast == feast) {
+            std::size_t count = 0;
+            while (count < row.names.size() && !row.names[count].isEmpty())
+                ++count;
+            return std::span<const QStringView>(row.names.data(), count);
+        }
+    }
+    return {};
+}
+
 // Where a feast stands in a list of feasts; the list's size when it is not there.
 template <typename List> constexpr std::size_t PositionOf(Feast feast, const List &feasts)
 {
@@ -637,10 +713,11 @@ struct FeastDays {
 // The days of the year's feasts. The year must lie in CommandLineYears (the caller checks it).
 FeastDays YearFeastDays(qint16 year, Calendar calendar);
 
-// The day of `tradition` a person's typed name stands for: its word ("fete-dieu") or one of its
-// names ("Fête-Dieu", "QUASIMODO", "Dimanche de la Passion"), read without regard to case,
-// accents, ligatures (œ, æ) and the blanks, apostrophes or hyphens between words. None for
-// another text.
+// The day of `tradition` a person's typed name stands for: its word ("fete-dieu"), one of its
+// names ("Fête-Dieu", "QUASIMODO", "Dimanche de la Passion") or of its other names
+// (FeastOtherNames: "Saint-Sacrement", "Pâques fleuries"), read without regard to case,
+// accents, ligatures (œ, æ), the blanks, apostrophes, hyphens or invisible characters between
+// words, and with an ordinal spelled or in figures ("troisième", "3e"). None for another text.
 std::optional<Feast> FeastNamed(QStringView typed, Tradition tradition);
 
 // A movable day that falls on a given day: which it is, its era that year, and which of the

@@ -107,7 +107,46 @@ const TypedName TypedNames[] = {
     {"OrthodoxApostrophe", u"marie l'égyptienne", Tradition::Orthodox, Feast::MarieLEgyptienne},
     {"OrthodoxDayNotLatin", u"lundi-pur", Tradition::Latin, std::nullopt},
     {"LatinDayNotOrthodox", u"quasimodo", Tradition::Orthodox, std::nullopt},
+    // The names the program writes elsewhere, the help's, and the registers' old names.
+    {"SundayPlaceOfQuasimodo", u"dimanche de Quasimodo", Tradition::Latin, Feast::Quasimodo},
+    {"SundayPlaceOfTrinity", u"dimanche de la Trinité", Tradition::Latin, Feast::Trinite},
+    {"SundayPlaceOfCorpusChristi", u"Saint-Sacrement", Tradition::Latin, Feast::FeteDieu},
+    {"SundayPlaceOfChristTheKing", u"Christ, Roi de l'Univers", Tradition::Latin, Feast::ChristRoi},
+    {"HelpsPentecostEmberDays", u"Quatre-Temps de la Pentecôte", Tradition::Latin,
+     Feast::QuatreTempsDePentecote},
+    {"AshWednesday", u"mercredi des Cendres", Tradition::Latin, Feast::JourDesCendres},
+    {"AdventEmberDays", u"Quatre-Temps de l'Avent", Tradition::Latin, Feast::QuatreTempsDeDecembre},
+    {"SpelledOrdinal", u"troisième dimanche de Carême", Tradition::Latin,
+     Feast::TroisiemeDimancheDeCareme},
+    {"SpelledOrdinalCapitalised", u"Premier dimanche de l'Avent", Tradition::Latin, Feast::Avent},
+    {"SpelledSecond", u"second dimanche de Carême", Tradition::Latin,
+     Feast::DeuxiemeDimancheDeCareme},
+    {"FourthSundayOfLentIsLaetare", u"quatrième dimanche de Carême", Tradition::Latin,
+     Feast::Laetare},
+    {"PalmSundaysOldName", u"Pâques fleuries", Tradition::Latin, Feast::DimancheDesRameaux},
+    {"LowSundaysOldName", u"Pâques closes", Tradition::Latin, Feast::Quasimodo},
+    {"MaundyThursdaysOldName", u"jeudi absolu", Tradition::Latin, Feast::JeudiSaint},
+    {"IntroitOfQuinquagesima", u"Esto mihi", Tradition::Latin, Feast::Quinquagesime},
+    {"IntroitOfTheThirdSundayOfLent", u"Oculi", Tradition::Latin, Feast::TroisiemeDimancheDeCareme},
+    {"IntroitOfLowSunday", u"Quasimodogeniti", Tradition::Latin, Feast::Quasimodo},
+    {"AnOtherNameOfOneCycleOnly", u"Pâques fleuries", Tradition::Orthodox, std::nullopt},
+    // Every invisible format character between words is read as the gap it stands in.
+    {"SoftHyphen", u"sacré\u00adcoeur", Tradition::Latin, Feast::SacreCoeur},
+    {"ZeroWidthSpace", u"sacré\u200bcoeur", Tradition::Latin, Feast::SacreCoeur},
+    {"WordJoiner", u"sacré\u2060coeur", Tradition::Latin, Feast::SacreCoeur},
+    {"ZeroWidthNonJoiner", u"fête\u200cdieu", Tradition::Latin, Feast::FeteDieu},
 };
+
+// Each other name of a day names that day, not an earlier one's.
+TEST(CycleNames, EveryOtherNameNamesItsOwnDay)
+{
+    for (const OtherNames &row : FeastOtherNames) {
+        for (const QStringView name : OtherNamesOf(row.feast)) {
+            SCOPED_TRACE(name.toString().toStdString());
+            EXPECT_EQ(FeastNamed(name, FactsOf(row.feast).tradition), row.feast);
+        }
+    }
+}
 
 class TypedNamesTest : public testing::TestWithParam<TypedName>
 {

@@ -274,7 +274,16 @@ class Names(unittest.TestCase):
         cases = {"Fête-Dieu": "fete-dieu", "QUASIMODO": "quasimodo", "Sacré-Cœur": "sacre-coeur",
                  "Lætare": "laetare", "1er dimanche de l'Avent": "avent",
                  "Dimanche de la Passion": "5e-dimanche-de-careme", "fête des mères":
-                 "fete-des-meres", "  Trinité ": "trinite"}
+                 "fete-des-meres", "  Trinité ": "trinite",
+                 # Names the program writes elsewhere, the help's, the registers' old names.
+                 "dimanche de Quasimodo": "quasimodo", "dimanche de la Trinité": "trinite",
+                 "Saint-Sacrement": "fete-dieu", "Quatre-Temps de la Pentecôte":
+                 "quatre-temps-de-pentecote", "mercredi des Cendres": "jour-des-cendres",
+                 "Quatre-Temps de l'Avent": "quatre-temps-de-decembre",
+                 "troisième dimanche de Carême": "3e-dimanche-de-careme",
+                 "Pâques fleuries": "rameaux", "Pâques closes": "quasimodo",
+                 "jeudi absolu": "jeudi-saint", "Reminiscere": "2e-dimanche-de-careme",
+                 "sacré\u00adcœur": "sacre-coeur", "sacré\u200bcœur": "sacre-coeur"}
         for typed, word in cases.items():
             with self.subTest(typed=typed):
                 rows = rows_of(run(["--csv", "--fete", typed, "2009"]))
