@@ -217,14 +217,18 @@ std::optional<QString> AbsenceLine(Feast feast, const FeastDays &days)
 }
 
 std::optional<QString> StatusText(std::span<const Feast> feasts, const FeastDays &days,
-                                  const QLocale &regional)
+                                  const QLocale &regional, const QList<QDate> &moreDays)
 {
     if (!FactsOf(days.calendar).civilDayBeside)
         return std::nullopt;
+    QList<QDate> lineDays;
+    for (const Feast feast : feasts)
+        lineDays += HeldDays(feast, days);
+    lineDays += moreDays;
     std::set<qint64> counts;
     std::optional<QDate> leapDay;
-    for (const Feast feast : feasts) {
-        for (const QDate day : HeldDays(feast, days)) {
+    {
+        for (const QDate day : lineDays) {
             if (const std::optional<qint64> lag = CivilLag(day, days.calendar)) {
                 counts.insert(*lag);
                 continue;

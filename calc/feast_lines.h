@@ -85,9 +85,10 @@ std::optional<QString> AbsenceLine(Feast feast, const FeastDays &days);
 // for the whole range of years the window shows (the text then reads as it always has), but the
 // Gregorian calendar leaves out the 29 February of three centuries in four, so in those years
 // the lines before it and after it are a day apart, and both counts are given; none for
-// another calendar.
+// another calendar. `moreDays` are the days of other lines (the fixed days') the count holds for
+// too.
 std::optional<QString> StatusText(std::span<const Feast> feasts, const FeastDays &days,
-                                  const QLocale &regional);
+                                  const QLocale &regional, const QList<QDate> &moreDays = {});
 
 // Every text of one computed year: the window's.
 FeastTexts FeastLines(const FeastDays &days, QDate today, const QLocale &regional);

@@ -3,7 +3,9 @@
 #include "fixed_days.h"
 
 #include "easter_date.h"
+#include "feast_lines.h"
 #include "nearest_names.h"
+#include "regional_settings.h"
 
 #include <QString>
 #include <QStringBuilder>
@@ -40,6 +42,16 @@ constexpr std::array<ArticleAfterOf, 4> ArticlesAfterOf{{
 }};
 constexpr QStringView PlainAfterOf = u"de ";
 constexpr QStringView PluralArticle = u"les ";
+
+// The verb of a day whose name is plural ("Les Innocents seront le ...").
+const QString PluralWere = QStringLiteral("étaient le ");
+const QString PluralAre = QStringLiteral("sont le ");
+const QString PluralWillBe = QStringLiteral("seront le ");
+// "%1": the long date of the Annonciation's celebration.
+const QString CelebratedText = QStringLiteral("(célébrée le %1)");
+const QString LineStart = QStringLiteral("  ");
+const QString NextLineStart = QStringLiteral("\n    ");
+constexpr qsizetype LineWidth = 80;
 
 const FixedDate *DateOfYear(const FixedDayFacts &facts, int year)
 {
@@ -126,6 +138,45 @@ QString CapitalizedName(const FixedDayFacts &facts)
 bool HasPluralName(const FixedDayFacts &facts)
 {
     return facts.names[0].startsWith(PluralArticle);
+}
+
+QString SummaryName(const FixedDayFacts &facts)
+{
+    const QStringView name = facts.names[0];
+    QString summary = name.toString();
+    for (const ArticleAfterOf &article : ArticlesAfterOf) {
+        if (name.startsWith(article.article)) {
+            summary = name.sliced(article.article.size()).toString();
+            break;
+        }
+    }
+    summary[0] = summary[0].toUpper();
+    return summary;
+}
+
+std::optional<QString> FixedDayLine(FixedDay day, const FeastDays &days, QDate today,
+                                    const QLocale &regional)
+{
+    const std::optional<QDate> date = FixedDayDate(day, days.year, days.calendar);
+    if (!date)
+        return std::nullopt;
+    const FixedDayFacts &facts = FactsOf(day);
+    const QCalendar numbering = NumberingOf(days.calendar);
+    const bool civilDayBeside = FactsOf(days.calendar).civilDayBeside;
+    const auto dated = [&](QDate shown) -> QString {
+        const QString text = regional.toString(shown, QLocale::LongFormat, numbering);
+        return civilDayBeside ? text % u"  (" % ShortDateText(shown, regional) % u')' : text;
+    };
+    QString verb = FeastVerb(*date, today);
+    if (HasPluralName(facts))
+        verb = *date == today ? PluralAre : (*date < today ? PluralWere : PluralWillBe);
+    const QString prefix = LineStart % CapitalizedName(facts) % u' ';
+    QString line = prefix % verb % dated(*date);
+    if (line.size() > LineWidth)
+        line = prefix % verb.chopped(1) % NextLineStart % dated(*date);
+    if (const std::optional<QDate> celebrated = CelebratedOn(day, days.year, days.calendar))
+        line += NextLineStart % CelebratedText.arg(dated(*celebrated));
+    return line;
 }
 
 QString NameAfterOf(const FixedDayFacts &facts)

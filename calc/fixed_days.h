@@ -14,6 +14,8 @@
 
 #include <QDate>
 #include <QList>
+#include <QLocale>
+#include <QString>
 #include <QStringView>
 #include <QtGlobal>
 
@@ -686,6 +688,9 @@ bool IsMovableHoliday(Feast feast, int year, Calendar calendar);
 // whether its verb is plural ("Les Innocents seront").
 QString CapitalizedName(const FixedDayFacts &facts);
 bool HasPluralName(const FixedDayFacts &facts);
+// Its name in a calendar file, a table and lists: the usual name without its article, with a
+// capital ("Saint-Martin d'hiver", "Épiphanie", "Jour des Morts").
+QString SummaryName(const FixedDayFacts &facts);
 // "de la Saint-Jean-Baptiste", "de Noël", "de l'Assomption", "des Innocents", "du jour des
 // Morts": the usual name after "veille", "lendemain" or "octave".
 QString NameAfterOf(const FixedDayFacts &facts);
@@ -705,6 +710,14 @@ struct FixedOnDay {
 // first, then the vigils, the morrows and the octaves, each in the table's order. A morrow is
 // named for a day with a vigil or an octave in its era.
 QList<FixedOnDay> FixedRelationsOn(QDate day, Calendar calendar);
+
+// The day's line among a year's texts, as the movable days' (FeastLine): its capitalized name,
+// the verb and the long date in the numbers of the year's calendar, for a calendar that gives
+// the civil day beside, that day's short Gregorian date in parentheses; a line that would pass
+// 80 columns has its date on the next, indented. An Annonciation celebrated on another day says
+// so on a line of its own. None when the day is not kept that year in that calendar.
+std::optional<QString> FixedDayLine(FixedDay day, const FeastDays &days, QDate today,
+                                    const QLocale &regional);
 
 // The fixed day a person's typed name stands for: its word or one of its names, read as
 // FeastNamed reads them, with or without its article ("la Toussaint", "Toussaint").

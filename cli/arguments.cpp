@@ -3,6 +3,7 @@
 #include "arguments.h"
 
 #include "cli_texts.h"
+#include "nearest_names.h"
 #include "output_forms.h"
 #include "terminal_text.h"
 
@@ -60,6 +61,8 @@ struct Options {
         {LatinCycle, Flag(u"cycle")},
     }};
     QCommandLineOption namedDays{QStringLiteral("fete"), QString(), QStringLiteral("NOM")};
+    // Every fixed day, alone or beside the movable days asked for.
+    QCommandLineOption fixedDays = Flag(u"fixes");
     QList<SubjectChoice> subjects;
     QList<FormChoice> forms;
 
@@ -86,6 +89,7 @@ struct Options {
         for (const DayChoice &choice : days)
             options.append(&choice.option);
         options.append(&namedDays);
+        options.append(&fixedDays);
         for (const SubjectChoice &choice : subjects)
             options.append(&choice.option);
         for (const FormChoice &choice : forms)
@@ -317,16 +321,34 @@ UsageError UnknownName(const QString &name, const QList<Tradition> &traditions)
             return UsageError{CliTexts::FeastOfAnotherCalendar.arg(
                 TerminalEcho(name), CalendarOptionsOf(other), words)};
     }
+    // The words --fete takes here, the fixed days' after the movable ones.
+    QStringList candidates = words.split(QStringLiteral(", "));
+    if (traditions.contains(Tradition::Latin)) {
+        for (const FixedDayFacts &facts : FixedDayTable)
+            candidates.append(facts.word.toString());
+    }
+    const QStringList nearest = NearestNames(name, candidates);
+    if (!nearest.isEmpty())
+        return UsageError{CliTexts::UnknownFeastNearest.arg(TerminalEcho(name),
+                                                            nearest.join(QStringLiteral(", ")))};
     return UsageError{CliTexts::UnknownFeast.arg(TerminalEcho(name), words)};
 }
 
-// The days named by --fete, one or several a time ("trinite,fete-dieu"), in the table's order:
-// each name the day of that name in every cycle of `traditions` that has one ("paques" both
-// Easters); an error for a name of no day of them.
-std::variant<QList<Feast>, UsageError> NamedDays(const QStringList &values,
-                                                 const QList<Tradition> &traditions)
+// The days a run writes: the movable ones and the fixed ones.
+struct ChosenDayLists {
+    QList<Feast> feasts;
+    QList<FixedDay> fixedDays;
+};
+
+// The days named by --fete, one or several a time ("trinite,fete-dieu"), in their tables'
+// order: each name the day of that name in every cycle of `traditions` that has one ("paques"
+// both Easters), else the fixed day of that name for a Latin cycle; an error for a name of no
+// day of them.
+std::variant<ChosenDayLists, UsageError> NamedDays(const QStringList &values,
+                                                   const QList<Tradition> &traditions)
 {
     std::array<bool, FeastTable.size()> named{};
+    std::array<bool, FixedDayTable.size()> namedFixed{};
     for (const QString &value : values) {
         for (const QString &name : value.split(u',')) {
             bool known = false;
@@ -336,16 +358,26 @@ std::variant<QList<Feast>, UsageError> NamedDays(const QStringList &values,
                     known = true;
                 }
             }
+            if (!known && traditions.contains(Tradition::Latin)) {
+                if (const std::optional<FixedDay> fixed = FixedDayNamed(name)) {
+                    namedFixed[static_cast<std::size_t>(*fixed)] = true;
+                    known = true;
+                }
+            }
             if (!known)
                 return UnknownName(name, traditions);
         }
     }
-    QList<Feast> feasts;
+    ChosenDayLists days;
     for (const FeastFacts &facts : FeastTable) {
         if (named[static_cast<std::size_t>(facts.feast)])
-            feasts.append(facts.feast);
+            days.feasts.append(facts.feast);
     }
-    return feasts;
+    for (const FixedDayFacts &facts : FixedDayTable) {
+        if (namedFixed[static_cast<std::size_t>(facts.day)])
+            days.fixedDays.append(facts.day);
+    }
+    return days;
 }
 
 // The option of the choices of days given, if any; an error when two are.
@@ -366,11 +398,12 @@ ChosenDayOption(const QCommandLineParser &parser, const Options &options)
 
 // The days `chosen` asks for in the cycles of `calendars`: of the Latin cycle the five movable
 // feasts when no option chooses them; of the Orthodox one its whole cycle, --toutes and --cycle
-// being choices of Latin days.
-std::variant<QList<Feast>, UsageError> ChosenDays(const QCommandLineParser &parser,
-                                                  const Options &options,
-                                                  const QCommandLineOption *chosen,
-                                                  const QList<Calendar> &calendars)
+// being choices of Latin days. With --fixes every fixed day besides, and no movable day unless
+// --toutes or --cycle asks for them.
+std::variant<ChosenDayLists, UsageError> ChosenDays(const QCommandLineParser &parser,
+                                                    const Options &options,
+                                                    const QCommandLineOption *chosen,
+                                                    const QList<Calendar> &calendars)
 {
     const QList<Tradition> traditions = TraditionsOf(calendars);
     if (chosen == &options.namedDays)
@@ -378,7 +411,17 @@ std::variant<QList<Feast>, UsageError> ChosenDays(const QCommandLineParser &pars
     if (chosen && !traditions.contains(Tradition::Latin))
         return UsageError{CliTexts::LatinDaysWithoutLatinCalendar.arg(
             Dashed(*chosen), CalendarOptionsOf(Tradition::Latin))};
-    QList<Feast> feasts;
+    ChosenDayLists days;
+    if (parser.isSet(options.fixedDays)) {
+        if (!traditions.contains(Tradition::Latin))
+            return UsageError{CliTexts::LatinDaysWithoutLatinCalendar.arg(
+                Dashed(options.fixedDays), CalendarOptionsOf(Tradition::Latin))};
+        for (const FixedDayFacts &facts : FixedDayTable)
+            days.fixedDays.append(facts.day);
+        if (!chosen)
+            return days;
+    }
+    QList<Feast> &feasts = days.feasts;
     if (traditions.contains(Tradition::Latin)) {
         std::span<const Feast> latin = MovableFeasts;
         for (const DayChoice &choice : options.days) {
@@ -389,7 +432,7 @@ std::variant<QList<Feast>, UsageError> ChosenDays(const QCommandLineParser &pars
     }
     if (traditions.contains(Tradition::Orthodox))
         feasts.append(QList<Feast>(OrthodoxCycle.begin(), OrthodoxCycle.end()));
-    return feasts;
+    return days;
 }
 
 } // namespace
@@ -428,6 +471,15 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     if (chosenDays && !subjectFacts.writesChosenDays)
         return UsageError{
             CliTexts::OptionsConflict.arg(SubjectOption(subject, options), Dashed(*chosenDays))};
+    // --fete names the fixed days it wants; --fixes asks for them all.
+    if (parser.isSet(options.fixedDays)) {
+        if (!subjectFacts.writesChosenDays)
+            return UsageError{CliTexts::OptionsConflict.arg(SubjectOption(subject, options),
+                                                            Dashed(options.fixedDays))};
+        if (chosenDays == &options.namedDays)
+            return UsageError{CliTexts::OptionsConflict.arg(Dashed(options.namedDays),
+                                                            Dashed(options.fixedDays))};
+    }
 
     YearRequest request;
     request.subject = subject;
@@ -444,7 +496,8 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     const auto days = ChosenDays(parser, options, chosenDays, request.calendars);
     if (const auto *error = std::get_if<UsageError>(&days))
         return *error;
-    request.feasts = std::get<QList<Feast>>(days);
+    request.feasts = std::get<ChosenDayLists>(days).feasts;
+    request.fixedDays = std::get<ChosenDayLists>(days).fixedDays;
     request.namedDays = chosenDays == &options.namedDays;
     // The Orthodox comput is the Julian calendar's: asked for beside it, it is written once.
     if (subject == Subject::Comput && request.calendars.contains(Calendar::Julian) &&

@@ -8,6 +8,7 @@
 
 #include "calendars.h"
 #include "feasts.h"
+#include "fixed_days.h"
 
 #include <QList>
 #include <QString>
@@ -63,6 +64,9 @@ struct YearRequest {
     // Whether the Orthodox calendar was asked for with the Julian one for the comput, which is
     // the same in both: it is then written once, as the Julian calendar's.
     bool orthodoxComputInJulian = false;
+    // The fixed days written for each year, in the order of their table: every one with
+    // --fixes, those --fete names.
+    QList<FixedDay> fixedDays;
     // The years typed, or the dates.
     QStringList texts;
     std::optional<YearRangeTexts> range;

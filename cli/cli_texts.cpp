@@ -33,8 +33,8 @@ template <typename Cycle> QString WrappedFeastWords(const Cycle &cycle)
 {
     QString lines;
     QString line = QStringLiteral(" ");
-    for (const Feast feast : cycle) {
-        const QString word = FactsOf(feast).word.toString() + u',';
+    for (const auto &day : cycle) {
+        const QString word = FactsOf(day).word.toString() + u',';
         if (line.size() + 1 + word.size() > 79) {
             lines += line + u'\n';
             line = QStringLiteral(" ");
@@ -43,6 +43,15 @@ template <typename Cycle> QString WrappedFeastWords(const Cycle &cycle)
     }
     line.chop(1);
     return lines + line + u'\n';
+}
+
+// Every fixed day, in the order of their table.
+constexpr auto EveryFixedDay()
+{
+    std::array<FixedDay, FixedDayTable.size()> days{};
+    for (std::size_t i = 0; i < days.size(); ++i)
+        days[i] = FixedDayTable[i].day;
+    return days;
 }
 
 } // namespace
@@ -97,6 +106,9 @@ QString Usage()
                "                   par des virgules ; les NOM sont plus bas) ; un jour hors de\n"
                "                   son époque dit pourquoi, un calendrier sans aucun de ces\n"
                "                   jours n'est pas écrit\n"
+               "  --fixes          toutes les fêtes fixes (Saint-Martin, Chandeleur...), dans\n"
+               "                   leur époque ; avec --toutes ou --cycle, parmi les fêtes\n"
+               "                   mobiles, dans l'ordre des dates\n"
                "  --de ANNEE       première année d'un intervalle\n"
                "  --a ANNEE        dernière année d'un intervalle, comprise\n"
                "  --comput         le comput de chaque année : nombre d'or, épacte, lettres\n"
@@ -134,6 +146,10 @@ QString Usage()
                "pentecote y nomment les fêtes orthodoxes) :\n"
                "%6"
                "\n"
+               "Et ceux des fêtes fixes, qui s'écrivent aussi comme les actes les nomment\n"
+               "(« la Saint-Martin d'hiver », « Notre-Dame de mars ») :\n"
+               "%7"
+               "\n"
                "Une ANNEE est lue comme dans la fenêtre, avec les réglages régionaux\n"
                "(« 2009,7 » donne 2009), mais de %1 à %2 ; la fenêtre n'accepte que les\n"
                "années de %3 à %4. Une année refusée est signalée sur la sortie d'erreur ;\n"
@@ -154,7 +170,8 @@ QString Usage()
         .arg(CommandLineYears.last)
         .arg(WindowYears.first)
         .arg(WindowYears.last)
-        .arg(WrappedFeastWords(LatinCycle), WrappedFeastWords(OrthodoxCycle));
+        .arg(WrappedFeastWords(LatinCycle), WrappedFeastWords(OrthodoxCycle),
+             WrappedFeastWords(EveryFixedDay()));
 }
 
 QString Version()

@@ -6,6 +6,7 @@
 
 #include "calendars.h"
 #include "date_text.h"
+#include "fixed_days.h"
 #include "year_text.h"
 
 #include <QList>
@@ -41,6 +42,9 @@ inline const QString MissingNameAfter = QStringLiteral("il manque le nom d'une f
 // "%2": the days' words, FeastWords().
 inline const QString UnknownFeast =
     QStringLiteral("« %1 » n'est le nom d'aucune fête ; les noms sont : %2");
+// "%2": the nearest names (NearestNames), separated by ", ".
+inline const QString UnknownFeastNearest =
+    QStringLiteral("« %1 » n'est le nom d'aucune fête ; les noms les plus proches sont : %2");
 // A day of a cycle the run does not write; "%2" the options of the calendars that keep it, "%3"
 // the days' words.
 inline const QString FeastOfAnotherCalendar =

@@ -4,6 +4,7 @@
 
 #include "calendars.h"
 #include "feasts.h"
+#include "fixed_days.h"
 
 #include <QList>
 #include <QStringBuilder>
@@ -36,9 +37,11 @@ constexpr bool EveryWordIsPlain()
 {
     return std::ranges::all_of(FeastTable,
                                [](const FeastFacts &facts) { return IsPlainWord(facts.word); }) &&
-           std::ranges::all_of(CalendarTable, [](const CalendarFacts &facts) {
-               return IsPlainWord(facts.fileWord);
-           });
+           std::ranges::all_of(
+               CalendarTable,
+               [](const CalendarFacts &facts) { return IsPlainWord(facts.fileWord); }) &&
+           std::ranges::all_of(FixedDayTable,
+                               [](const FixedDayFacts &facts) { return IsPlainWord(facts.word); });
 }
 static_assert(EveryWordIsPlain());
 
@@ -56,6 +59,8 @@ struct Columns {
     QList<Column> first;
     bool ownEaster = false;
     QList<Column> others;
+    // The fixed days' columns, after every movable one.
+    QList<FixedDay> fixedDays;
 };
 
 Columns ColumnsOf(const Selection &selection)
@@ -84,6 +89,7 @@ Columns ColumnsOf(const Selection &selection)
     }
     for (const Feast feast : selection.feasts)
         add(columns.others, feast);
+    columns.fixedDays = selection.fixedDays;
     return columns;
 }
 
@@ -96,6 +102,8 @@ QString Header(const Columns &columns)
         header += u',' + JulianEasterColumn;
     for (const Column &column : columns.others)
         header += u',' % column.word;
+    for (const FixedDay fixed : columns.fixedDays)
+        header += u',' % FactsOf(fixed).word;
     return header + u'\n';
 }
 
@@ -120,6 +128,10 @@ QString Row(const Columns &columns, const FeastDays &days)
     }
     for (const Column &column : columns.others)
         row += u',' + Field(column, days);
+    for (const FixedDay fixed : columns.fixedDays) {
+        const std::optional<QDate> day = FixedDayDate(fixed, days.year, days.calendar);
+        row += u',' + (day ? day->toString(IsoDate, QCalendar()) : QString());
+    }
     return row + u'\n';
 }
 

@@ -5,6 +5,7 @@
 #include "calendars.h"
 #include "feast_lines.h"
 #include "feasts.h"
+#include "fixed_days.h"
 
 #include <libical/ical.h>
 
@@ -25,6 +26,14 @@ const QString CalendarNameProperty = QStringLiteral("X-WR-CALNAME");
 // grégorien)", "Fêtes mobiles (calendriers grégorien et julien)".
 const QString CalendarNameOfOne = QStringLiteral("Fêtes mobiles (calendrier %1)");
 const QString CalendarNameOfSeveral = QStringLiteral("Fêtes mobiles (calendriers %1)");
+// The same for a file of fixed days only, and of both.
+const QString FixedCalendarNameStart = QStringLiteral("Fêtes fixes");
+const QString BothCalendarNameStart = QStringLiteral("Fêtes mobiles et fixes");
+const QString MovableCalendarNameStart = QStringLiteral("Fêtes mobiles");
+// A fixed day's description is its calendar's (CalendarFacts::icsDescription) with these words
+// in place of the movable day's.
+const QString MovableDescriptionWords = QStringLiteral("fête mobile");
+const QString FixedDescriptionWords = QStringLiteral("fête fixe");
 // The category of the public holidays of France, given to the events of the calendars that
 // carry them (the Gregorian): the French days off follow the civil calendar.
 const QString PublicHolidayCategory = QStringLiteral("Jour férié");
@@ -93,7 +102,7 @@ icalproperty *DayProperty(icalproperty_kind kind, QDate day)
     return property;
 }
 
-// The calendar's name says which calendars its events come from.
+// A calendar's name as its property.
 icalproperty *NameProperty(const QString &text)
 {
     icalproperty *name = icalproperty_new_x(text.toUtf8().constData());
@@ -101,16 +110,19 @@ icalproperty *NameProperty(const QString &text)
     return name;
 }
 
-icalproperty *CalendarName(const QList<Calendar> &calendars)
+// The calendar's name says which calendars its events come from, and which days.
+icalproperty *CalendarName(const QList<Calendar> &calendars, bool movable, bool fixed)
 {
     QStringList names;
     for (const Calendar calendar : calendars)
         names.append(FactsOf(calendar).name.toString().toLower());
     const QString last = names.takeLast();
-    const QString text = names.isEmpty()
-                             ? CalendarNameOfOne.arg(last)
-                             : CalendarNameOfSeveral.arg(names.join(QStringLiteral(", ")) +
-                                                         QStringLiteral(" et ") + last);
+    QString text = names.isEmpty() ? CalendarNameOfOne.arg(last)
+                                   : CalendarNameOfSeveral.arg(names.join(QStringLiteral(", ")) +
+                                                               QStringLiteral(" et ") + last);
+    if (fixed)
+        text.replace(0, MovableCalendarNameStart.size(),
+                     movable ? BothCalendarNameStart : FixedCalendarNameStart);
     return NameProperty(text);
 }
 
@@ -194,6 +206,39 @@ icalcomponent *FeastEvent(const FeastFacts &feast, const FeastWords &words, cons
     return event;
 }
 
+// The fixed day's event of the year; none when it is not kept that year in that calendar.
+icalcomponent *FixedEvent(FixedDay fixed, const FeastDays &days, const QLocale &regional,
+                          icalproperty *stamp)
+{
+    const std::optional<QDate> date = FixedDayDate(fixed, days.year, days.calendar);
+    if (!date)
+        return nullptr;
+    const FixedDayFacts &facts = FactsOf(fixed);
+    const CalendarFacts &calendar = FactsOf(days.calendar);
+    const QByteArray uid = QByteArray::number(days.year) + '-' + facts.word.toUtf8() + '-' +
+                           calendar.fileWord.toUtf8() + UidDomain;
+    const QString summary = SummaryName(facts) + calendar.icsSummaryEnd.toString();
+    const QString description =
+        calendar.icsDescription.toString().replace(MovableDescriptionWords, FixedDescriptionWords);
+    const QString civil = regional.toString(*date, QLocale::LongFormat, QCalendar());
+    const QString text = calendar.civilDayBeside
+                             ? description.arg(SummaryName(facts), civil,
+                                               regional.toString(*date, QLocale::LongFormat,
+                                                                 NumberingOf(days.calendar)))
+                             : description.arg(SummaryName(facts), civil);
+    icalcomponent *event = icalcomponent_vanew(
+        ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.constData()), icalproperty_new_clone(stamp),
+        DayProperty(ICAL_DTSTART_PROPERTY, *date),
+        DayProperty(ICAL_DTEND_PROPERTY, date->addDays(1)),
+        icalproperty_new_summary(summary.toUtf8().constData()),
+        icalproperty_new_description(text.toUtf8().constData()),
+        icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr);
+    if (IsFixedHoliday(fixed, days.year, days.calendar))
+        icalcomponent_add_property(
+            event, icalproperty_new_categories(PublicHolidayCategory.toUtf8().constData()));
+    return event;
+}
+
 } // namespace
 
 bool IcsCanStamp(const QDateTime &now)
@@ -206,7 +251,11 @@ bool IcsHasEvents(const Selection &selection)
 {
     return std::any_of(selection.years.begin(), selection.years.end(), [&](const FeastDays &days) {
         return std::any_of(selection.feasts.begin(), selection.feasts.end(),
-                           [&](Feast feast) { return days.era(feast) != nullptr; });
+                           [&](Feast feast) { return days.era(feast) != nullptr; }) ||
+               std::any_of(selection.fixedDays.begin(), selection.fixedDays.end(),
+                           [&](FixedDay fixed) {
+                               return FixedDayDate(fixed, days.year, days.calendar).has_value();
+                           });
     });
 }
 
@@ -218,7 +267,8 @@ bool WriteIcsForm(const Selection &selection, const OutputSink &sink)
     if (!IcsHasEvents(selection))
         return true;
     // The calendar without its events, cut where its end would follow them.
-    const auto [shell, end] = ShellOf(CalendarName(selection.calendars));
+    const auto [shell, end] = ShellOf(
+        CalendarName(selection.calendars, !feasts.isEmpty(), !selection.fixedDays.isEmpty()));
 
     // Read from its text once, then copied into every event.
     const Property stamp(StampProperty(UtcValue(selection.now)));
@@ -236,6 +286,11 @@ bool WriteIcsForm(const Selection &selection, const OutputSink &sink)
             const Component event(FeastEvent(FactsOf(feasts[i]),
                                              words[std::size_t(days.calendar)][i], days,
                                              selection.regional, stamp.get()));
+            if (event)
+                pending += Text(event.get());
+        }
+        for (const FixedDay fixed : selection.fixedDays) {
+            const Component event(FixedEvent(fixed, days, selection.regional, stamp.get()));
             if (event)
                 pending += Text(event.get());
         }

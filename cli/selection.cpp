@@ -183,7 +183,8 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
                         {},
                         {},
                         {},
-                        request.orthodoxComputInJulian};
+                        request.orthodoxComputInJulian,
+                        request.fixedDays};
     if (FactsOf(request.subject).arguments == ArgumentKind::Dates)
         return SelectDates(request, std::move(selection));
     if (request.subject == Subject::Republican)

@@ -44,6 +44,8 @@ struct Selection {
     QStringList rejections;
     // Whether the Julian comput stands for the Orthodox one too (YearRequest).
     bool orthodoxComputInJulian = false;
+    // The fixed days written for each year, in the order of their table.
+    QList<FixedDay> fixedDays;
 
     // The days of `feasts` that `calendar` keeps: those of its cycle.
     QList<Feast> feastsOf(Calendar calendar) const;

@@ -5,6 +5,7 @@
 #include "cli_texts.h"
 #include "feast_lines.h"
 #include "feasts.h"
+#include "fixed_days.h"
 #include "regional_settings.h"
 
 #include <QList>
@@ -111,7 +112,7 @@ bool ColumnSection(const Selection &selection, Calendar calendar, const QList<Fe
 }
 
 // The widest name a day of the selection can bear, in any era.
-qsizetype NameWidth(const QList<Feast> &feasts)
+qsizetype NameWidth(const QList<Feast> &feasts, const QList<FixedDay> &fixedDays)
 {
     qsizetype width = DayHeading.size();
     for (const Feast feast : feasts) {
@@ -119,25 +120,43 @@ qsizetype NameWidth(const QList<Feast> &feasts)
         for (std::size_t i = 0; i < facts.eraCount; ++i)
             width = std::max(width, facts.eras[i].names.summary.size());
     }
+    for (const FixedDay fixed : fixedDays)
+        width = std::max(width, SummaryName(FactsOf(fixed)).size());
     return width;
 }
 
-// One calendar's section of one line per day: every width is known from the table.
+// One calendar's section of one line per day, the fixed days among the movable ones in the
+// order of their dates: every width is known from the tables.
 bool DayLineSection(const Selection &selection, Calendar calendar, const QList<Feast> &feasts,
                     PiecedOutput &out)
 {
-    const QList<qsizetype> widths{CliTexts::TableYearHeading.size(), NameWidth(feasts)};
+    const QList<qsizetype> widths{CliTexts::TableYearHeading.size(),
+                                  NameWidth(feasts, selection.fixedDays)};
     const QList<Row> headings{{CliTexts::TableYearHeading, DayHeading, QStringLiteral("Date")}};
     if (!out.add(QString(FactsOf(calendar).tableTitle % u'\n' % AlignedRows(headings, widths))))
         return false;
     for (const FeastDays &days : selection.years) {
         if (days.calendar != calendar)
             continue;
-        QList<Row> rows;
+        QList<std::pair<QDate, Row>> dated;
         for (const Feast feast : KeptInDateOrder(feasts, days)) {
-            rows.append({rows.isEmpty() ? QString::number(days.year) : QString(),
-                         days.era(feast)->names.summary.toString(),
-                         ShortDate(feast, days, selection.regional)});
+            dated.append({*days.day(feast),
+                          {QString(), days.era(feast)->names.summary.toString(),
+                           ShortDate(feast, days, selection.regional)}});
+        }
+        for (const FixedDay fixed : selection.fixedDays) {
+            if (const std::optional<QDate> day = FixedDayDate(fixed, days.year, calendar))
+                dated.append({*day,
+                              {QString(), SummaryName(FactsOf(fixed)),
+                               ShortDateText(*day, selection.regional)}});
+        }
+        std::stable_sort(dated.begin(), dated.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        QList<Row> rows;
+        for (auto &[day, row] : dated) {
+            if (rows.isEmpty())
+                row[0] = QString::number(days.year);
+            rows.append(row);
         }
         if (!out.add(AlignedRows(rows, widths)))
             return false;
@@ -178,7 +197,9 @@ bool WriteTableForm(const Selection &selection, const OutputSink &sink)
         first = false;
         // Each calendar's days are those of its cycle: in columns when they are few.
         const QList<Feast> feasts = selection.feastsOf(calendar);
-        const auto section = feasts.size() <= MostColumnDays ? ColumnSection : DayLineSection;
+        const auto section = feasts.size() <= MostColumnDays && selection.fixedDays.isEmpty()
+                                 ? ColumnSection
+                                 : DayLineSection;
         if (!section(selection, calendar, feasts, out) ||
             !out.add(AbsenceNotes(selection, calendar, feasts)))
             return false;

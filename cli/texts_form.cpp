@@ -3,6 +3,10 @@
 #include "texts_form.h"
 
 #include "feast_lines.h"
+#include "fixed_days.h"
+
+#include <algorithm>
+#include <utility>
 
 bool WriteTextsForm(const Selection &selection, const OutputSink &sink)
 {
@@ -14,8 +18,23 @@ bool WriteTextsForm(const Selection &selection, const OutputSink &sink)
         first = false;
         block += HeaderText(days) + u'\n';
         const QList<Feast> written = KeptInDateOrder(selection.feasts, days);
+        // The movable days' lines and the fixed days', in the order of their dates, a movable
+        // day before a fixed one on the same day.
+        QList<std::pair<QDate, QString>> lines;
         for (const Feast feast : written)
-            block += *FeastLine(feast, days, today, selection.regional) + u'\n';
+            lines.append({*days.day(feast), *FeastLine(feast, days, today, selection.regional)});
+        QList<QDate> fixedDates;
+        for (const FixedDay fixed : selection.fixedDays) {
+            const std::optional<QDate> date = FixedDayDate(fixed, days.year, days.calendar);
+            if (!date)
+                continue;
+            fixedDates.append(*date);
+            lines.append({*date, *FixedDayLine(fixed, days, today, selection.regional)});
+        }
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (const auto &[date, line] : lines)
+            block += line + u'\n';
         // A day named one by one says why it has no day this year.
         if (selection.namedDays) {
             for (const Feast feast : selection.feasts) {
@@ -23,7 +42,8 @@ bool WriteTextsForm(const Selection &selection, const OutputSink &sink)
                     block += *absence + u'\n';
             }
         }
-        if (const std::optional<QString> status = StatusText(written, days, selection.regional))
+        if (const std::optional<QString> status =
+                StatusText(written, days, selection.regional, fixedDates))
             block += *status + u'\n';
         if (!out.add(block))
             return false;

@@ -9,14 +9,16 @@
 #   then the decades ("178"), then the years themselves once they are few;
 # - after "--", or for a word that begins with a digit, years, unless --de and --a choose them;
 # - after --fete ("--fete trinite", "--fete=trinite", "--fete trinite,fete-d"), the days' names,
-#   the last of a comma-separated list completed after the others: those of the Latin cycle, with
-#   --orthodoxe those of the Orthodox one, and both with --orthodoxe and --gregorien or --julien;
+#   the last of a comma-separated list completed after the others: those of the Latin cycle and
+#   the fixed days, with --orthodoxe those of the Orthodox one, and all with --orthodoxe and
+#   --gregorien or --julien;
 # - after --jour, nothing for the dates, which are no years;
 # - otherwise the options not given yet, and one output form at most (--tableau, --csv and --ics
 #   exclude each other), one choice of days (--toutes, --cycle and --fete, which may be given
-#   again), one of --comput and --jour, neither with a choice of days, --comput without --ics,
-#   --jour without --tableau, --ics, --de and --a; --de and --a only while no year is given;
-#   --republicain, a subject too, without --tableau, --julien and --orthodoxe.
+#   again), --fixes without --fete, one of --comput, --jour and --republicain, none with a choice
+#   of days nor --fixes, --comput without --ics, --jour without --tableau, --ics, --de and --a,
+#   --republicain without --tableau, --julien and --orthodoxe; --de and --a only while no year
+#   is given.
 # Nothing the user typed is ever evaluated: the words are only compared and counted.
 
 # The years of the command line. Every year has four digits: the prefix arithmetic relies on it.
@@ -31,6 +33,19 @@ _dorvix_feasts=(septuagesime sexagesime quinquagesime mardi-gras jour-des-cendre
     lundi-de-paques quasimodo rogations ascension pentecote lundi-de-pentecote
     quatre-temps-de-pentecote trinite fete-dieu sacre-coeur fete-des-meres
     quatre-temps-de-septembre christ-roi avent quatre-temps-de-decembre)
+# And those of the fixed days, after a Latin cycle's.
+_dorvix_fixed_days=(circoncision sainte-genevieve epiphanie saint-hilaire saint-antoine saint-sebastien
+    sainte-agnes saint-vincent conversion-de-saint-paul chandeleur saint-blaise sainte-agathe
+    chaire-de-saint-pierre saint-mathias saint-joseph saint-benoit annonciation saint-georges
+    saint-marc fete-du-travail saints-philippe-et-jacques sainte-croix-de-mai
+    saint-jean-porte-latine fete-de-la-victoire sainte-petronille saint-barnabe
+    saint-jean-baptiste saints-pierre-et-paul visitation saint-martin-d-ete fete-nationale
+    madeleine saint-jacques sainte-anne saint-pierre-es-liens saint-laurent assomption
+    saint-barthelemy saint-louis decollation-de-saint-jean saint-gilles nativite-notre-dame
+    sainte-croix saint-matthieu saint-michel saint-remi saint-denis saint-luc
+    saints-simon-et-jude toussaint morts saint-martin armistice sainte-catherine saint-andre
+    saint-nicolas conception sainte-luce saint-thomas noel saint-etienne
+    saint-jean-l-evangeliste innocents saint-sylvestre)
 # With --orthodoxe, those of the Orthodox cycle.
 _dorvix_orthodox_feasts=(publicain-et-pharisien fils-prodigue samedi-des-defunts jugement-dernier
     pardon lundi-pur orthodoxie gregoire-palamas veneration-de-la-croix jean-climaque
@@ -196,11 +211,11 @@ _dorvix()
         esac
         case $previous in
         --fete | -fete)
-            local -a names=("${_dorvix_feasts[@]}")
+            local -a names=("${_dorvix_feasts[@]}" "${_dorvix_fixed_days[@]}")
             if [[ -n ${given[--orthodoxe]:-} ]]; then
                 names=("${_dorvix_orthodox_feasts[@]}")
                 [[ -n ${given[--gregorien]:-}${given[--julien]:-} ]] &&
-                    names=("${_dorvix_feasts[@]}" "${names[@]}")
+                    names=("${_dorvix_feasts[@]}" "${_dorvix_fixed_days[@]}" "${names[@]}")
             fi
             _dorvix_feast_names "$current" "${names[@]}"
             ;;
@@ -223,12 +238,17 @@ _dorvix()
     local days=${given[--toutes]:-}${given[--cycle]:-}${given[--fete]:-}
     local options=() option
     local republican=${given[--republicain]:-}
-    for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --comput --jour \
-        --republicain --tableau --csv --ics --de --a --help -h --version -v --; do
+    for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
+        --jour --republicain --tableau --csv --ics --de --a --help -h --version -v --; do
         case $option in
         -h) [[ -n ${given[--help]:-} ]] && continue ;;
         -v) [[ -n ${given[--version]:-} ]] && continue ;;
-        --fete) [[ -n ${given[--toutes]:-}${given[--cycle]:-} ]] && continue ;;
+        --fete) [[ -n ${given[--toutes]:-}${given[--cycle]:-}${given[--fixes]:-} ]] && continue ;;
+        --fixes)
+            [[ -n ${given[--fixes]:-}${given[--fete]:-}${given[--comput]:-}${given[--jour]:-} ]] &&
+                continue
+            [[ -n $republican ]] && continue
+            ;;
         *) [[ -n ${given[$option]:-} ]] && continue ;;
         esac
         case $option in
@@ -245,10 +265,11 @@ _dorvix()
         --toutes | --cycle) [[ -n $days ]] && continue ;;
         --republicain)
             [[ -n ${given[--comput]:-}${given[--jour]:-}$days${given[--tableau]:-} ]] && continue
-            [[ -n ${given[--julien]:-}${given[--orthodoxe]:-} ]] && continue
+            [[ -n ${given[--julien]:-}${given[--orthodoxe]:-}${given[--fixes]:-} ]] && continue
             ;;
         --comput | --jour)
-            [[ -n ${given[--comput]:-}${given[--jour]:-}$days$republican ]] && continue
+            [[ -n ${given[--comput]:-}${given[--jour]:-}$days${given[--fixes]:-}$republican ]] &&
+                continue
             ;;&
         --comput) [[ -n ${given[--ics]:-} ]] && continue ;;
         --jour)

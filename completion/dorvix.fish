@@ -6,8 +6,9 @@
 # first ("15" to "40", each with the years it holds), then the decades ("178"), then the years
 # once they are few; after "--", or for a word that begins with a digit, years unless --de and
 # --a choose them; after --fete ("--fete trinite", "--fete=trinite", "--fete trinite,fete-d") the
-# days' names, the last of a comma-separated list completed after the others (the Latin cycle's,
-# with --orthodoxe the Orthodox one's, both with --orthodoxe and --gregorien or --julien); after
+# days' names, the last of a comma-separated list completed after the others (the Latin cycle's
+# and the fixed days', with --orthodoxe the Orthodox one's, all with --orthodoxe and --gregorien
+# or --julien); --fixes without --fete, --comput nor --jour; after
 # --jour nothing for the dates; otherwise the options not given yet, one output form at most
 # (--tableau, --csv and --ics exclude each other), one choice of days (--toutes, --cycle and
 # --fete, which may come again), one of --comput and --jour, neither with a choice of days,
@@ -29,6 +30,19 @@ set -g __dorvix_feasts septuagesime sexagesime quinquagesime mardi-gras jour-des
     lundi-de-paques quasimodo rogations ascension pentecote lundi-de-pentecote \
     quatre-temps-de-pentecote trinite fete-dieu sacre-coeur fete-des-meres \
     quatre-temps-de-septembre christ-roi avent quatre-temps-de-decembre
+# And those of the fixed days, after a Latin cycle's.
+set -g __dorvix_fixed_days circoncision sainte-genevieve epiphanie saint-hilaire saint-antoine saint-sebastien \
+    sainte-agnes saint-vincent conversion-de-saint-paul chandeleur saint-blaise sainte-agathe \
+    chaire-de-saint-pierre saint-mathias saint-joseph saint-benoit annonciation saint-georges \
+    saint-marc fete-du-travail saints-philippe-et-jacques sainte-croix-de-mai \
+    saint-jean-porte-latine fete-de-la-victoire sainte-petronille saint-barnabe \
+    saint-jean-baptiste saints-pierre-et-paul visitation saint-martin-d-ete fete-nationale \
+    madeleine saint-jacques sainte-anne saint-pierre-es-liens saint-laurent assomption \
+    saint-barthelemy saint-louis decollation-de-saint-jean saint-gilles nativite-notre-dame \
+    sainte-croix saint-matthieu saint-michel saint-remi saint-denis saint-luc \
+    saints-simon-et-jude toussaint morts saint-martin armistice sainte-catherine saint-andre \
+    saint-nicolas conception sainte-luce saint-thomas noel saint-etienne \
+    saint-jean-l-evangeliste innocents saint-sylvestre
 # With --orthodoxe, those of the Orthodox cycle.
 set -g __dorvix_orthodox_feasts publicain-et-pharisien fils-prodigue samedi-des-defunts \
     jugement-dernier pardon lundi-pur orthodoxie gregoire-palamas veneration-de-la-croix \
@@ -152,11 +166,11 @@ function __dorvix_complete
                 # The names before the last comma stay as typed.
                 set -l before (string match -r -- '^.*,' $current)
                 set -l last (string replace -r -- '^.*,' '' $current)
-                set -l names $__dorvix_feasts
+                set -l names $__dorvix_feasts $__dorvix_fixed_days
                 if contains -- --orthodoxe $given
                     set names $__dorvix_orthodox_feasts
                     if contains -- --gregorien $given; or contains -- --julien $given
-                        set names $__dorvix_feasts
+                        set names $__dorvix_feasts $__dorvix_fixed_days
                         for name in $__dorvix_orthodox_feasts
                             contains -- $name $names; or set -a names $name
                         end
@@ -187,15 +201,19 @@ function __dorvix_complete
     and set subject 1
     set -l republican
     contains -- --republicain $given; and set republican 1
-    for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --comput --jour \
-            --republicain --tableau --csv --ics --de --a --help -h --version -v --
+    for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
+            --jour --republicain --tableau --csv --ics --de --a --help -h --version -v --
         switch $option
             case -h
                 contains -- --help $given; and continue
             case -v
                 contains -- --version $given; and continue
             case --fete
-                contains -- --toutes $given; or contains -- --cycle $given; and continue
+                contains -- --toutes $given; or contains -- --cycle $given
+                or contains -- --fixes $given; and continue
+            case --fixes
+                contains -- --fixes $given; or contains -- --fete $given
+                or test -n "$subject"; and continue
             case '*'
                 contains -- $option $given; and continue
         end
@@ -215,12 +233,13 @@ function __dorvix_complete
             case --republicain
                 test -n "$subject$days"; and continue
                 contains -- --tableau $given; or contains -- --julien $given
-                or contains -- --orthodoxe $given; and continue
+                or contains -- --orthodoxe $given; or contains -- --fixes $given; and continue
             case --toutes --cycle --fete
                 test -n "$subject"; and continue
                 test $option != --fete -a -n "$days"; and continue
             case --comput --jour
                 test -n "$subject$days"; and continue
+                contains -- --fixes $given; and continue
                 if test $option = --comput
                     contains -- --ics $given; and continue
                 else

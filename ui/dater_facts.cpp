@@ -4,6 +4,7 @@
 
 #include "dater_texts.h"
 #include "day_facts.h"
+#include "fixed_days.h"
 #include "republican.h"
 
 #include <optional>
@@ -31,6 +32,29 @@ QStringList MovableDayNames(const QList<FeastOnDay> &falling)
     return names;
 }
 
+QStringList FixedDayNames(QDate day, Calendar calendar)
+{
+    QStringList names;
+    for (const FixedOnDay &on : FixedRelationsOn(day, calendar)) {
+        const FixedDayFacts &facts = FactsOf(on.day);
+        switch (on.relation) {
+        case FixedRelation::TheDay:
+            names.append(facts.names[0].toString());
+            break;
+        case FixedRelation::Vigil:
+            names.append(DaterTexts::VigilOf.arg(NameAfterOf(facts)));
+            break;
+        case FixedRelation::Morrow:
+            names.append(DaterTexts::MorrowOf.arg(NameAfterOf(facts)));
+            break;
+        case FixedRelation::Octave:
+            names.append(DaterTexts::OctaveOf.arg(NameAfterOf(facts)));
+            break;
+        }
+    }
+    return names;
+}
+
 QList<DayFact> ShownFactsOf(QDate day, Calendar calendar, const QLocale &dates)
 {
     const DayFacts facts = DayFactsOf(day, calendar, {});
@@ -38,13 +62,15 @@ QList<DayFact> ShownFactsOf(QDate day, Calendar calendar, const QLocale &dates)
     for (const Calendar numbering : {facts.calendar, facts.otherCalendar})
         shown.append({DayLabel(numbering),
                       dates.toString(day, QLocale::LongFormat, NumberingOf(numbering))});
-    if (const std::optional<RepublicanDate> republican = RepublicanDateOf(day))
+    if (const std::optional<RepublicanDate> &republican = facts.republican)
         shown.append({DaterTexts::RepublicanDayLabel,
                       DaterTexts::RepublicanDay.arg(RepublicanDateText(*republican),
                                                     DecadePlaceText(*republican),
                                                     DayNameText(*republican))});
     for (const QString &name : MovableDayNames(facts.movableDays))
         shown.append({DaterTexts::MovableDayLabel, name});
+    for (const QString &name : FixedDayNames(day, calendar))
+        shown.append({DaterTexts::FixedDayLabel, name});
     if (facts.sunday)
         shown.append({DaterTexts::SundayPlaceLabel,
                       facts.sunday->names.join(DaterTexts::SundayNamesBetween)});

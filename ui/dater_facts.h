@@ -3,8 +3,8 @@
 #pragma once
 
 // What the window "Dater un acte" writes about one day, from calc's facts of the day (DayFacts):
-// the day in both calendars, its Republican date where it has one, the movable days that fall
-// on it, a Sunday's place in its year.
+// the day in both calendars, its Republican date where it has one, the movable and fixed days
+// that fall on it, a Sunday's place in its year.
 
 #include "calendars.h"
 #include "feasts.h"
@@ -32,3 +32,7 @@ QStringList FactLines(const QList<DayFact> &facts);
 // The names of the movable days `falling`, a day of a feast of several with its rank:
 // "Rogations (2e jour)".
 QStringList MovableDayNames(const QList<FeastOnDay> &falling);
+
+// The fixed days `day` is, or is the eve, the morrow or the octave of, in `calendar`:
+// "la Saint-Jean-Baptiste", "veille de la Saint-Jean-Baptiste".
+QStringList FixedDayNames(QDate day, Calendar calendar);

@@ -18,7 +18,7 @@
 namespace
 {
 
-enum Column { DayNumber, Weekday, OtherDate, Feasts, ColumnCount };
+enum Column { DayNumber, Weekday, OtherDate, Feasts, FixedDays, ColumnCount };
 
 QString LowerName(Calendar calendar)
 {
@@ -115,7 +115,7 @@ void DaterMonthPage::fill()
     title_->setAccessibleName(title_->text());
     days_->setHorizontalHeaderLabels({DaterTexts::DayColumn, DaterTexts::WeekdayColumn,
                                       DaterTexts::OtherCalendarColumn.arg(LowerName(other)),
-                                      DaterTexts::FeastsColumn});
+                                      DaterTexts::FeastsColumn, DaterTexts::FixedDaysColumn});
     const int count = numbering.daysInMonth(month_, year_);
     days_->clearContents();
     days_->setRowCount(count);
@@ -124,7 +124,8 @@ void DaterMonthPage::fill()
         const QStringList cells = {
             QString::number(d), dates_.dayName(day.dayOfWeek()),
             dates_.toString(day, QLocale::LongFormat, NumberingOf(other)),
-            MovableDayNames(FeastsOn(day, calendar_)).join(DaterTexts::FeastsBetween)};
+            MovableDayNames(FeastsOn(day, calendar_)).join(DaterTexts::FeastsBetween),
+            FixedDayNames(day, calendar_).join(DaterTexts::FeastsBetween)};
         for (int column = 0; column < ColumnCount; ++column)
             days_->setItem(d - 1, column, new QTableWidgetItem(cells[column]));
     }

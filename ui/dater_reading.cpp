@@ -2,10 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "dater_reading.h"
 
-#include "date_text.h"
+#include "date_reader.h"
 #include "dater_texts.h"
-
-#include <QLocale>
 
 namespace
 {
@@ -13,21 +11,6 @@ namespace
 QString LowerName(Calendar calendar)
 {
     return FactsOf(calendar).name.toString().toLower();
-}
-
-QString RefusalReason(DateRefusal refusal, Calendar calendar)
-{
-    switch (refusal) {
-    case DateRefusal::NotADate:
-        return DaterTexts::NotADate;
-    case DateRefusal::OutsideRange: {
-        const YearRange years = ActYears(calendar);
-        return DaterTexts::OutsideYears.arg(LowerName(calendar)).arg(years.first).arg(years.last);
-    }
-    case DateRefusal::NoSuchDay:
-        return DaterTexts::NoSuchDay.arg(LowerName(calendar));
-    }
-    Q_UNREACHABLE();
 }
 
 } // namespace
@@ -38,28 +21,35 @@ YearRange ActYears(Calendar)
     return CommandLineYears;
 }
 
-ActReadOutcome ReadAct(const QString &text, Calendar calendar, YearStyle style,
-                       const QLocale &dates)
+ActReadOutcome ReadAct(const QString &text, Calendar calendar, YearStyle style)
 {
-    const TypedDateReading reading = ReadDate(text, calendar, ActYears(calendar));
-    if (const auto *refusal = std::get_if<DateRefusal>(&reading))
-        return ActRefusal{text.trimmed(), {}, RefusalReason(*refusal, calendar)};
-    // The numbers as written, the year counted in `style`: the real days they name.
+    const auto outcome = ReadWrittenDate(text, ReadingOptions{calendar});
+    if (const auto *refusal = std::get_if<ReadingRefusal>(&outcome))
+        return ActRefusal{refusal->word.isEmpty() ? text.simplified() : refusal->word,
+                          refusal->nearest, refusal->reason};
     const QCalendar numbering = NumberingOf(calendar);
-    const QCalendar::YearMonthDay written = numbering.partsFromDate(std::get<QDate>(reading));
     const YearRange years = ActYears(calendar);
     QList<ActReading> readings;
-    for (const QDate day : DaysInStyle(written.day, written.month, written.year, style, calendar)) {
-        if (!years.contains(numbering.partsFromDate(day).year))
-            continue;
-        const QString words =
+    for (const DateReading &reading : std::get<QList<DateReading>>(outcome)) {
+        if (reading.yearMissing)
+            return ActRefusal{text.trimmed(), {}, DaterTexts::YearMissing.arg(reading.rule)};
+        // The day as the reader counts its year, from 1 January; counted in `style`, the same
+        // numbers name the days below.
+        const QCalendar::YearMonthDay written = numbering.partsFromDate(reading.day);
+        const QList<QDate> days =
             style == YearStyle::Circoncision
-                ? DaterTexts::ReadAs.arg(dates.toString(day, QLocale::LongFormat, numbering),
-                                         LowerName(calendar))
-                : DaterTexts::ReadInStyleAs.arg(DualYearText(day, style, calendar),
-                                                FactsOf(style).name.toString(),
-                                                LowerName(calendar));
-        readings.append({day, calendar, words});
+                ? QList<QDate>{reading.day}
+                : DaysInStyle(written.day, written.month, written.year, style, calendar);
+        for (const QDate day : days) {
+            if (!years.contains(numbering.partsFromDate(day).year))
+                continue;
+            const QString words = style == YearStyle::Circoncision
+                                      ? reading.reading
+                                      : DaterTexts::ReadInStyleAs.arg(
+                                            DualYearText(day, style, calendar),
+                                            FactsOf(style).name.toString(), LowerName(calendar));
+            readings.append({day, calendar, words});
+        }
     }
     if (readings.isEmpty())
         return ActRefusal{text.trimmed(),

@@ -3,8 +3,8 @@
 #pragma once
 
 // The one place where the window "Dater un acte" reads the text of its box: everything else of
-// the window takes the readings this gives. The reading itself is calc's (ReadDate today, the
-// reader of written dates when it comes); nothing here reads a date of its own.
+// the window takes the readings this gives. The reading itself is calc's reader of written
+// dates (ReadWrittenDate); nothing here reads a date of its own.
 
 #include "calendars.h"
 #include "year_styles.h"
@@ -40,10 +40,8 @@ struct ActRefusal {
 using ActReadOutcome = std::variant<QList<ActReading>, ActRefusal>;
 
 // Reads `text` in `calendar` (Gregorian or Julian) and `style`: every day it may name (two where
-// the style de Pâques's year holds the day twice), or why it names none. `dates` writes the long
-// dates of the readings' words.
-ActReadOutcome ReadAct(const QString &text, Calendar calendar, YearStyle style,
-                       const QLocale &dates);
+// the style de Pâques's year holds the day twice), or why it names none.
+ActReadOutcome ReadAct(const QString &text, Calendar calendar, YearStyle style);
 
 // The years a day can be read and shown in, in `calendar`'s numbering.
 YearRange ActYears(Calendar calendar);

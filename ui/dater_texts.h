@@ -21,7 +21,8 @@ inline const QString MenuView = QStringLiteral("&Affichage");
 // The reading's controls.
 inline const QString DatePrompt = QStringLiteral("Date de l'&acte");
 inline const QString DateName = QStringLiteral("Date de l'acte");
-inline const QString DatePlaceholder = QStringLiteral("Exemple : 23/04/1702 ou 1702-04-23");
+inline const QString DatePlaceholder =
+    QStringLiteral("Exemple : le mardi après la Quasimodo 1702, le 11 9bre 1702, 23/04/1702");
 inline const QString CalendarPrompt = QStringLiteral("&Calendrier");
 inline const QString GregorianChoice = QStringLiteral("grégorien");
 inline const QString JulianChoice = QStringLiteral("julien, vieux style");
@@ -57,6 +58,11 @@ inline const QString RepublicanDay = QStringLiteral("%1, %2, %3");
 inline const QString MovableDayLabel = QStringLiteral("Fête mobile");
 // "%1" the rank of the day among those of its feast: "Rogations (2e jour)".
 inline const QString HeldDayRank = QStringLiteral(" (%1 jour)");
+inline const QString FixedDayLabel = QStringLiteral("Fête fixe");
+// "%1" the fixed day's name after "de": "de la Saint-Jean-Baptiste".
+inline const QString VigilOf = QStringLiteral("veille %1");
+inline const QString MorrowOf = QStringLiteral("lendemain %1");
+inline const QString OctaveOf = QStringLiteral("octave %1");
 inline const QString SundayPlaceLabel = QStringLiteral("Place du dimanche");
 inline const QString SundayNamesBetween = QStringLiteral(" ; ");
 inline const QString LabelValue = QStringLiteral("%1 : %2");
@@ -66,19 +72,13 @@ inline const QString NotUnderstood = QStringLiteral("Non compris : « %1 »");
 // "%1" the nearest names, separated by NearestBetween.
 inline const QString NearestNames = QStringLiteral("Noms proches : %1");
 inline const QString NearestBetween = QStringLiteral(", ");
-inline const QString NotADate = QStringLiteral(
-    "Ce texte n'est pas une date que la fenêtre sait lire : écrivez-la JJ/MM/AAAA ou AAAA-MM-JJ.");
-// "%1" the calendar's name in lower case, "%2" and "%3" the first and last years.
-inline const QString OutsideYears =
-    QStringLiteral("Cette année est hors des années du calendrier %1 (de %2 à %3).");
-// "%1" the calendar's name in lower case.
-inline const QString NoSuchDay =
-    QStringLiteral("Ces nombres ne nomment aucun jour du calendrier %1.");
-
 // "%1" the style's name, "%2" when its year begins.
 inline const QString NotInStyleYear =
     QStringLiteral("Ce jour n'a pas lieu dans cette année du %1 (%2), ou tombe hors des années "
                    "du calendrier.");
+// "%1" the rule that gives the day in any year ("Pâques + 9 jours").
+inline const QString YearMissing =
+    QStringLiteral("Ce texte ne donne pas d'année : ajoutez-la. Ce jour est : %1.");
 
 // The month page. "%1" the month and year, "%2" the calendar's name in lower case.
 inline const QString MonthTitle = QStringLiteral("%1, calendrier %2");
@@ -94,7 +94,8 @@ inline const QString DayColumn = QStringLiteral("Jour");
 inline const QString WeekdayColumn = QStringLiteral("Jour de la semaine");
 // "%1" the other calendar's name in lower case.
 inline const QString OtherCalendarColumn = QStringLiteral("Calendrier %1");
-inline const QString FeastsColumn = QStringLiteral("Fêtes");
+inline const QString FeastsColumn = QStringLiteral("Fêtes mobiles");
+inline const QString FixedDaysColumn = QStringLiteral("Fêtes fixes");
 inline const QString FeastsBetween = QStringLiteral(", ");
 inline const QString MonthTableName = QStringLiteral("Jours du mois");
 inline const QString ChosenDayName = QStringLiteral("Le jour choisi");

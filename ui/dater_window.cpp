@@ -221,8 +221,7 @@ void DaterWindow::read()
 {
     const Calendar calendar = ChosenCalendars[std::max(calendarChoice_->currentIndex(), 0)];
     const YearStyle style = ActYearStyles[std::max(styleChoice_->currentIndex(), 0)];
-    const ActReadOutcome outcome =
-        ReadAct(dateBox_->text(), calendar, style, environment_.regional.dates);
+    const ActReadOutcome outcome = ReadAct(dateBox_->text(), calendar, style);
     if (const auto *refusal = std::get_if<ActRefusal>(&outcome))
         showRefusal(*refusal);
     else
@@ -255,7 +254,16 @@ void DaterWindow::showReadings(const QList<ActReading> &readings)
 
 void DaterWindow::showRefusal(const ActRefusal &refusal)
 {
-    QStringList lines = {DaterTexts::NotUnderstood.arg(refusal.word), refusal.reason};
+    QStringList lines;
+    if (!refusal.word.isEmpty())
+        lines.append(DaterTexts::NotUnderstood.arg(refusal.word));
+    // The reason as a sentence of its own.
+    QString reason = refusal.reason;
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    if (!reason.isEmpty() && !reason.endsWith(u'.'))
+        reason += u'.';
+    lines.append(reason);
     if (!refusal.nearest.isEmpty())
         lines.append(
             DaterTexts::NearestNames.arg(refusal.nearest.join(DaterTexts::NearestBetween)));

@@ -47,6 +47,8 @@ QByteArray WriteYears(const QList<FeastDays> &years, Calendar calendar,
                            stamp,
                            years,
                            {},
+                           {},
+                           false,
                            {}},
                  [&file](const QByteArray &piece) {
                      file += piece;

@@ -84,7 +84,7 @@ expect "" dorvix --de = 2000 --a = 199
 expect "--toutes" dorvix --csv --t
 expect "" dorvix -tableau --cs
 expect "" dorvix --ics=x --ta
-expect "--gregorien --julien --orthodoxe --toutes --cycle --fete --comput --de --a --help --version --" \
+expect "--gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput --de --a --help --version --" \
     dorvix --tableau --
 expect "--toutes" dorvix --julien --csv --j --t
 expect "" dorvix -h -h
@@ -102,7 +102,16 @@ expect "" dorvix --fete trinite --to
 expect "--fete" dorvix --csv --fete trinite --fe
 expect "quasimodo" dorvix --fete quasi
 expect "trinite" dorvix --fete trin
-expect "trinite,fete-dieu trinite,fete-des-meres" dorvix --fete trinite,fete-d
+expect "trinite,fete-dieu trinite,fete-des-meres trinite,fete-du-travail trinite,fete-de-la-victoire" \
+    dorvix --fete trinite,fete-d
+# The fixed days' names beside the movable ones; --fixes without --fete, --comput nor --jour.
+expect "saint-marc saint-martin-d-ete saint-martin" dorvix --fete saint-mar
+expect "toussaint tous-les-saints" dorvix --julien --orthodoxe --fete tous
+expect "--fixes" dorvix --cycle --fi
+expect "" dorvix --fete noel --fi
+expect "" dorvix --fixes --fe
+expect "" dorvix --fixes --jo
+expect "" dorvix --comput --fi
 expect "--fete=quasimodo" dorvix --fete=quasi
 expect "quasimodo" dorvix --fete = quasi
 expect "" dorvix --fete xyz
@@ -149,6 +158,8 @@ expect "" dorvix --republicain --to
 expect "--csv" dorvix --republicain --cs
 expect "--gregorien" dorvix --republicain --g
 expect "--de" dorvix --republicain --d
+expect "" dorvix --republicain --fi
+expect "" dorvix --fixes --r
 # After "--", only years; a word beginning with a digit is a year.
 expect "" dorvix -- --ta
 expect "2100" dorvix --julien -- 2100
@@ -191,7 +202,9 @@ fi
 COMP_WORDS=(dorvix --fete "")
 COMP_CWORD=2
 _dorvix
-names=$("$dorvix" --help | sed -n '/^Les NOM de --fete/,/^$/p' | tail -n +3 | tr -d ' \n' | tr , '\n')
+names=$("$dorvix" --help | sed -n '/^Les NOM de --fete/,/^$/p' | tail -n +3 | tr -d ' \n' | tr , '\n'
+    echo
+    "$dorvix" --help | sed -n '/^Et ceux des fêtes fixes/,/^$/p' | tail -n +3 | tr -d ' \n' | tr , '\n')
 if [[ "$(printf '%s\n' "${COMPREPLY[@]}")" != "$names" ]]; then
     echo "the completion offers after --fete:"$'\n'"${COMPREPLY[*]}"$'\n'"the usage names:"$'\n'"$names"
     failed=1

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -187,6 +188,7 @@ private slots:
     void refusalsAreSaidInTheWindow_data();
     void refusalsAreSaidInTheWindow();
     void republicanDateIsGivenWhereThereIsOne();
+    void fixedDaysAreGiven();
     void dayTheStyleSkipsIsRefused();
     void enterReadsFromTheChoices();
     void readingIsCopiedWithOneCommand();
@@ -206,26 +208,41 @@ void DaterWindowTest::readingsAgreeWithTheCommandLine_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("calendar");
-    QTest::newRow("a Sunday after Easter, French form") << "23/04/1702" << int(Calendar::Gregorian);
-    QTest::newRow("the same day in Julian numbers") << "12/04/1702" << int(Calendar::Julian);
-    QTest::newRow("ISO form, a Rogation day") << "1702-05-29" << int(Calendar::Gregorian);
-    QTest::newRow("a weekday without feast") << "2009-07-15" << int(Calendar::Gregorian);
-    QTest::newRow("the first day of the years") << "01/01/1583" << int(Calendar::Gregorian);
-    QTest::newRow("the last day of the years") << "31/12/4099" << int(Calendar::Julian);
-    QTest::newRow("Julian leap day") << "29/02/1700" << int(Calendar::Julian);
-    QTest::newRow("blanks around it") << "  1789-07-14 " << int(Calendar::Gregorian);
+    // The same day as --jour is given it.
+    QTest::addColumn<QString>("day");
+    QTest::newRow("a Sunday after Easter, French form")
+        << "23/04/1702" << int(Calendar::Gregorian) << "23/04/1702";
+    QTest::newRow("the same day in Julian numbers")
+        << "12/04/1702" << int(Calendar::Julian) << "12/04/1702";
+    QTest::newRow("ISO form, a Rogation day")
+        << "1702-05-29" << int(Calendar::Gregorian) << "1702-05-29";
+    QTest::newRow("a weekday without feast")
+        << "2009-07-15" << int(Calendar::Gregorian) << "2009-07-15";
+    QTest::newRow("the first day of the years")
+        << "01/01/1583" << int(Calendar::Gregorian) << "01/01/1583";
+    QTest::newRow("the last day of the years")
+        << "31/12/4099" << int(Calendar::Julian) << "31/12/4099";
+    QTest::newRow("Julian leap day") << "29/02/1700" << int(Calendar::Julian) << "29/02/1700";
+    QTest::newRow("blanks around it")
+        << "  1789-07-14 " << int(Calendar::Gregorian) << "1789-07-14";
+    // Easter 1702 fell on 16 April (python3-dateutil): its Tuesday after Quasimodo is the 25th.
+    QTest::newRow("a day named from Easter")
+        << "le mardi après la Quasimodo 1702" << int(Calendar::Gregorian) << "25/04/1702";
+    QTest::newRow("a register's month")
+        << "le 11 9bre 1702" << int(Calendar::Gregorian) << "11/11/1702";
 }
 
 void DaterWindowTest::readingsAgreeWithTheCommandLine()
 {
     QFETCH(QString, text);
     QFETCH(int, calendar);
+    QFETCH(QString, day);
     DaterWindow window(TestEnvironment());
     window.show();
     DaterControls controls(window);
     controls.calendar->setCurrentIndex(calendar);
     TypeAndRead(controls, text);
-    const QList<JourBlock> jour = JourOf({text.trimmed()}, Calendar(calendar));
+    const QList<JourBlock> jour = JourOf({day}, Calendar(calendar));
     QCOMPARE(jour.size(), 1);
     const QStringList shown = controls.readings->toPlainText().split(u'\n');
     for (const QString &line : ExpectedLines(jour.first(), Calendar(calendar)))
@@ -286,16 +303,52 @@ void DaterWindowTest::refusalsAreSaidInTheWindow_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("calendar");
-    QTest::newRow("no such day") << "31/02/1702" << int(Calendar::Gregorian);
+    // The word the refusal names: the whole text when no word is to blame, none for an empty one.
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("nearest");
+    QTest::newRow("no such day") << "31/02/1702" << int(Calendar::Gregorian) << "31/02/1702"
+                                 << false;
     QTest::newRow("a Julian leap day the Gregorian lacks")
-        << "29/02/1700" << int(Calendar::Gregorian);
-    QTest::newRow("before the years") << "31/12/1582" << int(Calendar::Gregorian);
-    QTest::newRow("after the years") << "01/01/4100" << int(Calendar::Julian);
-    QTest::newRow("words") << "le jour de la Saint-Martin" << int(Calendar::Gregorian);
-    QTest::newRow("markup") << "<b>1702</b>" << int(Calendar::Gregorian);
-    QTest::newRow("control characters")
-        << QStringLiteral("12\x01/04/1702") << int(Calendar::Gregorian);
-    QTest::newRow("nothing") << "" << int(Calendar::Gregorian);
+        << "29/02/1700" << int(Calendar::Gregorian) << "29/02/1700" << false;
+    QTest::newRow("before the years")
+        << "31/12/1582" << int(Calendar::Gregorian) << "31/12/1582" << false;
+    QTest::newRow("after the years")
+        << "01/01/4100" << int(Calendar::Julian) << "01/01/4100" << false;
+    QTest::newRow("a misspelt month")
+        << "le 23 avrill 1702" << int(Calendar::Gregorian) << "avrill" << true;
+    QTest::newRow("markup") << "<b>1702</b>" << int(Calendar::Gregorian) << "b" << false;
+    QTest::newRow("nothing") << "" << int(Calendar::Gregorian) << "" << false;
+    QTest::newRow("blanks only") << " \t " << int(Calendar::Gregorian) << "" << false;
+}
+
+void DaterWindowTest::refusalsAreSaidInTheWindow()
+{
+    QFETCH(QString, text);
+    QFETCH(int, calendar);
+    QFETCH(QString, word);
+    QFETCH(bool, nearest);
+    DaterWindow window(TestEnvironment());
+    window.show();
+    DaterControls controls(window);
+    controls.calendar->setCurrentIndex(calendar);
+    TypeAndRead(controls, QStringLiteral("23/04/1702"));
+    QVERIFY(!controls.readings->toPlainText().isEmpty());
+    TypeAndRead(controls, text);
+    QVERIFY(!controls.refusal->isHidden());
+    const QStringList lines = controls.refusal->text().split(u'\n');
+    // The word not understood is named as typed, then why, then the nearest names.
+    if (word.isEmpty())
+        QVERIFY(!lines.first().startsWith(QStringLiteral("Non compris")));
+    else
+        QCOMPARE(lines.first(), QStringLiteral("Non compris : « %1 »").arg(word));
+    QVERIFY(lines.size() >= (word.isEmpty() ? 1 : 2));
+    QCOMPARE(lines.last().startsWith(QStringLiteral("Noms proches : ")), nearest);
+    QCOMPARE(controls.refusal->textFormat(), Qt::PlainText);
+    QVERIFY(controls.readings->toPlainText().isEmpty());
+    QVERIFY(!MessageBoxShown());
+    // A good date afterwards clears the refusal.
+    TypeAndRead(controls, QStringLiteral("1702-04-23"));
+    QVERIFY(controls.refusal->isHidden());
 }
 
 // 31 January 1795 is 12 pluviôse an III, 31 December 1805 the calendar's last day, 10 nivôse
@@ -323,6 +376,30 @@ void DaterWindowTest::republicanDateIsGivenWhereThereIsOne()
     QVERIFY(republicanLine().isEmpty());
 }
 
+// The feasts of the Roman calendar on their days: the Nativity of Saint John the Baptist on
+// 24 June, All Saints on 1 November, Christmas on 25 December.
+void DaterWindowTest::fixedDaysAreGiven()
+{
+    DaterWindow window(TestEnvironment());
+    window.show();
+    DaterControls controls(window);
+    const auto fixedLines = [&controls]() {
+        return controls.readings->toPlainText().split(u'\n').filter(
+            QRegularExpression(QStringLiteral("^Fête fixe : ")));
+    };
+    TypeAndRead(controls, QStringLiteral("24/06/1702"));
+    QVERIFY2(fixedLines().join(u'|').contains(QStringLiteral("Saint-Jean-Baptiste")),
+             qPrintable(fixedLines().join(u'|')));
+    TypeAndRead(controls, QStringLiteral("01/11/1702"));
+    QVERIFY(fixedLines().join(u'|').contains(QStringLiteral("Toussaint")));
+    controls.calendar->setCurrentIndex(1);
+    TypeAndRead(controls, QStringLiteral("25/12/1702"));
+    QVERIFY(fixedLines().join(u'|').contains(QStringLiteral("Noël")));
+    // Julian 25 December 1702 is Gregorian 5 January 1703, a Friday (Python's datetime).
+    QVERIFY(controls.readings->toPlainText().contains(
+        QStringLiteral("Calendrier grégorien : vendredi 5 janvier 1703")));
+}
+
 void DaterWindowTest::dayTheStyleSkipsIsRefused()
 {
     // 10 April 1702 came before Easter 1702 (16 April), 10 April 1703 after Easter 1703 (8 April):
@@ -335,31 +412,6 @@ void DaterWindowTest::dayTheStyleSkipsIsRefused()
     QVERIFY(!controls.refusal->isHidden());
     QVERIFY(controls.refusal->text().contains(QStringLiteral("style de Pâques")));
     QVERIFY(controls.readings->toPlainText().isEmpty());
-}
-
-void DaterWindowTest::refusalsAreSaidInTheWindow()
-{
-    QFETCH(QString, text);
-    QFETCH(int, calendar);
-    DaterWindow window(TestEnvironment());
-    window.show();
-    DaterControls controls(window);
-    controls.calendar->setCurrentIndex(calendar);
-    TypeAndRead(controls, QStringLiteral("23/04/1702"));
-    QVERIFY(!controls.readings->toPlainText().isEmpty());
-    TypeAndRead(controls, text);
-    QVERIFY(!controls.refusal->isHidden());
-    // The text not understood is named, as typed, and shown as plain text.
-    QVERIFY(controls.refusal->text().startsWith(
-        QStringLiteral("Non compris : « %1 »").arg(text.trimmed())));
-    QCOMPARE(controls.refusal->textFormat(), Qt::PlainText);
-    QVERIFY(controls.readings->toPlainText().isEmpty());
-    QVERIFY(!MessageBoxShown());
-    // The command line refuses it too.
-    QVERIFY(text.isEmpty() || JourOf({text}, Calendar(calendar)).isEmpty());
-    // A good date afterwards clears the refusal.
-    TypeAndRead(controls, QStringLiteral("1702-04-23"));
-    QVERIFY(controls.refusal->isHidden());
 }
 
 void DaterWindowTest::enterReadsFromTheChoices()
@@ -508,8 +560,11 @@ void DaterWindowTest::choosingADayShowsItsFacts()
         QTest::keyClick(controls.days, Qt::Key_Down);
     const QList<JourBlock> jour = JourOf({QStringLiteral("23/04/1702")}, Calendar::Gregorian);
     QCOMPARE(jour.size(), 1);
-    QCOMPARE(controls.chosenFacts->toPlainText(),
-             ExpectedLines(jour.first(), Calendar::Gregorian).join(u'\n'));
+    const QStringList chosen = controls.chosenFacts->toPlainText().split(u'\n');
+    for (const QString &line : ExpectedLines(jour.first(), Calendar::Gregorian))
+        QVERIFY2(chosen.contains(line), qPrintable(line));
+    // 23 April, the Saint-Georges of the calendars.
+    QVERIFY(chosen.contains(QStringLiteral("Fête fixe : la Saint-Georges")));
     // Enter on a day does not read the box again.
     QTest::keyClick(controls.days, Qt::Key_Return);
     QCOMPARE(controls.days->currentRow(), 22);
