@@ -88,8 +88,9 @@ struct CalendarFacts {
     QStringView tableTitle;
     // After the feast's name in the summary of its events.
     QStringView icsSummaryEnd;
-    // An event's description: "%1" the feast, "%2" its long civil date, and for a calendar
-    // whose days are given with their civil day beside, "%3" its long date in its own numbers.
+    // An event's description: "%1" the feast, "%2" its kind (DayKindWords::inSentence), "%3"
+    // its long civil date, and for a calendar whose days are given with their civil day beside,
+    // "%4" its long date in its own numbers.
     QStringView icsDescription;
     // Whether its days are those of France's civil calendar: its public holidays are marked and
     // its civil days (the Fête des Mères) kept. France's days off and civil days follow the
@@ -102,12 +103,12 @@ struct CalendarFacts {
 inline constexpr auto CalendarTable = std::to_array<CalendarFacts>({
     {Calendar::Gregorian, u"Grégorien", 24, 5, EasterRule::CenturyConstants, u"gregorien", true,
      Tradition::Latin, QCalendar::System::Gregorian, false, u"gregorien", u"Calendrier Grégorien",
-     u"", u"%1, fête mobile du calendrier grégorien : %2.", true, StatusAfterRun::Instruction},
+     u"", u"%1, %2 du calendrier grégorien : %3.", true, StatusAfterRun::Instruction},
     {Calendar::Julian, u"Julien", 15, 6, EasterRule::FixedConstants, u"julien", false,
      Tradition::Latin, QCalendar::System::Julian, true, u"julien",
      u"Calendrier Julien - dates civiles (grégoriennes) des fêtes juliennes",
      u" (calendrier julien)",
-     u"%1, fête mobile du calendrier julien : %2 dans le calendrier civil (grégorien), %3 en "
+     u"%1, %2 du calendrier julien : %3 dans le calendrier civil (grégorien), %4 en "
      u"date julienne.",
      false, StatusAfterRun::CalendarNote},
     // The Orthodox Easter is the Julian one, its days written in Julian dates. The window has no
@@ -116,7 +117,7 @@ inline constexpr auto CalendarTable = std::to_array<CalendarFacts>({
      Tradition::Orthodox, QCalendar::System::Julian, true, u"orthodoxe",
      u"Calendrier Orthodoxe - dates civiles (grégoriennes) des fêtes orthodoxes",
      u" (calendrier orthodoxe)",
-     u"%1, fête mobile du calendrier orthodoxe : %2 dans le calendrier civil (grégorien), %3 en "
+     u"%1, %2 du calendrier orthodoxe : %3 dans le calendrier civil (grégorien), %4 en "
      u"date julienne.",
      false, StatusAfterRun::CalendarNote},
 });

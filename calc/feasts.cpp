@@ -11,14 +11,13 @@
 #include <array>
 #include <utility>
 
-namespace
-{
-
-// The first `weekday` on or after `from`.
 QDate WeekdayFrom(QDate from, int weekday)
 {
     return from.addDays((weekday - from.dayOfWeek() + 7) % 7);
 }
+
+namespace
+{
 
 QDate DayOf(const DayRule &rule, const FeastDays &days)
 {
@@ -26,8 +25,9 @@ QDate DayOf(const DayRule &rule, const FeastDays &days)
     case RuleKind::FromEaster:
         return days.easter.addDays(rule.days);
     case RuleKind::WeekdayOnOrAfter:
-        return WeekdayFrom(QDate(days.year, rule.month, rule.day, NumberingOf(days.calendar)),
-                           rule.weekday);
+        return WeekdayFrom(
+            QDate(days.year, rule.date.monthNumber(), rule.date.day, NumberingOf(days.calendar)),
+            rule.weekday);
     case RuleKind::FeteDesMeres: {
         const QDate lastSundayOfMay =
             WeekdayFrom(QDate(days.year, 5, 25, NumberingOf(days.calendar)), Qt::Sunday);

@@ -10,6 +10,7 @@
 // no date that year, nor in a calendar of another tradition (CalendarFacts::tradition).
 
 #include "calendars.h"
+#include "month_day.h"
 
 #include <QDate>
 #include <QList>
@@ -28,7 +29,10 @@
 enum class Feast {
     Septuagesime,
     Sexagesime,
+    JeudiGras,
     Quinquagesime,
+    DimancheGras,
+    LundiGras,
     MardiGras,
     JourDesCendres,
     PremierDimancheDeCareme,
@@ -47,11 +51,13 @@ enum class Feast {
     Quasimodo,
     Rogations,
     Ascension,
+    VigileDeLaPentecote,
     Pentecote,
     LundiDePentecote,
     QuatreTempsDePentecote,
     Trinite,
     FeteDieu,
+    OctaveDeLaFeteDieu,
     SacreCoeur,
     FeteDesMeres,
     QuatreTempsDeSeptembre,
@@ -69,6 +75,8 @@ enum class Feast {
     GregoirePalamas,
     VenerationDeLaCroix,
     JeanClimaque,
+    JeudiDuGrandCanon,
+    SamediDeLAcathiste,
     MarieLEgyptienne,
     SamediDeLazare,
     RameauxOrthodoxes,
@@ -85,6 +93,7 @@ enum class Feast {
     AveugleNe,
     AscensionOrthodoxe,
     PeresDuPremierConcile,
+    SamediDesDefuntsDeLaPentecote,
     PentecoteOrthodoxe,
     LundiDuSaintEsprit,
     TousLesSaints,
@@ -105,21 +114,21 @@ struct DayRule {
     RuleKind kind = RuleKind::FromEaster;
     int days = 0;
     int weekday = 0; // Qt's numbering: 1 Monday .. 7 Sunday
-    int day = 0;
-    int month = 0;
+    // The date a WeekdayOnOrAfter rule counts from; unused by the others.
+    MonthDay date{1, Month::January};
 };
 
 constexpr DayRule FromEaster(int days)
 {
-    return {RuleKind::FromEaster, days, 0, 0, 0};
+    return {RuleKind::FromEaster, days, 0, {1, Month::January}};
 }
-constexpr DayRule WeekdayOnOrAfter(Qt::DayOfWeek weekday, int day, int month)
+constexpr DayRule WeekdayOnOrAfter(Qt::DayOfWeek weekday, MonthDay date)
 {
-    return {RuleKind::WeekdayOnOrAfter, 0, weekday, day, month};
+    return {RuleKind::WeekdayOnOrAfter, 0, weekday, date};
 }
 constexpr DayRule FeteDesMeresRule()
 {
-    return {RuleKind::FeteDesMeres, 0, 0, 0, 0};
+    return {RuleKind::FeteDesMeres, 0, 0, {1, Month::January}};
 }
 
 // What a day is called in one era.
@@ -275,9 +284,19 @@ inline constexpr std::array FeastTable{
     Latin(Feast::Sexagesime, u"sexagesime", Standing::Feast, Held::OneDay,
           Until(BeforeTheReform, {u"  La Sexagésime ", u"Sexagésime", u"Sexagésime"},
                 FromEaster(-56))),
+    // The Thursday before the Quinquagésime, the first of the days gras before Lent, kept under
+    // these names in every era, as the almanacs and registers name them.
+    Latin(Feast::JeudiGras, u"jeudi-gras", Standing::Feast, Held::OneDay,
+          Always({u"  Le Jeudi gras ", u"Jeudi gras", u"Jeudi gras"}, FromEaster(-52))),
     Latin(Feast::Quinquagesime, u"quinquagesime", Standing::Feast, Held::OneDay,
           Until(BeforeTheReform, {u"  La Quinquagésime ", u"Quinquagésime", u"Quinquagésime"},
                 FromEaster(-49))),
+    // The Sunday before the Cendres, the Quinquagésime's own day before 1970, and the Monday
+    // after it.
+    Latin(Feast::DimancheGras, u"dimanche-gras", Standing::Feast, Held::OneDay,
+          Always({u"  Le Dimanche gras ", u"Dim. gras", u"Dimanche gras"}, FromEaster(-49))),
+    Latin(Feast::LundiGras, u"lundi-gras", Standing::Feast, Held::OneDay,
+          Always({u"  Le Lundi gras ", u"Lundi gras", u"Lundi gras"}, FromEaster(-48))),
     Latin(Feast::MardiGras, u"mardi-gras", Standing::Feast, Held::OneDay,
           Always({u"  Le Mardi-Gras ", u"Mardi-Gras", u"Mardi-Gras"}, FromEaster(-47))),
     Latin(Feast::JourDesCendres, u"jour-des-cendres", Standing::Feast, Held::OneDay,
@@ -327,6 +346,10 @@ inline constexpr std::array FeastTable{
         Latin(Feast::Ascension, u"ascension", Standing::PublicHoliday, Held::OneDay,
               Always({u"  L'Ascension ", u"Ascension", u"Ascension"}, FromEaster(AscensionDays))),
         AscensionHolidaySince),
+    // The Saturday before Pentecost, a vigil in the books of every era.
+    Latin(Feast::VigileDeLaPentecote, u"vigile-de-la-pentecote", Standing::Feast, Held::OneDay,
+          Always({u"  La Vigile de la Pentecôte ", u"Vig. Pent.", u"Vigile de la Pentecôte"},
+                 FromEaster(PentecostDays - 1))),
     Latin(Feast::Pentecote, u"pentecote", Standing::Feast, Held::OneDay,
           Always({u"  La Pentecôte ", u"Pentecôte", u"Pentecôte"}, FromEaster(PentecostDays))),
     // The law of 30 June 2004 made it the day of solidarity by default from 2005 to 2007, yet
@@ -348,6 +371,13 @@ inline constexpr std::array FeastTable{
     Latin(Feast::FeteDieu, u"fete-dieu", Standing::Feast, Held::OneDay,
           Until(1801, FeteDieuNames, FromEaster(PentecostDays + 11)),
           From(1802, FeteDieuNames, FromEaster(PentecostDays + 14))),
+    // The eighth day of the Fête-Dieu counted from its Thursday, in France too where its
+    // solemnity is on the Sunday: the Thursday after, until the decree Cum nostra hac aetate of
+    // 23 March 1955 took the octaves but those of Christmas, Easter and Pentecost out of the
+    // calendar from 1 January 1956.
+    Latin(Feast::OctaveDeLaFeteDieu, u"octave-de-la-fete-dieu", Standing::Feast, Held::OneDay,
+          Until(1955, {u"  L'Octave de la Fête-Dieu ", u"Oct. F.-Dieu", u"Octave de la Fête-Dieu"},
+                FromEaster(PentecostDays + 18))),
     // The Friday after the octave of the Fête-Dieu, a feast of the whole Church by the decree of
     // 23 August 1856, which came after that year's day: first kept by all in 1857.
     Latin(Feast::SacreCoeur, u"sacre-coeur", Standing::Feast, Held::OneDay,
@@ -358,23 +388,26 @@ inline constexpr std::array FeastTable{
                FeteDesMeresRule())),
     // After the Holy Cross; from the books of 1962, after the third Sunday of September.
     Latin(Feast::QuatreTempsDeSeptembre, u"quatre-temps-de-septembre", Standing::Feast,
-          Held::EmberDays, Until(1961, SeptemberEmberNames, WeekdayOnOrAfter(Qt::Wednesday, 15, 9)),
+          Held::EmberDays,
+          Until(1961, SeptemberEmberNames, WeekdayOnOrAfter(Qt::Wednesday, {15, Month::September})),
           Between(1962, BeforeTheReform, SeptemberEmberNames,
-                  WeekdayOnOrAfter(Qt::Wednesday, 18, 9))),
+                  WeekdayOnOrAfter(Qt::Wednesday, {18, Month::September}))),
     // Instituted in December 1925 for the last Sunday of October; since 1970 the last Sunday of
     // the liturgical year, the Sunday before Advent.
     Latin(Feast::ChristRoi, u"christ-roi", Standing::Feast, Held::OneDay,
-          Between(1926, BeforeTheReform, ChristRoiNames, WeekdayOnOrAfter(Qt::Sunday, 25, 10)),
-          From(BeforeTheReform + 1, ChristRoiNames, WeekdayOnOrAfter(Qt::Sunday, 20, 11))),
+          Between(1926, BeforeTheReform, ChristRoiNames,
+                  WeekdayOnOrAfter(Qt::Sunday, {25, Month::October})),
+          From(BeforeTheReform + 1, ChristRoiNames,
+               WeekdayOnOrAfter(Qt::Sunday, {20, Month::November}))),
     // The fourth Sunday before Christmas.
     Latin(Feast::Avent, u"avent", Standing::Feast, Held::OneDay,
           Always({u"  Le 1er dimanche de l'Avent ", u"Avent", u"1er dimanche de l'Avent"},
-                 WeekdayOnOrAfter(Qt::Sunday, 27, 11))),
+                 WeekdayOnOrAfter(Qt::Sunday, {27, Month::November}))),
     Latin(Feast::QuatreTempsDeDecembre, u"quatre-temps-de-decembre", Standing::Feast,
           Held::EmberDays,
           Until(BeforeTheReform,
                 {u"  Les Quatre-Temps de décembre ", u"Q.-T. déc.", u"Quatre-Temps de décembre"},
-                WeekdayOnOrAfter(Qt::Wednesday, 14, 12))),
+                WeekdayOnOrAfter(Qt::Wednesday, {14, Month::December}))),
 
     // The Orthodox cycle: the Triodion from the Publicain et Pharisien to Pâques, then the
     // Pentecostarion to the Sunday of Tous les Saints, under the names of the Orthodox Church
@@ -409,6 +442,12 @@ inline constexpr std::array FeastTable{
              {u"  Le Dimanche de saint Jean Climaque ", u"J. Climaque",
               u"Dimanche de saint Jean Climaque"},
              -21),
+    // The Thursday of the fifth week, with the Great Canon of saint Andrew of Crete, and the
+    // Saturday after it, of the Akathist hymn.
+    Orthodox(Feast::JeudiDuGrandCanon, u"jeudi-du-grand-canon",
+             {u"  Le Jeudi du Grand Canon ", u"Grand Canon", u"Jeudi du Grand Canon"}, -17),
+    Orthodox(Feast::SamediDeLAcathiste, u"samedi-de-l-acathiste",
+             {u"  Le Samedi de l'Acathiste ", u"Acathiste", u"Samedi de l'Acathiste"}, -15),
     Orthodox(Feast::MarieLEgyptienne, u"marie-l-egyptienne",
              {u"  Le Dimanche de sainte Marie l'Égyptienne ", u"M. Égyptienne",
               u"Dimanche de sainte Marie l'Égyptienne"},
@@ -447,6 +486,11 @@ inline constexpr std::array FeastTable{
              {u"  Le Dimanche des Pères du Ier Concile œcuménique ", u"Pères concile",
               u"Dimanche des Pères du Ier Concile œcuménique"},
              AscensionDays + 3),
+    // The second Saturday of the dead, the eve of Pentecost.
+    Orthodox(Feast::SamediDesDefuntsDeLaPentecote, u"samedi-des-defunts-de-la-pentecote",
+             {u"  Le Samedi des défunts de la Pentecôte ", u"Déf. Pent.",
+              u"Samedi des défunts de la Pentecôte"},
+             PentecostDays - 1),
     Orthodox(Feast::PentecoteOrthodoxe, u"pentecote",
              {u"  La Pentecôte ", u"Pentecôte", u"Pentecôte"}, PentecostDays),
     Orthodox(Feast::LundiDuSaintEsprit, u"lundi-du-saint-esprit",
@@ -498,7 +542,8 @@ constexpr bool TableFollowsTheEnumeration()
 }
 
 // The days dated from Easter come in the order of their dates within each tradition, in every
-// era; each row's eras follow each other without a gap, within the command line's years; every
+// era (two names of one day, the Quinquagésime and the Dimanche gras, in the table's order); each
+// row's eras follow each other without a gap, within the command line's years; every
 // heading fits its column; every name is a plain word.
 constexpr bool RowsAreSound()
 {
@@ -515,7 +560,7 @@ constexpr bool RowsAreSound()
                 return false;
             if (i > 0 && era.first != facts.eras[i - 1].last + 1)
                 return false;
-            if (era.rule.kind == RuleKind::FromEaster && era.rule.days <= lastOfTradition)
+            if (era.rule.kind == RuleKind::FromEaster && era.rule.days < lastOfTradition)
                 return false;
         }
         const DayRule last = facts.eras[facts.eraCount - 1].rule;
@@ -712,6 +757,10 @@ struct FeastDays {
 
 // The days of the year's feasts. The year must lie in CommandLineYears (the caller checks it).
 FeastDays YearFeastDays(qint16 year, Calendar calendar);
+
+// The first `weekday` (Qt's numbering: 1 Monday .. 7 Sunday) on or after `from`: the day a rule
+// WeekdayOnOrAfter gives from its date.
+QDate WeekdayFrom(QDate from, int weekday);
 
 // The day of `tradition` a person's typed name stands for: its word ("fete-dieu"), one of its
 // names ("Fête-Dieu", "QUASIMODO", "Dimanche de la Passion") or of its other names

@@ -2,13 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "sunday_place.h"
 
-#include "easter_date.h"
+#include "feasts.h"
 
 namespace
 {
 
-// The first year of the Roman calendar of 1969, in force from 1 January 1970.
-constexpr int CurrentCalendarFrom = 1970;
 // Pius X's reform of the breviary (1911–1913) put the Saint Nom de Jésus on the Sunday between
 // the Circumcision and the Épiphanie; Benedict XV made the Sainte Famille a feast of the whole
 // Church in 1921, on the Sunday in the octave of the Épiphanie; the decree of 1955 on the
@@ -39,16 +37,19 @@ QString Numbered(const char16_t *pattern, int number)
 // The Sunday on or after the day.
 QDate SundayFrom(QDate day)
 {
-    return day.addDays((Week - day.dayOfWeek()) % Week);
+    return WeekdayFrom(day, Qt::Sunday);
 }
 
-// What both eras need of the day's year: its numbering, Easter and Advent.
+// What both eras need of the day's year: its numbering, Easter, Advent and, before the reform,
+// the Septuagésime, as the feasts' table dates them.
 struct LiturgicalYear {
     QCalendar numbering;
     int year;
     QDate easter;
-    // The 1st Sunday of Advent: the fourth Sunday before Christmas, 27 November to 3 December.
+    // The 1st Sunday of Advent: the fourth Sunday before Christmas.
     QDate advent;
+    // Until the reform only; it ends the Sundays after the Épiphanie.
+    std::optional<QDate> septuagesima;
 
     QDate on(int month, int day) const { return QDate(year, month, day, numbering); }
 };
@@ -57,9 +58,9 @@ LiturgicalYear YearOf(QDate day, Calendar calendar)
 {
     const QCalendar numbering = NumberingOf(calendar);
     const int year = day.year(numbering);
-    const QDate easter = ComputeEasterDate(static_cast<qint16>(year), calendar).EasterDay;
-    const QDate advent = SundayFrom(QDate(year, 11, 27, numbering));
-    return {numbering, year, easter, advent};
+    const FeastDays feasts = YearFeastDays(static_cast<qint16>(year), calendar);
+    return {numbering, year, feasts.easter, *feasts.day(Feast::Avent),
+            feasts.day(Feast::Septuagesime)};
 }
 
 // Advent and Christmas, the end of the year in both eras; nothing before Advent.
@@ -96,7 +97,7 @@ SundayPlace TridentinePlace(QDate sunday, const LiturgicalYear &year)
     if (january && dayOfMonth == 6)
         return {SundayKind::Epiphany, 0, {EpiphanyName}};
     // The Septuagésime, nine weeks before Easter, ends the Sundays after the Épiphanie (1 to 6).
-    if (fromEaster < -9 * Week) {
+    if (sunday < *year.septuagesima) {
         const QDate first = SundayFrom(year.on(1, 7));
         const int number = static_cast<int>(first.daysTo(sunday) / Week) + 1;
         QStringList names{Numbered(u"%1 dimanche après l'Épiphanie", number)};
@@ -224,12 +225,14 @@ SundayPlace CurrentPlace(QDate sunday, const LiturgicalYear &year)
 
 } // namespace
 
+// The Roman calendar of 1969 is in force from 1 January of the year after the feasts' table's
+// last year before the reform (BeforeTheReform).
 std::optional<SundayPlace> SundayPlaceOf(QDate day, Calendar calendar)
 {
     if (day.dayOfWeek() != Qt::Sunday)
         return std::nullopt;
     const LiturgicalYear year = YearOf(day, calendar);
-    return year.year < CurrentCalendarFrom ? TridentinePlace(day, year) : CurrentPlace(day, year);
+    return year.year <= BeforeTheReform ? TridentinePlace(day, year) : CurrentPlace(day, year);
 }
 
 QString FrenchOrdinal(int number)

@@ -418,8 +418,12 @@ std::variant<ChosenDayLists, UsageError> ChosenDays(const QCommandLineParser &pa
                 Dashed(options.fixedDays), CalendarOptionsOf(Tradition::Latin))};
         for (const FixedDayFacts &facts : FixedDayTable)
             days.fixedDays.append(facts.day);
-        if (!chosen)
+        // Alone, no movable day of the Latin cycle; the Orthodox one is always written whole.
+        if (!chosen) {
+            if (traditions.contains(Tradition::Orthodox))
+                days.feasts.append(QList<Feast>(OrthodoxCycle.begin(), OrthodoxCycle.end()));
             return days;
+        }
     }
     QList<Feast> &feasts = days.feasts;
     if (traditions.contains(Tradition::Latin)) {
@@ -504,12 +508,14 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
         request.calendars.removeAll(Calendar::Orthodox) > 0)
         request.orthodoxComputInJulian = true;
     // A calendar whose cycle has none of the days named has nothing to write: it is left out of
-    // every form, as a calendar not asked for.
+    // every form, as a calendar not asked for. The fixed days are the Latin calendars'.
     if (request.namedDays)
         request.calendars.removeIf([&](Calendar calendar) {
-            return std::none_of(request.feasts.begin(), request.feasts.end(), [&](Feast feast) {
-                return FactsOf(feast).tradition == FactsOf(calendar).tradition;
-            });
+            const Tradition tradition = FactsOf(calendar).tradition;
+            return std::none_of(
+                       request.feasts.begin(), request.feasts.end(),
+                       [&](Feast feast) { return FactsOf(feast).tradition == tradition; }) &&
+                   (request.fixedDays.isEmpty() || tradition != Tradition::Latin);
         });
     request.texts = parser.positionalArguments();
 

@@ -38,9 +38,10 @@ enum class Subject {
     // The concordance of the Republican calendar in each Gregorian year it was used in
     // (--republicain), whose days are civil ones: no other calendar goes with it.
     Republican,
+    Reading, // each written date read, and its place in its year (--lire)
 };
 // How many subjects there are: the last one's place, plus one.
-inline constexpr std::size_t SubjectCount = static_cast<std::size_t>(Subject::Republican) + 1;
+inline constexpr std::size_t SubjectCount = static_cast<std::size_t>(Subject::Reading) + 1;
 
 // A range of years, both bounds as typed.
 struct YearRangeTexts {

@@ -28,6 +28,19 @@ const QString RefusedNoSuchDay = QStringLiteral("« %1 » n'est pas un jour du c
 const QString RefusedRepublican =
     QStringLiteral("« %1 » n'est pas un jour du calendrier républicain : %2");
 
+// A written date not read (--lire): "%1" the text, "%2" why; then the word and the names.
+const QString RefusedWrittenDate = QStringLiteral("« %1 » n'est pas lu : %2");
+const QString RefusedEmptyWrittenDate = QStringLiteral("l'argument vide n'est pas une date écrite");
+// "%1" the word not understood, as written.
+const QString RefusedWord = QStringLiteral(" « %1 »");
+// "%1" the nearest names, separated by commas.
+const QString NearestNames = QStringLiteral(" ; noms proches : %1");
+// "%1" the text, "%2" how it was read.
+const QString RefusedWithoutYear =
+    QStringLiteral("« %1 » se lit « %2 », mais sans année : ajoutez l'année au texte");
+// "%1" how it was read, "%2" its rule.
+const QString ReadingAndRule = QStringLiteral("%1 », soit « %2");
+
 // The words, as lines of the usage: indented, each line within 80 columns.
 template <typename Cycle> QString WrappedFeastWords(const Cycle &cycle)
 {
@@ -77,6 +90,9 @@ QString Usage()
                "  dorvix [OPTION...] --de ANNEE --a ANNEE de même pour un intervalle\n"
                "  dorvix [OPTION...] --jour [DATE...]     la place de chaque date dans l'année,\n"
                "                                          sans date celle d'aujourd'hui\n"
+               "  dorvix [OPTION...] --lire TEXTE...      chaque date écrite comme dans un acte,\n"
+               "                                          « - » pour les lignes de l'entrée\n"
+               "                                          standard\n"
                "  dorvix --republicain [ANNEE...]         la concordance du calendrier\n"
                "                                          républicain (1792 à 1805, 1871)\n"
                "  dorvix -h | --help                      cette aide\n"
@@ -126,6 +142,10 @@ QString Usage()
                "  --republicain    la concordance du calendrier républicain dans chaque ANNEE\n"
                "                   où il servait, de 1792 à 1805 et 1871 : le 1er de chaque\n"
                "                   mois et les jours complémentaires (textes, --csv ou --ics)\n"
+               "  --lire           des TEXTE au lieu des années, des dates comme les actes les\n"
+               "                   écrivent (« le mardi après la Quasimodo 1702 », « le 11 9bre\n"
+               "                   1702 », « v idus octobris 1702 ») : le jour, comment il est\n"
+               "                   lu, puis sa place comme --jour (textes, --csv ou --ics)\n"
                "  --tableau        un tableau : l'année et les dates courtes des fêtes\n"
                "  --csv            des valeurs séparées par des virgules (CSV) : les champs et\n"
                "                   les guillemets de la RFC 4180, mais des fins de ligne LF,\n"
@@ -207,6 +227,26 @@ QString DateRefusalLine(const QString &typed, DateRefusal refusal, Calendar cale
             RefusedNoSuchDay.arg(TerminalEcho(typed), FactsOf(calendar).name.toString().toLower()));
     }
     Q_UNREACHABLE();
+}
+
+QString ReadingRefusalLine(const QString &typed, const QString &word, const QStringList &nearest,
+                           const QString &reason)
+{
+    if (typed.trimmed().isEmpty())
+        return ErrorLine(RefusedEmptyWrittenDate);
+    QString line = RefusedWrittenDate.arg(TerminalEcho(typed), reason);
+    if (!word.isEmpty())
+        line += RefusedWord.arg(TerminalEcho(word));
+    if (!nearest.isEmpty())
+        line += NearestNames.arg(nearest.join(QStringLiteral(", ")));
+    return ErrorLine(line);
+}
+
+QString YearMissingLine(const QString &typed, const QString &reading, const QString &rule)
+{
+    const QString said =
+        rule.isEmpty() || rule == reading ? reading : ReadingAndRule.arg(reading, rule);
+    return ErrorLine(RefusedWithoutYear.arg(TerminalEcho(typed), said));
 }
 
 QString RepublicanRefusalLine(const QString &typed, const QString &reason)

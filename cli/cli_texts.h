@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace CliTexts
 {
@@ -32,6 +33,15 @@ QString RefusalLine(const QString &typed, RejectionReason reason);
 QString DateRefusalLine(const QString &typed, DateRefusal refusal, Calendar calendar);
 // The same for a typed Republican date that names no day, with the reason it names none.
 QString RepublicanRefusalLine(const QString &typed, const QString &reason);
+// A written date not read (--lire): why, the word not understood and the nearest names known.
+QString ReadingRefusalLine(const QString &typed, const QString &word, const QStringList &nearest,
+                           const QString &reason);
+// A written date without a year (--lire): how it was read and its rule, asking for the year.
+QString YearMissingLine(const QString &typed, const QString &reading, const QString &rule);
+// The text of --lire given no text.
+inline const QString NoWrittenDate =
+    QStringLiteral("« --lire » attend des dates écrites, ou « - » pour les lire sur l'entrée "
+                   "standard");
 
 // The problems of a usage error; "%1" is the option or the year as typed, escaped for the
 // terminal.

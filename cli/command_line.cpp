@@ -4,12 +4,14 @@
 
 #include "arguments.h"
 #include "cli_texts.h"
+#include "date_reader.h"
 #include "output_forms.h"
 #include "program_output.h"
 #include "regional_settings.h"
 #include "selection.h"
 
 #include <QDateTime>
+#include <QFile>
 
 #include <new>
 
@@ -32,8 +34,55 @@ int Written(bool written)
     return ExitStatus::Failure;
 }
 
-int WriteYears(const YearRequest &request)
+// The lines of standard input, without their line ends and the blank ones; a line longer than
+// the reader reads is cut, and refused as too long, without the rest of it taking memory. Broken
+// UTF-8 reads as U+FFFD.
+QStringList StandardInputLines()
 {
+    constexpr qint64 LongestLineKept = 4 * LongestWrittenDate + 8;
+    QStringList lines;
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return lines;
+    while (true) {
+        QByteArray line = input.readLine(LongestLineKept);
+        if (line.isEmpty())
+            break;
+        if (!line.endsWith('\n')) {
+            // Skips the rest of a line cut short.
+            char c = 0;
+            while (input.getChar(&c) && c != '\n') {
+            }
+        }
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        const QString text = QString::fromUtf8(line);
+        if (!text.trimmed().isEmpty())
+            lines.append(text);
+    }
+    return lines;
+}
+
+// The written dates: each text, the lines of standard input for "-".
+QStringList WrittenDates(const QStringList &texts)
+{
+    QStringList dates;
+    for (const QString &text : texts) {
+        if (text == u"-")
+            dates += StandardInputLines();
+        else
+            dates.append(text);
+    }
+    return dates;
+}
+
+int WriteYears(YearRequest request)
+{
+    if (FactsOf(request.subject).arguments == ArgumentKind::WrittenDates) {
+        if (request.texts.isEmpty())
+            return ReportUsageError({CliTexts::NoWrittenDate});
+        request.texts = WrittenDates(request.texts);
+    }
     // One moment for every year, as one click would take it.
     const auto selected =
         SelectYears(request, QDateTime::currentDateTime(), RegionalSettingsFromEnvironment());

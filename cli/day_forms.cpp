@@ -4,6 +4,7 @@
 
 #include "csv_form.h"
 #include "day_facts.h"
+#include "day_kinds.h"
 #include "feast_lines.h"
 
 #include <QStringBuilder>
@@ -16,7 +17,8 @@ namespace
 const QString HeaderDay = QStringLiteral(" - Jour :  ");
 // "%1" the other calendar's name in lower case, "%2" the long date.
 const QString OtherCalendarLine = QStringLiteral("  Dans le calendrier %1 : %2\n");
-const QString OwnFeastLabel = QStringLiteral("  Fête mobile : ");
+// "%1" the day's kind (DayKindWords::label): "  Fête mobile : ", "  Jour civil : ".
+const QString OwnDayLabel = QStringLiteral("  %1 : ");
 // "%1" the other cycle's calendar's name in lower case: "  Fête orthodoxe : ".
 const QString OtherFeastLabel = QStringLiteral("  Fête %1 : ");
 // "%1" the rank of the day among those of its feast.
@@ -83,7 +85,7 @@ QString DayBlock(const DayFacts &facts, const QLocale &regional)
                  DayNameText(*facts.republican) % u'\n';
     }
     for (const FeastOnDay &on : facts.movableDays)
-        block += OwnFeastLabel % FeastName(on) % u'\n';
+        block += OwnDayLabel.arg(WordsOf(KindOf(FactsOf(on.feast))).label) % FeastName(on) % u'\n';
     for (const CycleDays &cycle : facts.otherCycles) {
         for (const FeastOnDay &on : cycle.feasts)
             block += OtherFeastLabel.arg(LowerName(cycle.cycle)) % FeastName(on) % u'\n';
@@ -123,6 +125,29 @@ QString CsvRow(const DayFacts &facts)
 }
 
 } // namespace
+
+QList<Calendar> OtherCyclesOf(const Selection &selection)
+{
+    return OtherCycles(selection);
+}
+
+QString DayTextBlock(const DayFacts &facts, const QLocale &regional)
+{
+    return DayBlock(facts, regional);
+}
+
+QString DayCsvHeader(const QList<Calendar> &otherCycles)
+{
+    QString header = CsvHeaderStart;
+    for (const Calendar cycle : otherCycles)
+        header += OtherFeastsColumn % FactsOf(cycle).fileWord;
+    return header + SundayColumn;
+}
+
+QString DayCsvRow(const DayFacts &facts)
+{
+    return CsvRow(facts);
+}
 
 bool WriteDayTexts(const Selection &selection, const OutputSink &sink)
 {

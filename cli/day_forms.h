@@ -11,6 +11,7 @@
 // a date, of a number that varies and with names of up to 50 characters: the place of a date is
 // written as texts or comma-separated values, and a date is no event of a calendar file.
 
+#include "day_facts.h"
 #include "output_forms.h"
 #include "selection.h"
 
@@ -27,6 +28,14 @@
 // (a jour complémentaire: "2e jour complémentaire an II," then "jour du Génie");
 // the long dates as the selection's regional settings write them; a day of a feast of several
 // days is followed by its rank ("Rogations (2e jour)"). Every line keeps within 80 columns.
+// The pieces of both forms, for the forms that write a day's place after their own words
+// (--lire): the cycles named besides each day's own, a day's block of texts, the CSV's header
+// and a day's row, each ended by a line feed.
+QList<Calendar> OtherCyclesOf(const Selection &selection);
+QString DayTextBlock(const DayFacts &facts, const QLocale &regional);
+QString DayCsvHeader(const QList<Calendar> &otherCycles);
+QString DayCsvRow(const DayFacts &facts);
+
 bool WriteDayTexts(const Selection &selection, const OutputSink &sink);
 
 // Comma-separated values, the same in every locale: the header

@@ -3,6 +3,7 @@
 #include "ics_form.h"
 
 #include "calendars.h"
+#include "day_kinds.h"
 #include "feast_lines.h"
 #include "feasts.h"
 #include "fixed_days.h"
@@ -148,10 +149,11 @@ QString Description(const FeastFacts &feast, const Era &era, const QList<QDate> 
                     Calendar calendar, const QLocale &regional)
 {
     const QString description = FactsOf(calendar).icsDescription.toString();
+    const QStringView kind = WordsOf(KindOf(feast)).inSentence;
     const QString civil = LongDatesText(held, feast.held, regional, QCalendar());
     if (!FactsOf(calendar).civilDayBeside)
-        return description.arg(era.names.summary, civil);
-    return description.arg(era.names.summary, civil,
+        return description.arg(era.names.summary, kind, civil);
+    return description.arg(era.names.summary, kind, civil,
                            LongDatesText(held, feast.held, regional, NumberingOf(calendar)));
 }
 

@@ -6,6 +6,7 @@
 #include "csv_form.h"
 #include "day_forms.h"
 #include "ics_form.h"
+#include "reading_forms.h"
 #include "republican_forms.h"
 #include "table_form.h"
 #include "texts_form.h"
@@ -46,6 +47,11 @@ constexpr std::array<SubjectFacts, SubjectCount> SubjectTable{{
      ArgumentKind::Years,
      false,
      {WriteRepublicanTexts, nullptr, WriteRepublicanCsv, WriteRepublicanIcs}},
+    {Subject::Reading,
+     u"lire",
+     ArgumentKind::WrittenDates,
+     false,
+     {WriteReadingTexts, nullptr, WriteReadingCsv, WriteReadingIcs}},
 }};
 
 // What the compiler checks of both tables; each check is the place of the first row that breaks

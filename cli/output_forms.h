@@ -62,6 +62,9 @@ enum class ArgumentKind {
     Years,
     // Dates (AAAA-MM-JJ, JJ/MM/AAAA); none means today.
     Dates,
+    // Dates as documents write them ("le mardi après la Quasimodo 1702"), "-" for the lines of
+    // standard input; none is an error.
+    WrittenDates,
 };
 
 // A subject's writer in one form, `nullptr` where the subject has no such form. A slot cannot be

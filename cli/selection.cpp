@@ -86,6 +86,39 @@ Selection SelectDates(const YearRequest &request, Selection selection)
     return selection;
 }
 
+// Reads each written date in each calendar it is read in: its days, or its refusal, said once
+// for two calendars that refuse it alike. A text without a year is refused with its rule.
+Selection SelectWrittenDates(const YearRequest &request, Selection selection)
+{
+    const QList<Calendar> calendars = DateCalendars(request.calendars);
+    for (const QString &text : request.texts) {
+        QStringList refusals;
+        for (const Calendar calendar : calendars) {
+            const auto read = ReadWrittenDate(text, {calendar});
+            QString line;
+            if (const auto *refusal = std::get_if<ReadingRefusal>(&read)) {
+                line = CliTexts::ReadingRefusalLine(text, refusal->word, refusal->nearest,
+                                                    refusal->reason);
+            } else {
+                for (const DateReading &reading : std::get<QList<DateReading>>(read)) {
+                    if (reading.yearMissing) {
+                        line = CliTexts::YearMissingLine(text, reading.reading, reading.rule);
+                        if (!refusals.contains(line))
+                            refusals.append(line);
+                        line.clear();
+                    } else {
+                        selection.written.append({text, reading});
+                    }
+                }
+            }
+            if (!line.isEmpty() && !refusals.contains(line))
+                refusals.append(line);
+        }
+        selection.rejections += refusals;
+    }
+    return selection;
+}
+
 // The concordance's years: each typed year the calendar was used in, the others refused with
 // the reason; of a range, its years the calendar was used in, the range refused when it has
 // none; without either, this year.
@@ -184,9 +217,12 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
                         {},
                         {},
                         request.orthodoxComputInJulian,
-                        request.fixedDays};
+                        request.fixedDays,
+                        {}};
     if (FactsOf(request.subject).arguments == ArgumentKind::Dates)
         return SelectDates(request, std::move(selection));
+    if (FactsOf(request.subject).arguments == ArgumentKind::WrittenDates)
+        return SelectWrittenDates(request, std::move(selection));
     if (request.subject == Subject::Republican)
         return SelectRepublicanYears(request, std::move(selection), regional);
     // A typed text reads the same in either calendar.

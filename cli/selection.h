@@ -8,6 +8,7 @@
 
 #include "arguments.h"
 #include "calendars.h"
+#include "date_reader.h"
 #include "feasts.h"
 #include "regional_settings.h"
 
@@ -22,6 +23,12 @@
 struct ChosenDate {
     QDate day;
     Calendar calendar;
+};
+
+// A day a written date names, with the text as given.
+struct WrittenDay {
+    QString text;
+    DateReading reading;
 };
 
 // What every output form is written from: the days of the accepted years in order, or the
@@ -46,6 +53,9 @@ struct Selection {
     bool orthodoxComputInJulian = false;
     // The fixed days written for each year, in the order of their table.
     QList<FixedDay> fixedDays;
+    // The days the written dates name (--lire), in their order, each reading of each text in
+    // every calendar it is read in.
+    QList<WrittenDay> written;
 
     // The days of `feasts` that `calendar` keeps: those of its cycle.
     QList<Feast> feastsOf(Calendar calendar) const;

@@ -15,10 +15,11 @@
 # - after --jour, nothing for the dates, which are no years;
 # - otherwise the options not given yet, and one output form at most (--tableau, --csv and --ics
 #   exclude each other), one choice of days (--toutes, --cycle and --fete, which may be given
-#   again), --fixes without --fete, one of --comput, --jour and --republicain, none with a choice
-#   of days nor --fixes, --comput without --ics, --jour without --tableau, --ics, --de and --a,
-#   --republicain without --tableau, --julien and --orthodoxe; --de and --a only while no year
-#   is given.
+#   again), --fixes without --fete, one of --comput and --jour, neither with a choice of days
+#   nor --fixes, --comput without --ics,
+#   --jour without --tableau, --ics, --de and --a; --lire as --jour, but with --ics too, and
+#   nothing after it, its texts being no years; --de and --a only while no year is given.
+#   --republicain, a subject as well, without --tableau, --julien, --orthodoxe nor --fixes.
 # Nothing the user typed is ever evaluated: the words are only compared and counted.
 
 # The years of the command line. Every year has four digits: the prefix arithmetic relies on it.
@@ -27,12 +28,13 @@ _dorvix_last_year=4099
 # Whole years are offered once they are this few; more are grouped by their leading digits.
 _dorvix_most_years=20
 # The names --fete takes, the days' words of the program's table (its usage lists them).
-_dorvix_feasts=(septuagesime sexagesime quinquagesime mardi-gras jour-des-cendres
-    1er-dimanche-de-careme quatre-temps-de-careme 2e-dimanche-de-careme 3e-dimanche-de-careme
-    mi-careme laetare 5e-dimanche-de-careme rameaux jeudi-saint vendredi-saint samedi-saint paques
-    lundi-de-paques quasimodo rogations ascension pentecote lundi-de-pentecote
-    quatre-temps-de-pentecote trinite fete-dieu sacre-coeur fete-des-meres
-    quatre-temps-de-septembre christ-roi avent quatre-temps-de-decembre)
+_dorvix_feasts=(septuagesime sexagesime jeudi-gras quinquagesime dimanche-gras lundi-gras
+    mardi-gras jour-des-cendres 1er-dimanche-de-careme quatre-temps-de-careme 2e-dimanche-de-careme
+    3e-dimanche-de-careme mi-careme laetare 5e-dimanche-de-careme rameaux jeudi-saint
+    vendredi-saint samedi-saint paques lundi-de-paques quasimodo rogations ascension
+    vigile-de-la-pentecote pentecote lundi-de-pentecote quatre-temps-de-pentecote trinite fete-dieu
+    octave-de-la-fete-dieu sacre-coeur fete-des-meres quatre-temps-de-septembre christ-roi avent
+    quatre-temps-de-decembre)
 # And those of the fixed days, after a Latin cycle's.
 _dorvix_fixed_days=(circoncision sainte-genevieve epiphanie saint-hilaire saint-antoine saint-sebastien
     sainte-agnes saint-vincent conversion-de-saint-paul chandeleur saint-blaise sainte-agathe
@@ -49,9 +51,10 @@ _dorvix_fixed_days=(circoncision sainte-genevieve epiphanie saint-hilaire saint-
 # With --orthodoxe, those of the Orthodox cycle.
 _dorvix_orthodox_feasts=(publicain-et-pharisien fils-prodigue samedi-des-defunts jugement-dernier
     pardon lundi-pur orthodoxie gregoire-palamas veneration-de-la-croix jean-climaque
-    marie-l-egyptienne samedi-de-lazare rameaux grand-jeudi grand-vendredi grand-samedi paques
-    lundi-du-renouveau thomas myrophores paralytique mi-pentecote samaritaine aveugle-ne ascension
-    peres-du-premier-concile pentecote lundi-du-saint-esprit tous-les-saints)
+    jeudi-du-grand-canon samedi-de-l-acathiste marie-l-egyptienne samedi-de-lazare rameaux
+    grand-jeudi grand-vendredi grand-samedi paques lundi-du-renouveau thomas myrophores paralytique
+    mi-pentecote samaritaine aveugle-ne ascension peres-du-premier-concile
+    samedi-des-defunts-de-la-pentecote pentecote lundi-du-saint-esprit tous-les-saints)
 
 # _dorvix_feast_names WORD NAME...: fills COMPREPLY with the NAMEs that complete the last name of
 # WORD, a comma-separated list, each after the names before it, each once.
@@ -230,7 +233,7 @@ _dorvix()
 
     # Years, unless a range chooses them or the words are dates (--jour).
     if [[ -n $dashes || $current == [0-9]* ]]; then
-        [[ -n ${given[--de]:-}${given[--a]:-}${given[--jour]:-} ]] ||
+        [[ -n ${given[--de]:-}${given[--a]:-}${given[--jour]:-}${given[--lire]:-} ]] ||
             _dorvix_years "$current" "$_dorvix_first_year" "$_dorvix_last_year"
         return 0
     fi
@@ -239,13 +242,13 @@ _dorvix()
     local options=() option
     local republican=${given[--republicain]:-}
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
-        --jour --republicain --tableau --csv --ics --de --a --help -h --version -v --; do
+        --jour --lire --republicain --tableau --csv --ics --de --a --help -h --version -v --; do
         case $option in
         -h) [[ -n ${given[--help]:-} ]] && continue ;;
         -v) [[ -n ${given[--version]:-} ]] && continue ;;
         --fete) [[ -n ${given[--toutes]:-}${given[--cycle]:-}${given[--fixes]:-} ]] && continue ;;
         --fixes)
-            [[ -n ${given[--fixes]:-}${given[--fete]:-}${given[--comput]:-}${given[--jour]:-} ]] &&
+            [[ -n ${given[--fixes]:-}${given[--fete]:-}${given[--comput]:-}${given[--jour]:-}${given[--lire]:-} ]] &&
                 continue
             [[ -n $republican ]] && continue
             ;;
@@ -256,27 +259,33 @@ _dorvix()
             [[ -n ${given[--tableau]:-}${given[--csv]:-}${given[--ics]:-} ]] && continue
             ;;&
         --tableau | --ics) [[ -n ${given[--jour]:-} ]] && continue ;;&
+        --tableau) [[ -n ${given[--lire]:-} ]] && continue ;;&
         --tableau) [[ -n $republican ]] && continue ;;
         --ics) [[ -n ${given[--comput]:-} ]] && continue ;;
         --julien | --orthodoxe) [[ -n $republican ]] && continue ;;
         --toutes | --cycle | --fete)
-            [[ -n ${given[--comput]:-}${given[--jour]:-}$republican ]] && continue
+            [[ -n ${given[--comput]:-}${given[--jour]:-}${given[--lire]:-}$republican ]] && continue
             ;;&
         --toutes | --cycle) [[ -n $days ]] && continue ;;
         --republicain)
-            [[ -n ${given[--comput]:-}${given[--jour]:-}$days${given[--tableau]:-} ]] && continue
-            [[ -n ${given[--julien]:-}${given[--orthodoxe]:-}${given[--fixes]:-} ]] && continue
+            [[ -n ${given[--comput]:-}${given[--jour]:-}${given[--lire]:-}$days ]] && continue
+            [[ -n ${given[--tableau]:-}${given[--julien]:-}${given[--orthodoxe]:-} ]] && continue
+            [[ -n ${given[--fixes]:-} ]] && continue
             ;;
-        --comput | --jour)
-            [[ -n ${given[--comput]:-}${given[--jour]:-}$days${given[--fixes]:-}$republican ]] &&
+        --comput | --jour | --lire)
+            [[ -n ${given[--comput]:-}${given[--jour]:-}${given[--lire]:-}$days${given[--fixes]:-} ]] &&
                 continue
+            [[ -n $republican ]] && continue
             ;;&
         --comput) [[ -n ${given[--ics]:-} ]] && continue ;;
         --jour)
             [[ -n ${given[--tableau]:-}${given[--ics]:-}${given[--de]:-}${given[--a]:-} ]] &&
                 continue
             ;;
-        --de | --a) [[ -n $years_given${given[--jour]:-} ]] && continue ;;
+        --lire)
+            [[ -n ${given[--tableau]:-}${given[--de]:-}${given[--a]:-}$years_given ]] && continue
+            ;;
+        --de | --a) [[ -n $years_given${given[--jour]:-}${given[--lire]:-} ]] && continue ;;
         esac
         options+=("$option")
     done

@@ -12,8 +12,9 @@
 # --jour nothing for the dates; otherwise the options not given yet, one output form at most
 # (--tableau, --csv and --ics exclude each other), one choice of days (--toutes, --cycle and
 # --fete, which may come again), one of --comput and --jour, neither with a choice of days,
-# --comput without --ics, --jour without --tableau, --ics, --de and --a, --republicain (a subject
-# too) without --tableau, --julien and --orthodoxe; --de and --a only while
+# --comput without --ics, --jour without --tableau, --ics, --de and --a (--lire with --ics, but
+# neither after years nor with years after it), --republicain (a subject too) without --tableau,
+# --julien, --orthodoxe nor --fixes; --de and --a only while
 # no year is given. Redirections (">", "2>"...) never reach these functions: fish completes
 # their file names itself. Nothing the user typed is evaluated: the words are only compared and
 # counted.
@@ -24,12 +25,13 @@ set -g __dorvix_last_year 4099
 # Whole years are offered once they are this few; more are grouped by their leading digits.
 set -g __dorvix_most_years 20
 # The names --fete takes, the days' words of the program's table (its usage lists them).
-set -g __dorvix_feasts septuagesime sexagesime quinquagesime mardi-gras jour-des-cendres \
-    1er-dimanche-de-careme quatre-temps-de-careme 2e-dimanche-de-careme 3e-dimanche-de-careme \
-    mi-careme laetare 5e-dimanche-de-careme rameaux jeudi-saint vendredi-saint samedi-saint paques \
-    lundi-de-paques quasimodo rogations ascension pentecote lundi-de-pentecote \
-    quatre-temps-de-pentecote trinite fete-dieu sacre-coeur fete-des-meres \
-    quatre-temps-de-septembre christ-roi avent quatre-temps-de-decembre
+set -g __dorvix_feasts septuagesime sexagesime jeudi-gras quinquagesime dimanche-gras lundi-gras \
+    mardi-gras jour-des-cendres 1er-dimanche-de-careme quatre-temps-de-careme \
+    2e-dimanche-de-careme 3e-dimanche-de-careme mi-careme laetare 5e-dimanche-de-careme rameaux \
+    jeudi-saint vendredi-saint samedi-saint paques lundi-de-paques quasimodo rogations ascension \
+    vigile-de-la-pentecote pentecote lundi-de-pentecote quatre-temps-de-pentecote trinite \
+    fete-dieu octave-de-la-fete-dieu sacre-coeur fete-des-meres quatre-temps-de-septembre \
+    christ-roi avent quatre-temps-de-decembre
 # And those of the fixed days, after a Latin cycle's.
 set -g __dorvix_fixed_days circoncision sainte-genevieve epiphanie saint-hilaire saint-antoine saint-sebastien \
     sainte-agnes saint-vincent conversion-de-saint-paul chandeleur saint-blaise sainte-agathe \
@@ -46,9 +48,10 @@ set -g __dorvix_fixed_days circoncision sainte-genevieve epiphanie saint-hilaire
 # With --orthodoxe, those of the Orthodox cycle.
 set -g __dorvix_orthodox_feasts publicain-et-pharisien fils-prodigue samedi-des-defunts \
     jugement-dernier pardon lundi-pur orthodoxie gregoire-palamas veneration-de-la-croix \
-    jean-climaque marie-l-egyptienne samedi-de-lazare rameaux grand-jeudi grand-vendredi \
-    grand-samedi paques lundi-du-renouveau thomas myrophores paralytique mi-pentecote samaritaine \
-    aveugle-ne ascension peres-du-premier-concile pentecote lundi-du-saint-esprit tous-les-saints
+    jean-climaque jeudi-du-grand-canon samedi-de-l-acathiste marie-l-egyptienne samedi-de-lazare \
+    rameaux grand-jeudi grand-vendredi grand-samedi paques lundi-du-renouveau thomas myrophores \
+    paralytique mi-pentecote samaritaine aveugle-ne ascension peres-du-premier-concile \
+    samedi-des-defunts-de-la-pentecote pentecote lundi-du-saint-esprit tous-les-saints
 
 # __dorvix_years PREFIX FIRST LAST: the years FIRST..LAST beginning with PREFIX, or their groups
 # of leading digits, each with the years it holds.
@@ -189,6 +192,7 @@ function __dorvix_complete
     # Years, unless a range chooses them or the words are dates (--jour).
     if test -n "$dashes"; or string match -qr -- '^[0-9]' $current
         contains -- --de $given; or contains -- --a $given; or contains -- --jour $given
+        or contains -- --lire $given
         or __dorvix_years "$current" $__dorvix_first_year $__dorvix_last_year
         return
     end
@@ -197,12 +201,12 @@ function __dorvix_complete
     contains -- --toutes $given; or contains -- --cycle $given; or contains -- --fete $given
     and set days 1
     set -l subject
-    contains -- --comput $given; or contains -- --jour $given; or contains -- --republicain $given
-    and set subject 1
+    contains -- --comput $given; or contains -- --jour $given; or contains -- --lire $given
+    or contains -- --republicain $given; and set subject 1
     set -l republican
     contains -- --republicain $given; and set republican 1
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
-            --jour --republicain --tableau --csv --ics --de --a --help -h --version -v --
+            --jour --lire --republicain --tableau --csv --ics --de --a --help -h --version -v --
         switch $option
             case -h
                 contains -- --help $given; and continue
@@ -224,7 +228,10 @@ function __dorvix_complete
                 if test $option != --csv
                     contains -- --jour $given; and continue
                 end
-                test $option = --tableau -a -n "$republican"; and continue
+                if test $option = --tableau
+                    contains -- --lire $given; and continue
+                    test -n "$republican"; and continue
+                end
                 if test $option = --ics
                     contains -- --comput $given; and continue
                 end
@@ -237,18 +244,21 @@ function __dorvix_complete
             case --toutes --cycle --fete
                 test -n "$subject"; and continue
                 test $option != --fete -a -n "$days"; and continue
-            case --comput --jour
+            case --comput --jour --lire
                 test -n "$subject$days"; and continue
                 contains -- --fixes $given; and continue
                 if test $option = --comput
                     contains -- --ics $given; and continue
+                else if test $option = --lire
+                    contains -- --tableau $given; or contains -- --de $given
+                    or contains -- --a $given; or test -n "$years_given"; and continue
                 else
                     contains -- --tableau $given; or contains -- --ics $given
                     or contains -- --de $given; or contains -- --a $given; and continue
                 end
             case --de --a
                 test -n "$years_given"; and continue
-                contains -- --jour $given; and continue
+                contains -- --jour $given; or contains -- --lire $given; and continue
         end
         # A prefix compared as text: the typed word is no pattern.
         if test -z "$current"

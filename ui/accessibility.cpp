@@ -212,6 +212,14 @@ public:
     }
 };
 
+// Whether a result line says nothing: no text, and no words of its own.
+bool IsBlankLine(const QObject *line)
+{
+    const auto *label = qobject_cast<const QLabel *>(line);
+    return label && label->text().isEmpty() &&
+           line->property(SpokenTextProperty).toString().isEmpty();
+}
+
 // An area whose children are read in their order, those marked as decoration left out.
 class AreaInterface : public QAccessibleWidget
 {
@@ -243,10 +251,13 @@ private:
         return children;
     }
 
+    // Decorations and the notification; and a result line while it is empty, which a screen
+    // reader's review would otherwise meet as a blank item.
     static bool LeftOut(const QObject *object)
     {
         const AccessibleKind kind = KindOf(object);
-        return kind == AccessibleKind::Decoration || kind == AccessibleKind::Notification;
+        return kind == AccessibleKind::Decoration || kind == AccessibleKind::Notification ||
+               (kind == AccessibleKind::SpokenLine && IsBlankLine(object));
     }
 };
 
@@ -331,9 +342,17 @@ void PresentAsSpokenLine(QLabel *line)
 void SetTextAnnounced(QLabel *label, const QString &text, const QString &spoken)
 {
     // Before the text: the name announced with it is then already the new one.
+    const bool wasBlank = IsBlankLine(label);
     label->setProperty(SpokenTextProperty, spoken == text ? QString() : spoken);
     if (label->text() != text) {
         label->setText(text);
+        // A spoken line is read only while it says something (AreaInterface): the area's
+        // children change when it starts or stops saying it.
+        if (KindOf(label) == AccessibleKind::SpokenLine && wasBlank != IsBlankLine(label)) {
+            QAccessibleEvent event(label, wasBlank ? QAccessible::ObjectCreated
+                                                   : QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&event);
+        }
         return;
     }
     if (text.isEmpty())

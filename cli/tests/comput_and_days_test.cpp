@@ -165,6 +165,19 @@ TEST(CommandLineDays, TheDayOfARegisterWithItsOrthodoxDay)
     EXPECT_EQ(Text(run.standardError), "");
 }
 
+// Each day under the words of its kind: the Trinity of 2009 a movable feast, the Fête des Mères
+// on the same Sunday (Pentecost was 31 May) a civil day of France, since the law of 24 May 1950.
+TEST(CommandLineDays, EachDayIsNamedByItsKind)
+{
+    const ProgramRun run = RunDorvix({"--jour", "2009-06-07"});
+    EXPECT_EQ(run.exitStatus, 0);
+    const std::string output = Text(run.standardOutput);
+    EXPECT_NE(output.find("\n  Fête mobile : Trinité\n  Jour civil : Fête des Mères\n"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("Fête mobile : Fête des Mères"), std::string::npos) << output;
+}
+
 TEST(CommandLineDays, RefusedDatesGoToStandardErrorAfterTheOthersEachDayOnce)
 {
     const ProgramRun run = RunDorvix(

@@ -28,7 +28,7 @@ WEEKDAYS = ("lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanc
 MONTHS = ("janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre",
           "octobre", "novembre", "décembre")
 # Every year on both sides of each era's edge.
-EDGES = (1801, 1802, 1856, 1857, 1925, 1926, 1949, 1950, 1961, 1962, 1969, 1970)
+EDGES = (1801, 1802, 1856, 1857, 1925, 1926, 1949, 1950, 1955, 1956, 1961, 1962, 1969, 1970)
 
 
 def run(arguments):
@@ -211,7 +211,7 @@ def events(data):
 class Calendar(unittest.TestCase):
     def test_each_day_one_event_with_its_days_on_both_sides_of_each_edge(self):
         for first, last in ((1801, 1802), (1856, 1857), (1885, 1886), (1925, 1926), (1949, 1950),
-                            (1961, 1962), (1969, 1970), (4098, 4099)):
+                            (1955, 1956), (1961, 1962), (1969, 1970), (4098, 4099)):
             data = run(["--ics", "--cycle", "--gregorien", "--julien", "--de", str(first),
                         "--a", str(last)])
             found = {str(event["UID"]): event for event in events(data)}

@@ -124,8 +124,13 @@ CYCLE = [
                           from_easter(-63))], SUNDAY),
     Day("sexagesime", [(FIRST_YEAR, REFORM, "  La Sexagésime ", "Sexagésime", from_easter(-56))],
         SUNDAY),
+    # The days gras before Lent: the Thursday before the Quinquagesima Sunday, that Sunday
+    # (its popular name, in every era) and the Monday after it.
+    Day("jeudi-gras", always("  Le Jeudi gras ", "Jeudi gras", from_easter(-52)), THURSDAY),
     Day("quinquagesime", [(FIRST_YEAR, REFORM, "  La Quinquagésime ", "Quinquagésime",
                            from_easter(-49))], SUNDAY),
+    Day("dimanche-gras", always("  Le Dimanche gras ", "Dimanche gras", from_easter(-49)), SUNDAY),
+    Day("lundi-gras", always("  Le Lundi gras ", "Lundi gras", from_easter(-48)), MONDAY),
     Day("mardi-gras", always("  Le Mardi-Gras ", "Mardi-Gras", from_easter(-47)), TUESDAY),
     Day("jour-des-cendres", always("  Le Jour des Cendres ", "Jour des Cendres",
                                    from_easter(-46)), WEDNESDAY),
@@ -160,6 +165,9 @@ CYCLE = [
         held=(0, 1, 2)),
     Day("ascension", always("  L'Ascension ", "Ascension", from_easter(39)), THURSDAY,
         holiday_since=CONCORDAT),
+    # The Saturday before Pentecost.
+    Day("vigile-de-la-pentecote", always("  La Vigile de la Pentecôte ", "Vigile de la Pentecôte",
+                                         from_easter(48)), SATURDAY),
     Day("pentecote", always("  La Pentecôte ", "Pentecôte", from_easter(49)), SUNDAY),
     Day("lundi-de-pentecote", always("  Le Lundi de Pentecôte ", "Lundi de Pentecôte",
                                      from_easter(50)), MONDAY,
@@ -171,6 +179,11 @@ CYCLE = [
     # Thursday after the Trinity, moved in France to the next Sunday by the indult of 1802.
     Day("fete-dieu", [(FIRST_YEAR, 1801, "  La Fête-Dieu ", "Fête-Dieu", from_easter(60)),
                       (1802, LAST_YEAR, "  La Fête-Dieu ", "Fête-Dieu", from_easter(63))], None),
+    # The eighth day of Corpus Christi, the Thursday a week after its Thursday, until the decree
+    # Cum nostra hac aetate (23 March 1955) kept only the octaves of Christmas, Easter and
+    # Pentecost from 1956.
+    Day("octave-de-la-fete-dieu", [(FIRST_YEAR, 1955, "  L'Octave de la Fête-Dieu ",
+                                    "Octave de la Fête-Dieu", from_easter(67))], THURSDAY),
     Day("sacre-coeur", [(1857, LAST_YEAR, "  Le Sacré-Cœur ", "Sacré-Cœur", from_easter(68))],
         FRIDAY),
     Day("fete-des-meres", [(1950, LAST_YEAR, "  La Fête des Mères ", "Fête des Mères",
@@ -221,6 +234,11 @@ ORTHODOX = [
              "Dimanche de la Vénération de la Croix", -28, SUNDAY),
     orthodox("jean-climaque", "  Le Dimanche de saint Jean Climaque ",
              "Dimanche de saint Jean Climaque", -21, SUNDAY),
+    # The Thursday of the Great Canon of Andrew of Crete, and the Saturday of the Akathist.
+    orthodox("jeudi-du-grand-canon", "  Le Jeudi du Grand Canon ", "Jeudi du Grand Canon", -17,
+             THURSDAY),
+    orthodox("samedi-de-l-acathiste", "  Le Samedi de l'Acathiste ", "Samedi de l'Acathiste", -15,
+             SATURDAY),
     orthodox("marie-l-egyptienne", "  Le Dimanche de sainte Marie l'Égyptienne ",
              "Dimanche de sainte Marie l'Égyptienne", -14, SUNDAY),
     orthodox("samedi-de-lazare", "  Le Samedi de Lazare ", "Samedi de Lazare", -8, SATURDAY),
@@ -244,6 +262,9 @@ ORTHODOX = [
     orthodox("ascension", "  L'Ascension ", "Ascension", 39, THURSDAY),
     orthodox("peres-du-premier-concile", "  Le Dimanche des Pères du Ier Concile œcuménique ",
              "Dimanche des Pères du Ier Concile œcuménique", 42, SUNDAY),
+    # The second Saturday of the dead, the eve of Pentecost.
+    orthodox("samedi-des-defunts-de-la-pentecote", "  Le Samedi des défunts de la Pentecôte ",
+             "Samedi des défunts de la Pentecôte", 48, SATURDAY),
     orthodox("pentecote", "  La Pentecôte ", "Pentecôte", 49, SUNDAY),
     orthodox("lundi-du-saint-esprit", "  Le Lundi du Saint-Esprit ", "Lundi du Saint-Esprit", 50,
              MONDAY),

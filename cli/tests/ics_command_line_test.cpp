@@ -312,3 +312,22 @@ TEST(CommandLineIcs, AClockTheFileCannotStampWritesNothing)
 }
 
 } // namespace
+
+// A day is called by its kind: the Fête des Mères, a civil day of France (the law of 24 May
+// 1950), is no "fête mobile" of the cycle. In 2009 Pentecost was 31 May, so that it fell on the
+// first Sunday of June, the Trinity.
+TEST(CommandLineIcs, ACivilDayIsDescribedAsOne)
+{
+    const ProgramRun run = RunDorvix({"--ics", "--fete", "trinite,fete-des-meres", "2009"});
+    ASSERT_EQ(run.exitStatus, 0);
+    const Parsed calendar = Parse(run.standardOutput);
+    ASSERT_TRUE(calendar);
+    const std::vector<Event> events = Events(calendar.get());
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_EQ(
+        events[0].description,
+        QStringLiteral("Trinité, fête mobile du calendrier grégorien : dimanche 7 juin 2009."));
+    EXPECT_EQ(events[1].description,
+              QStringLiteral("Fête des Mères, jour civil du calendrier grégorien : dimanche 7 juin "
+                             "2009."));
+}

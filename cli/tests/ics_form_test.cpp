@@ -49,6 +49,7 @@ QByteArray WriteYears(const QList<FeastDays> &years, Calendar calendar,
                            {},
                            {},
                            false,
+                           {},
                            {}},
                  [&file](const QByteArray &piece) {
                      file += piece;

@@ -28,6 +28,8 @@ std::vector<QByteArray> Typed(const SubjectFacts &subject, const FormFacts &form
     // The Republican calendar's concordance has only the years it was used in.
     if (subject.arguments == ArgumentKind::Dates)
         arguments.push_back("1702-04-23");
+    else if (subject.arguments == ArgumentKind::WrittenDates)
+        arguments.push_back("Pâques 2009");
     else
         arguments.push_back(subject.subject == Subject::Republican ? "1795" : "2009");
     return arguments;

@@ -146,20 +146,29 @@ expect "" dorvix --jour 17
 expect "" dorvix --jour -- 17
 # --republicain: a subject, without a choice of days, a table or another calendar than the
 # civil one.
-expect "--republicain" dorvix --r
-expect "" dorvix --comput --r
-expect "" dorvix --julien --r
-expect "" dorvix --tableau --r
-expect "" dorvix --cycle --r
+expect "--republicain" dorvix --rep
+expect "" dorvix --comput --re
+expect "" dorvix --julien --re
+expect "" dorvix --tableau --re
+expect "" dorvix --cycle --re
+expect "" dorvix --fixes --re
 expect "" dorvix --republicain --j
 expect "" dorvix --republicain --ta
 expect "" dorvix --republicain --o
 expect "" dorvix --republicain --to
+expect "" dorvix --republicain --fi
 expect "--csv" dorvix --republicain --cs
 expect "--gregorien" dorvix --republicain --g
 expect "--de" dorvix --republicain --d
-expect "" dorvix --republicain --fi
-expect "" dorvix --fixes --r
+# --lire as --jour, with --ics too; its texts are no years.
+expect "--lire" dorvix --li
+expect "--csv" dorvix --lire --c
+expect "--ics" dorvix --lire --i
+expect "" dorvix --lire --ta
+expect "" dorvix --tableau --li
+expect "" dorvix --comput --li
+expect "" dorvix --lire 17
+expect "" dorvix --lire --fi
 # After "--", only years; a word beginning with a digit is a year.
 expect "" dorvix -- --ta
 expect "2100" dorvix --julien -- 2100

@@ -152,15 +152,19 @@ class Window:
         self.text_boxes = [n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT]
         self.buttons = [n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
         self.labels = [n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL]
-        # The labels below the year box, in the window's order: the header and the five feasts;
-        # then the status line, a status bar.
-        self.results = []
-        if self.text_boxes:
-            self.results = [n for n in self.labels
-                            if self.top(n) >= self.bottom(self.text_boxes[0])][:6]
         status_bars = [n for n in nodes if n.getRole() == pyatspi.ROLE_STATUS_BAR]
         self.status = status_bars[0] if len(status_bars) == 1 else None
         self.names = [n.name for n in nodes]
+
+    @property
+    def results(self):
+        """The labels below the year box, in the window's order: the header and the five feasts
+        once a calculation wrote them (an empty line is not read); read afresh from the bus."""
+        if self.client is None or not self.text_boxes:
+            return []
+        self.client.clear_cache()
+        labels = [n for _, n in walk(self.client) if n.getRole() == pyatspi.ROLE_LABEL]
+        return [n for n in labels if self.top(n) >= self.bottom(self.text_boxes[0])][:6]
 
     @staticmethod
     def top(node):
@@ -219,13 +223,12 @@ def check_structure(window):
         check(bool(labelled_by) and labelled_by[0].getTarget(0).getRole() == pyatspi.ROLE_LABEL,
               "the year box is labelled by the prompt label")
         check(box.getState().contains(pyatspi.STATE_FOCUSABLE), "the year box is focusable")
-    check(len(window.results) == 6 and all(fresh_name(n) == "" for n in window.results),
-          "six empty result lines below the year box")
+    check(window.results == [], "no empty result line is read before a calculation")
     check(window.status is not None and fresh_name(window.status) == STATUS_AT_START,
           "the status line is the one status bar, and reads its text")
     check(not any(name in window.names for name in DECORATIONS),
           "the banner, the separator and the arrow are not read")
-    check(len(window.labels) == 8, "the explanation, the prompt and the six result lines are read")
+    check(len(window.labels) == 2, "the explanation and the prompt are read, no blank line")
 
 
 def check_gregorian_by_interfaces(window):
@@ -273,8 +276,8 @@ def check_keyboard_alone(window, program):
     key(KEY_TAB, 3)
     check(wait_for(lambda: has_focus(window.button("Rafraîchir"))), "three Tabs reach Rafraîchir")
     key(KEY_RETURN)
-    check(wait_for(lambda: all(t == "" for t in result_texts(window))),
-          "Return on Rafraîchir empties the lines")
+    check(wait_for(lambda: result_texts(window) == []),
+          "Return on Rafraîchir empties the lines, which are no longer read")
     check(wait_for(lambda: fresh_name(window.status) == STATUS_AFTER_REFRESH),
           "the status line reads the refresh instruction")
     check(wait_for(lambda: has_focus(box) and box.queryText().getText(0, -1) == ""),

@@ -78,6 +78,14 @@ QStringList &Events()
     return events;
 }
 
+// The controls of the window that start or stop being among its area's children, in order:
+// "Label3:created", "Label3:gone".
+QStringList &ChildrenChanges()
+{
+    static QStringList changes;
+    return changes;
+}
+
 QString EventName(QAccessible::Event type)
 {
     switch (type) {
@@ -112,6 +120,10 @@ void RecordNameChanges(QAccessibleEvent *event)
         NamesAnnounced().append(event->accessibleInterface()->text(QAccessible::Name));
     }
     if (widget && WatchedWindow() && widget->window() == WatchedWindow()) {
+        if (event->type() == QAccessible::ObjectCreated)
+            ChildrenChanges().append(widget->objectName() + QStringLiteral(":created"));
+        if (event->type() == QAccessible::ObjectDestroyed)
+            ChildrenChanges().append(widget->objectName() + QStringLiteral(":gone"));
         if (const QString name = EventName(event->type()); !name.isEmpty())
             Events().append(widget->objectName() + QLatin1Char(':') + name);
         if (event->type() == QAccessible::ObjectShow &&
@@ -283,17 +295,37 @@ void Form1AccessibilityTest::readOrderFollowsTheWindow()
     // In the client area, the left column from top to bottom, then the buttons on the right
     // from top to bottom, as the Tab key does. The banner, the separator and the arrow are
     // decoration, and the notification says what the lines already hold: none is read.
+    // The result lines are read only once they hold text: before any calculation, and again
+    // after "Rafraîchir", a screen reader's review meets no blank items.
     QAccessibleInterface *client = QAccessible::queryAccessibleInterface(window_->centralWidget());
-    QStringList order;
-    for (int i = 0; i < client->childCount(); ++i) {
-        QAccessibleInterface *child = client->child(i);
-        QCOMPARE(client->indexOfChild(child), i);
-        QCOMPARE(child->parent()->object(), window_->centralWidget());
-        order << child->object()->objectName();
+    const auto readOrder = [client, this] {
+        QStringList names;
+        for (int i = 0; i < client->childCount(); ++i) {
+            QAccessibleInterface *child = client->child(i);
+            if (client->indexOfChild(child) != i ||
+                child->parent()->object() != window_->centralWidget())
+                return QStringList{QStringLiteral("child %1 out of place").arg(i)};
+            names << child->object()->objectName();
+        }
+        return names;
+    };
+    const QStringList beforeAnyResult = {"Label1",   "Label2",   "Text1",    "Label10",
+                                         "Command1", "Command2", "Command3", "Command4"};
+    QCOMPARE(readOrder(), beforeAnyResult);
+    for (const char *blank : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8"}) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control(blank));
+        QVERIFY2(iface && client->indexOfChild(iface) == -1, blank);
     }
+    ChildrenChanges().clear();
+    calculate(QStringLiteral("2009"), "Command1");
+    // Each line that starts saying something is told to the bridge as a new child of the area.
+    QCOMPARE(ChildrenChanges(),
+             QStringList({"Label3:created", "Label4:created", "Label5:created", "Label6:created",
+                          "Label7:created", "Label8:created"}));
     const QStringList expected = {"Label1",   "Label2",   "Text1",    "Label3",  "Label4",
                                   "Label5",   "Label6",   "Label7",   "Label8",  "Label10",
                                   "Command1", "Command2", "Command3", "Command4"};
+    const QStringList order = readOrder();
     QCOMPARE(order, expected);
     for (const char *leftOut : {"Image1", "Line1", "Label9", "announcer"}) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control(leftOut));
@@ -308,6 +340,13 @@ void Form1AccessibilityTest::readOrderFollowsTheWindow()
         QVERIFY2(place.top() >= previousTop[rightColumn], qPrintable(name));
         previousTop[rightColumn] = place.top();
     }
+
+    // "Rafraîchir" empties the lines: they leave the reading order again, each told as gone.
+    ChildrenChanges().clear();
+    control<QPushButton>("Command3")->click();
+    QCOMPARE(readOrder(), beforeAnyResult);
+    QCOMPARE(ChildrenChanges().size(), qsizetype(6));
+    QVERIFY(ChildrenChanges().constFirst().endsWith(QLatin1String(":gone")));
 }
 
 void Form1AccessibilityTest::resultLinesReadTheirTexts()

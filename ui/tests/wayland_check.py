@@ -129,7 +129,7 @@ def main():
             window = Window(app)
             if not check(window.frame is not None and len(window.text_boxes) == 1 and
                          window.button("Calcul Grégorien") is not None and
-                         len(window.results) == 6, "the window shows its controls"):
+                         window.status is not None, "the window shows its controls"):
                 return 1
             # Let the program learn which events are listened to before anything changes.
             pump(0.5)

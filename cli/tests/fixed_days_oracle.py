@@ -1,0 +1,132 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+"""The tests' fixed days, written out here once for the Python checks and never taken from the
+program: each day's word, its date in each era, from the Roman calendar of 1570 (Missale
+Romanum of Pius V) as France kept it, the decree Cum nostra hac aetate (1955), the code of
+rubrics of 1960, the Calendarium Romanum of 1969 with France's proper calendar, the missal of
+2002; the years France's laws made a day off. The Annonciation's celebration follows from
+Easter, which python3-dateutil gives (feast_oracle.easter).
+"""
+
+import datetime
+
+import feast_oracle as oracle
+
+FIRST, LAST = oracle.FIRST_YEAR, oracle.LAST_YEAR
+
+# word: [(first year, last year, day, month)], in the table's order.
+DATES = {
+    "circoncision": [(FIRST, LAST, 1, 1)],
+    "sainte-genevieve": [(FIRST, LAST, 3, 1)],
+    "epiphanie": [(FIRST, LAST, 6, 1)],
+    "saint-hilaire": [(FIRST, 1969, 14, 1), (1970, LAST, 13, 1)],
+    "saint-antoine": [(FIRST, LAST, 17, 1)],
+    "saint-sebastien": [(FIRST, LAST, 20, 1)],
+    "sainte-agnes": [(FIRST, LAST, 21, 1)],
+    "saint-vincent": [(FIRST, LAST, 22, 1)],
+    "conversion-de-saint-paul": [(FIRST, LAST, 25, 1)],
+    "chandeleur": [(FIRST, LAST, 2, 2)],
+    "saint-blaise": [(FIRST, LAST, 3, 2)],
+    "sainte-agathe": [(FIRST, LAST, 5, 2)],
+    "chaire-de-saint-pierre": [(FIRST, LAST, 22, 2)],
+    "saint-mathias": [(FIRST, 1969, 24, 2), (1970, LAST, 14, 5)],
+    "saint-joseph": [(FIRST, LAST, 19, 3)],
+    "saint-benoit": [(FIRST, 1969, 21, 3), (1970, LAST, 11, 7)],
+    "annonciation": [(FIRST, LAST, 25, 3)],
+    "saint-georges": [(FIRST, LAST, 23, 4)],
+    "saint-marc": [(FIRST, LAST, 25, 4)],
+    "fete-du-travail": [(1947, LAST, 1, 5)],
+    "saints-philippe-et-jacques": [(FIRST, 1955, 1, 5), (1956, 1969, 11, 5), (1970, LAST, 3, 5)],
+    "sainte-croix-de-mai": [(FIRST, 1960, 3, 5)],
+    "saint-jean-porte-latine": [(FIRST, 1960, 6, 5)],
+    "fete-de-la-victoire": [(1953, LAST, 8, 5)],
+    "sainte-petronille": [(FIRST, 1969, 31, 5)],
+    "saint-barnabe": [(FIRST, LAST, 11, 6)],
+    "saint-jean-baptiste": [(FIRST, LAST, 24, 6)],
+    "saints-pierre-et-paul": [(FIRST, LAST, 29, 6)],
+    "visitation": [(FIRST, 1969, 2, 7), (1970, LAST, 31, 5)],
+    "saint-martin-d-ete": [(FIRST, LAST, 4, 7)],
+    "fete-nationale": [(1880, LAST, 14, 7)],
+    "madeleine": [(FIRST, LAST, 22, 7)],
+    "saint-jacques": [(FIRST, LAST, 25, 7)],
+    "sainte-anne": [(FIRST, LAST, 26, 7)],
+    "saint-pierre-es-liens": [(FIRST, 1960, 1, 8)],
+    "saint-laurent": [(FIRST, LAST, 10, 8)],
+    "assomption": [(FIRST, LAST, 15, 8)],
+    "saint-barthelemy": [(FIRST, LAST, 24, 8)],
+    "saint-louis": [(FIRST, LAST, 25, 8)],
+    "decollation-de-saint-jean": [(FIRST, LAST, 29, 8)],
+    "saint-gilles": [(FIRST, 1969, 1, 9)],
+    "nativite-notre-dame": [(FIRST, LAST, 8, 9)],
+    "sainte-croix": [(FIRST, LAST, 14, 9)],
+    "saint-matthieu": [(FIRST, LAST, 21, 9)],
+    "saint-michel": [(FIRST, LAST, 29, 9)],
+    "saint-remi": [(FIRST, 1969, 1, 10), (1970, LAST, 15, 1)],
+    "saint-denis": [(FIRST, LAST, 9, 10)],
+    "saint-luc": [(FIRST, LAST, 18, 10)],
+    "saints-simon-et-jude": [(FIRST, LAST, 28, 10)],
+    "toussaint": [(FIRST, LAST, 1, 11)],
+    "morts": [(FIRST, LAST, 2, 11)],
+    "saint-martin": [(FIRST, LAST, 11, 11)],
+    "armistice": [(1922, LAST, 11, 11)],
+    "sainte-catherine": [(FIRST, 1969, 25, 11), (2002, LAST, 25, 11)],
+    "saint-andre": [(FIRST, LAST, 30, 11)],
+    "saint-nicolas": [(FIRST, LAST, 6, 12)],
+    "conception": [(FIRST, LAST, 8, 12)],
+    "sainte-luce": [(FIRST, LAST, 13, 12)],
+    "saint-thomas": [(FIRST, 1969, 21, 12), (1970, LAST, 3, 7)],
+    "noel": [(FIRST, LAST, 25, 12)],
+    "saint-etienne": [(FIRST, LAST, 26, 12)],
+    "saint-jean-l-evangeliste": [(FIRST, LAST, 27, 12)],
+    "innocents": [(FIRST, LAST, 28, 12)],
+    "saint-sylvestre": [(FIRST, LAST, 31, 12)],
+}
+WORDS = list(DATES)
+
+# The civil days of France, which a Julian register never names.
+CIVIL = {"fete-du-travail", "fete-de-la-victoire", "fete-nationale", "armistice"}
+
+# The years each was a day off by law: the arrêté of 29 germinal an X (1802); the avis of the
+# Conseil d'État of 13 March 1810; the laws of 6 July 1880, 24 October 1922, 30 April 1947,
+# 20 March 1953 (to the decree of 11 April 1959) and 23 September 1981.
+HOLIDAYS = {
+    "noel": [(1802, LAST)], "assomption": [(1802, LAST)], "toussaint": [(1802, LAST)],
+    "circoncision": [(1810, LAST)], "fete-nationale": [(1880, LAST)],
+    "armistice": [(1922, LAST)], "fete-du-travail": [(1947, LAST)],
+    "fete-de-la-victoire": [(1953, 1958), (1982, LAST)],
+}
+
+
+def is_leap(year, julian):
+    return year % 4 == 0 if julian else (year % 4 == 0 and (year % 100 != 0 or year % 400 == 0))
+
+
+def day_of(word, year, julian):
+    """The real day of the fixed day in `year` of its calendar; None when it is not kept."""
+    if julian and word in CIVIL:
+        return None
+    for first, last, day, month in DATES[word]:
+        if first <= year <= last:
+            # Saint Mathias after the doubled 24 February of a leap year, until 1969.
+            if word == "saint-mathias" and month == 2 and is_leap(year, julian):
+                day = 25
+            if julian:
+                return oracle.civil_of_julian(year, month, day)
+            return datetime.date(year, month, day)
+    return None
+
+
+def holiday(word, year, julian):
+    return not julian and any(first <= year <= last for first, last in HOLIDAYS.get(word, []))
+
+
+def annonciation_celebrated(year, julian):
+    """The day the Annonciation was celebrated when not on 25 March: after the Quasimodo when in
+    Holy Week or Easter week, on the Monday when on a Sunday of Lent; None otherwise."""
+    day = day_of("annonciation", year, julian)
+    easter = oracle.easter(year, julian)
+    if -7 <= (day - easter).days <= 7:
+        return easter + datetime.timedelta(days=8)
+    if day.weekday() == oracle.SUNDAY:
+        return day + datetime.timedelta(days=1)
+    return None

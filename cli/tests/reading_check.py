@@ -1,0 +1,250 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+"""dorvix --lire against python3-dateutil: a table of phrases as registers, notarial acts and
+charters write them, each with its days computed here from Easter (feast_oracle.py) and the
+calendars' published rules, read in the Gregorian and in the Julian calendar over years of every
+century, all through standard input (--lire --csv -); then the texts' form within 80 columns,
+the refusals on standard error naming the word and the nearest names while the other texts are
+answered, and the exit status. Each comparison prints its count of differences.
+
+Usage: reading_check.py DORVIX LIBFAKETIME [unittest arguments]
+"""
+
+import csv
+import datetime
+import io
+import os
+import subprocess
+import sys
+import unittest
+
+sys.dont_write_bytecode = True
+import feast_oracle as oracle  # noqa: E402
+import ics_icalendar_check as reference  # noqa: E402
+
+DAY = datetime.timedelta(days=1)
+YEARS = [1583, 1600, 1650, 1700, 1702, 1752, 1789, 1800, 1900, 1961, 2000, 2027, 2100, 4099]
+
+
+def after(day, weekday, nth=1):
+    """The nth `weekday` strictly after `day`."""
+    found = day
+    while nth:
+        found += DAY
+        if found.weekday() == weekday:
+            nth -= 1
+    return found
+
+
+def before(day, weekday):
+    found = day - DAY
+    while found.weekday() != weekday:
+        found -= DAY
+    return found
+
+
+def easter_plus(*offsets):
+    return lambda year, julian: [oracle.easter(year, julian) + d * DAY for d in offsets]
+
+
+def on(month, number):
+    return lambda year, julian: [oracle.dated(year, month, number, julian)]
+
+
+def until_the_reform(days):
+    return lambda year, julian: days(year, julian) if year <= oracle.REFORM else []
+
+
+# The phrases, "{}" the year, and their days.
+PHRASES = [
+    ("Pâques {}", easter_plus(0)),
+    ("le jour de Pâques {}", easter_plus(0)),
+    ("PAQUES FLEURIES {}", easter_plus(-7)),
+    ("Pâques closes {}", easter_plus(7)),
+    ("le jeudi absolu {}", easter_plus(-3)),
+    ("le mercredi des Cendres {}", easter_plus(-46)),
+    ("le jeudi gras {}", easter_plus(-52)),
+    ("le dimanche gras {}", easter_plus(-49)),
+    ("le lundi gras {}", easter_plus(-48)),
+    ("les Rogations {}", easter_plus(36, 37, 38)),
+    ("le mercredi des Rogations {}", easter_plus(38)),
+    ("le vendredi des Quatre-Temps de septembre {}", until_the_reform(
+        lambda year, julian: [after(oracle.dated(year, 9, 14, julian), oracle.WEDNESDAY) + 2 * DAY]
+        if year <= 1961 else [after(oracle.dated(year, 9, 17, julian), oracle.WEDNESDAY)
+                              + 2 * DAY])),
+    ("Invocavit {}", easter_plus(-42)),
+    ("Reminiscere {}", easter_plus(-35)),
+    ("Oculi {}", easter_plus(-28)),
+    ("Lætare {}", easter_plus(-21)),
+    ("Judica {}", easter_plus(-14)),
+    ("Quasimodo {}", easter_plus(7)),
+    ("Misericordia {}", easter_plus(14)),
+    ("Jubilate {}", easter_plus(21)),
+    ("Cantate {}", easter_plus(28)),
+    ("Vocem jucunditatis {}", easter_plus(35)),
+    ("Exaudi {}", easter_plus(42)),
+    ("le 4e dimanche après la Pentecôte {}", easter_plus(49 + 28)),
+    ("le quatrième dimanche de Carême {}", easter_plus(-21)),
+    ("le deuxième dimanche après les Rois {}",
+     lambda year, julian: [after(oracle.dated(year, 1, 6, julian), oracle.SUNDAY, 2)]),
+    ("le 3e dimanche après l'Épiphanie {}",
+     lambda year, julian: [after(oracle.dated(year, 1, 6, julian), oracle.SUNDAY, 3)]),
+    ("le deuxième dimanche après Pâques {}", easter_plus(14)),
+    ("la veille de la Pentecôte {}", easter_plus(48)),
+    ("le lendemain de Pâques {}", easter_plus(1)),
+    ("le surlendemain de l'Ascension {}", easter_plus(41)),
+    ("l'octave de Pâques {}", easter_plus(7)),
+    ("le mardi après la Quasimodo {}", easter_plus(9)),
+    ("le dimanche après Pâques {}", easter_plus(7)),
+    ("le samedi avant Pâques {}", easter_plus(-1)),
+    ("le troisième jour après la Pentecôte {}", easter_plus(52)),
+    ("le dimanche après le 11 9bre {}",
+     lambda year, julian: [after(oracle.dated(year, 11, 11, julian), oracle.SUNDAY)]),
+    ("le vendredi avant le 1er mai {}",
+     lambda year, julian: [before(oracle.dated(year, 5, 1, julian), oracle.FRIDAY)]),
+    ("le vingt-troisième jour d'avril {}", on(4, 23)),
+    ("le 11 9bre {}", on(11, 11)),
+    ("le 25 Xbre {}", on(12, 25)),
+    ("le 8 7bre {}", on(9, 8)),
+    ("le 1er 8bre {}", on(10, 1)),
+    ("23 avril {}", on(4, 23)),
+    ("23/04/{}", on(4, 23)),
+    ("l'an {}, le jour de la Pentecôte", easter_plus(49)),
+    ("dominica in albis {}", easter_plus(7)),
+    ("feria tertia post Pascha {}", easter_plus(2)),
+    ("in vigilia Pentecostes {}", easter_plus(48)),
+    ("in crastino Paschae {}", easter_plus(1)),
+    ("infra octavas Paschae {}", easter_plus(1, 2, 3, 4, 5, 6)),
+    ("v idus octobris {}", on(10, 11)),
+    ("pridie kalendas februarii {}", on(1, 31)),
+    ("idibus martii {}", on(3, 15)),
+    ("iii nonas julii {}", on(7, 5)),
+]
+
+# Years in words, as notaries write them.
+IN_WORDS = [
+    ("le vingt-troisième jour d'avril mil sept cent deux", on(4, 23), 1702),
+    ("le premier mai mil six cent quatre-vingt-dix-neuf", on(5, 1), 1699),
+    ("le 15 février 1701/02", on(2, 15), 1702),
+    ("le 15 février 1699/1700", on(2, 15), 1700),
+    ("l'an mil sept cent quatre-vingt-neuf, le lendemain de Pâques", easter_plus(1), 1789),
+]
+
+
+def read(texts, options):
+    """Each text's rows of --lire --csv - given the texts on standard input: {text: [rows]}."""
+    environment = {"LC_ALL": "C.UTF-8", "PATH": os.environ.get("PATH", "")}
+    done = subprocess.run([reference.PROGRAM, "--lire", "--csv"] + options + ["-"],
+                          input="\n".join(texts).encode() + b"\n", env=environment,
+                          capture_output=True, check=False)
+    rows = {}
+    for row in csv.DictReader(io.StringIO(done.stdout.decode(), newline=""), strict=True):
+        rows.setdefault(row["texte"], []).append(row)
+    return done, rows
+
+
+class Table(unittest.TestCase):
+    def compare(self, cases, julian):
+        options = ["--julien"] if julian else []
+        texts = [text for text, _, _ in cases]
+        done, rows = read(texts, options)
+        compared = differences = 0
+        for text, days, year in cases:
+            expected = [day.isoformat() for day in days(year, julian)]
+            got = [row["date-gregorienne"] for row in rows.get(text, [])]
+            compared += 1
+            if got != expected:
+                differences += 1
+                print("%s (%s): %s instead of %s" % (text, "julien" if julian else "grégorien",
+                                                      got, expected))
+        print("%s: %d phrases compared, %d differences"
+              % ("julien" if julian else "grégorien", compared, differences))
+        self.assertEqual(differences, 0)
+        return done
+
+    def cases(self):
+        cases = [(text.format(year), days, year) for text, days in PHRASES for year in YEARS]
+        return cases + IN_WORDS
+
+    def test_gregorian(self):
+        done = self.compare(self.cases(), False)
+        # Every text read: the phrases of years after the reform name no Quatre-Temps.
+        self.assertIn(done.returncode, (0, 1))
+
+    def test_julian(self):
+        self.compare(self.cases(), True)
+
+    def test_csv_columns(self):
+        done, rows = read(["Pâques 1702"], [])
+        self.assertEqual(done.returncode, 0)
+        header = done.stdout.decode().splitlines()[0]
+        self.assertTrue(header.startswith("texte,date,calendrier,jour-de-la-semaine,"
+                                          "date-gregorienne,date-julienne,lecture,"))
+        self.assertTrue(header.endswith(",dimanche"))
+        row = rows["Pâques 1702"][0]
+        self.assertEqual(row["jour-de-la-semaine"], "dimanche")
+        self.assertEqual(row["date-julienne"], "%04d-%02d-%02d" % oracle.julian_numbers(
+            oracle.easter(1702, False)))
+
+
+class Texts(unittest.TestCase):
+    def run_texts(self, texts, options=()):
+        environment = {"LC_ALL": "fr_FR.UTF-8", "PATH": os.environ.get("PATH", "")}
+        return subprocess.run([reference.PROGRAM, "--lire"] + list(options) + texts,
+                              env=environment, capture_output=True, check=False)
+
+    def test_texts_form(self):
+        done = self.run_texts(["le mardi après la Quasimodo 1702", "x" * 300 + " 1702"])
+        lines = done.stdout.decode().splitlines()
+        self.assertEqual(lines[0], "« le mardi après la Quasimodo 1702 » : mardi 25 avril 1702")
+        self.assertTrue(lines[1].startswith("  Lu : "))
+        self.assertTrue(lines[2].startswith("Calendrier Grégorien - Jour :  mardi 25 avril 1702"))
+        for line in lines:
+            self.assertLessEqual(len(line), 80, line)
+        self.assertEqual(done.returncode, 1)
+
+    def test_refusals(self):
+        done = self.run_texts(["la Quasimodp 1702", "Pâques 1702", "le lendemain de Pâques",
+                               "", "\x1b[2J 1702"])
+        error = done.stderr.decode()
+        self.assertEqual(done.returncode, 1)
+        self.assertIn("« Quasimodp »", error)
+        self.assertIn("noms proches : Quasimodo", error)
+        self.assertIn("Pâques + 1 jour", error)
+        self.assertIn("année", error)
+        self.assertNotIn("\x1b", error)
+        self.assertIn("« Pâques 1702 » : dimanche 16 avril 1702", done.stdout.decode())
+
+    def test_no_text(self):
+        done = self.run_texts([])
+        self.assertEqual(done.returncode, 2)
+        self.assertEqual(done.stdout, b"")
+
+    def test_broken_input(self):
+        environment = {"LC_ALL": "C.UTF-8", "PATH": os.environ.get("PATH", "")}
+        lines = b"\xff\xfePaques 1702\n" + b"a" * (1 << 20) + b"\n\n\r\nQuasimodo 1702\r\n"
+        done = subprocess.run([reference.PROGRAM, "--lire", "--csv", "-"], input=lines,
+                              env=environment, capture_output=True, check=False)
+        self.assertEqual(done.returncode, 1)
+        rows = list(csv.DictReader(io.StringIO(done.stdout.decode(), newline="")))
+        self.assertEqual([row["date-gregorienne"] for row in rows],
+                         [oracle.easter(1702, False).isoformat(),
+                          (oracle.easter(1702, False) + 7 * DAY).isoformat()])
+        self.assertEqual(len(done.stderr.decode().splitlines()), 1)
+
+    def test_ics(self):
+        done = self.run_texts(["les Rogations 1702"], ["--ics"])
+        self.assertEqual(done.returncode, 0)
+        import icalendar
+        calendar = icalendar.Calendar.from_ical(done.stdout)
+        events = [c for c in calendar.walk() if c.name == "VEVENT"]
+        self.assertEqual([e.decoded("dtstart") for e in events],
+                         easter_plus(36, 37, 38)(1702, False))
+        self.assertEqual({str(e["description"]) for e in events}, {"les Rogations 1702"})
+
+
+if __name__ == "__main__":
+    reference.PROGRAM = sys.argv[1]
+    reference.FAKETIME_LIBRARY = sys.argv[2]
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:])
