@@ -112,6 +112,86 @@ BENCHMARK_CAPTURE(BM_ClickRejected, GregorianMegabyte, "Command1", &MegabyteRefu
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// A large paste in the year box: "2009" followed by `marks` combining acute accents (U+0301),
+// one character as the user sees it, as a paste leaves it (the box keeps no length limit). What
+// each step costs: the paste itself, one keystroke with its repaint, and one repaint of the box
+// alone, which the cursor's blinking asks for twice a second while the box has the focus (an
+// idle window's processor time is that repaint's share of each half second).
+enum class PasteStep { Paste, Keystroke, Repaint };
+
+QString CombiningPaste(qsizetype marks)
+{
+    return QStringLiteral("2009") + QString(marks, QChar(0x0301));
+}
+
+void BM_LargePaste(benchmark::State &state, PasteStep step)
+{
+    Window window;
+    window.yearBox->setFocus();
+    const QString pasted = CombiningPaste(state.range(0));
+    if (step != PasteStep::Paste) {
+        window.yearBox->insert(pasted);
+        QCoreApplication::processEvents();
+    }
+    for ([[maybe_unused]] auto _ : state) {
+        if (step == PasteStep::Paste) {
+            window.yearBox->clear();
+            QCoreApplication::processEvents();
+        }
+        const Clock::time_point start = Clock::now();
+        switch (step) {
+        case PasteStep::Paste:
+            // As a paste does: the clipboard's text inserted at the cursor.
+            window.yearBox->insert(pasted);
+            window.yearBox->repaint();
+            break;
+        case PasteStep::Keystroke:
+            QTest::keyClick(window.yearBox, Qt::Key_End);
+            QTest::keyClick(window.yearBox, Qt::Key_7);
+            window.yearBox->repaint();
+            break;
+        case PasteStep::Repaint:
+            window.yearBox->repaint();
+            break;
+        }
+        const Clock::time_point end = Clock::now();
+        if (!window.yearBox->text().startsWith(QStringLiteral("2009"))) {
+            state.SkipWithError("the box lost the pasted text");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+// 64 Ki marks, the size the window's tests paste, and a megabyte's worth (one run each: a run
+// of the megabyte takes seconds).
+BENCHMARK_CAPTURE(BM_LargePaste, Paste, PasteStep::Paste)
+    ->Arg(1 << 16)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargePaste, Keystroke, PasteStep::Keystroke)
+    ->Arg(1 << 16)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargePaste, Repaint, PasteStep::Repaint)
+    ->Arg(1 << 16)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargePaste, PasteMegabyte, PasteStep::Paste)
+    ->Arg(1 << 20)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargePaste, KeystrokeMegabyte, PasteStep::Keystroke)
+    ->Arg(1 << 20)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargePaste, RepaintMegabyte, PasteStep::Repaint)
+    ->Arg(1 << 20)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // What start-up spends on Qt's French translation: loading and installing it.
 void BM_InstallQtTranslation(benchmark::State &state)
 {

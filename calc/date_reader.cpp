@@ -4,6 +4,8 @@
 
 #include "easter_date.h"
 #include "feasts.h"
+#include "fixed_days.h"
+#include "nearest_names.h"
 
 #include <QHash>
 #include <QLocale>
@@ -242,9 +244,10 @@ QList<Token> Tokenize(QStringView text)
 // What a text names: bases (a feast, a day from Easter, a date) and steps from them.
 
 struct Base {
-    enum class Kind { Feast, FromEaster, Date, Roman };
+    enum class Kind { Feast, FromEaster, Date, Roman, Fixed };
     Kind kind = Kind::Feast;
     Feast feast = Feast::Paques;
+    FixedDay fixed = FixedDay::Noel;
     int days = 0;
     int month = 0;
     int day = 0;
@@ -440,21 +443,20 @@ struct OtherName {
     Base::Kind kind;
     Feast feast;
     int days;
-    int month;
-    int day;
+    FixedDay fixed;
 };
 
 constexpr OtherName FeastCalled(QStringView name, Feast feast)
 {
-    return {name, Tradition::Latin, Base::Kind::Feast, feast, 0, 0, 0};
+    return {name, Tradition::Latin, Base::Kind::Feast, feast, 0, FixedDay::Noel};
 }
 constexpr OtherName EasterCalled(QStringView name, int days)
 {
-    return {name, Tradition::Latin, Base::Kind::FromEaster, Feast::Paques, days, 0, 0};
+    return {name, Tradition::Latin, Base::Kind::FromEaster, Feast::Paques, days, FixedDay::Noel};
 }
-constexpr OtherName DateCalled(QStringView name, int month, int day)
+constexpr OtherName FixedCalled(QStringView name, FixedDay day)
 {
-    return {name, Tradition::Latin, Base::Kind::Date, Feast::Paques, 0, month, day};
+    return {name, Tradition::Latin, Base::Kind::Fixed, Feast::Paques, 0, day};
 }
 
 // The old French names, the Introits of the Sundays and the Latin names; the Sundays after
@@ -502,10 +504,14 @@ constexpr std::array OtherNames{
     EasterCalled(u"Cantate", 28),
     EasterCalled(u"Vocem jucunditatis", 35),
     EasterCalled(u"Exaudi", 42),
-    DateCalled(u"Épiphanie", 1, 6),
-    DateCalled(u"Rois", 1, 6),
-    DateCalled(u"Epiphania", 1, 6),
-    DateCalled(u"Epiphaniam", 1, 6),
+    FixedCalled(u"Epiphania", FixedDay::Epiphanie),
+    FixedCalled(u"Epiphaniam", FixedDay::Epiphanie),
+    FixedCalled(u"Epiphaniae", FixedDay::Epiphanie),
+    FixedCalled(u"Nativitatis Domini", FixedDay::Noel),
+    FixedCalled(u"Omnium Sanctorum", FixedDay::Toussaint),
+    FixedCalled(u"Assumptionis", FixedDay::Assomption),
+    // "la Saint-Jean" is first the Saint-Jean-Baptiste (its row's name), then the Évangéliste.
+    FixedCalled(u"la Saint-Jean", FixedDay::SaintJeanLEvangeliste),
 };
 
 struct KnownName {
@@ -524,6 +530,14 @@ QList<Token> NameTokens(QStringView name)
     return kept;
 }
 
+// A day and a month: "1er mai", "le premier mai", "14 juillet".
+bool IsDate(const QList<Token> &tokens)
+{
+    return tokens.size() == 2 && tokens.front().value >= 0 &&
+           std::any_of(Months.begin(), Months.end(),
+                       [&](const Month &month) { return month.word == tokens[1].key; });
+}
+
 struct Lexicon {
     QList<KnownName> names;
     // The names by their first token's key, for speed.
@@ -532,7 +546,9 @@ struct Lexicon {
     void add(QStringView name, const Base &base)
     {
         KnownName known{NameTokens(name), base};
-        if (known.tokens.isEmpty())
+        // A name that is a date ("le 1er mai", "le 14 juillet") is read as the date it is, in
+        // every year, not as the day that bears it only in some.
+        if (known.tokens.isEmpty() || IsDate(known.tokens))
             return;
         byFirst[known.tokens.front().key].append(names.size());
         names.append(known);
@@ -554,14 +570,32 @@ Lexicon BuildLexicon(Tradition tradition)
             lexicon.add(facts.eras[i].names.summary, base);
         }
     }
+    // The fixed days are those of the Latin calendars.
+    if (tradition == Tradition::Latin) {
+        for (const FixedDayFacts &facts : FixedDayTable) {
+            Base base;
+            base.kind = Base::Kind::Fixed;
+            base.fixed = facts.day;
+            base.said = SummaryName(facts);
+            lexicon.add(facts.word, base);
+            for (std::size_t i = 0; i < facts.nameCount; ++i)
+                lexicon.add(facts.names[i], base);
+        }
+    }
     for (const OtherName &other : OtherNames) {
         if (other.tradition != tradition)
             continue;
-        Base base{other.kind, other.feast,           other.days, other.month, other.day,
-                  0,          other.name.toString(), false};
+        Base base;
+        base.kind = other.kind;
+        base.feast = other.feast;
+        base.days = other.days;
+        base.fixed = other.fixed;
+        base.said = other.name.toString();
         if (other.kind == Base::Kind::Feast) {
             const FeastFacts &facts = FactsOf(other.feast);
             base.said = facts.eras[facts.eraCount - 1].names.summary.toString();
+        } else if (other.kind == Base::Kind::Fixed) {
+            base.said = SummaryName(FactsOf(other.fixed));
         }
         lexicon.add(other.name, base);
     }
@@ -1096,7 +1130,7 @@ private:
             if (i == best && std::none_of(bases.begin(), bases.end(), [&](const Base &b) {
                     return b.kind == known.base.kind && b.feast == known.base.feast &&
                            b.days == known.base.days && b.month == known.base.month &&
-                           b.day == known.base.day;
+                           b.day == known.base.day && b.fixed == known.base.fixed;
                 }))
                 bases.append(known.base);
         }
@@ -1168,6 +1202,12 @@ Found BaseDays(const Base &base, int year, Calendar calendar)
             return NoSuchDay.arg(QStringLiteral("%1/%2/%3").arg(base.day).arg(base.month).arg(year),
                                  FactsOf(calendar).name.toString().toLower());
         return QList<DayFound>{{day, base.said}};
+    }
+    case Base::Kind::Fixed: {
+        const std::optional<QDate> day = FixedDayDate(base.fixed, year, calendar);
+        if (!day)
+            return NotKeptThatYear.arg(base.said).arg(year);
+        return QList<DayFound>{{*day, base.said}};
     }
     case Base::Kind::Roman: {
         const QDate day = RomanDay(base, year, numbering);
@@ -1352,7 +1392,19 @@ int Distance(QStringView a, QStringView b)
     return previous[b.size()];
 }
 
+QStringList OwnNearest(const QString &word, Tradition tradition);
+
+// The names nearest to the word, as every refusal of an unknown name offers them; those whose
+// words are near it when no whole name is.
 QStringList Nearest(const QString &word, Tradition tradition)
+{
+    static const std::array<QStringList, 2> candidates{KnownDayNames(Calendar::Gregorian),
+                                                       KnownDayNames(Calendar::Orthodox)};
+    const QStringList nearest = NearestNames(word, candidates[static_cast<std::size_t>(tradition)]);
+    return nearest.isEmpty() ? OwnNearest(word, tradition) : nearest;
+}
+
+QStringList OwnNearest(const QString &word, Tradition tradition)
 {
     constexpr qsizetype LongestCompared = 40;
     constexpr qsizetype NearestCount = 5;

@@ -21,6 +21,8 @@ DayFacts DayFactsOf(QDate day, Calendar calendar, const QList<Calendar> &otherCy
     for (const Calendar cycle : otherCycles)
         facts.otherCycles.append({cycle, FeastsOn(day, cycle)});
     facts.sunday = SundayPlaceOf(day, calendar);
+    facts.fixedDays = FixedRelationsOn(day, calendar);
+    facts.weekdayPlace = WeekdayPlaceOf(day, calendar);
     facts.republican = RepublicanDateOf(day);
     return facts;
 }

@@ -10,6 +10,7 @@
 
 #include "calendars.h"
 #include "feasts.h"
+#include "fixed_days.h"
 #include "republican.h"
 #include "sunday_place.h"
 
@@ -44,6 +45,13 @@ struct DayFacts {
 
     // Its date in the Republican calendar, on the days that calendar was used.
     std::optional<RepublicanDate> republican;
+
+    // The fixed days it is, then those it is the vigil, the morrow or the octave of, in their
+    // era (FixedRelationsOn).
+    QList<FixedOnDay> fixedDays;
+    // For a weekday, its place after the last named day before it ("mardi après la
+    // Quasimodo"); nothing on a Sunday.
+    std::optional<QString> weekdayPlace;
 
     // The facts that other tables bring are added below, each as one field filled by
     // DayFactsOf: the fixed days of the day, its date in the Republican calendar, the year in

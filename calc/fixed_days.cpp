@@ -6,6 +6,7 @@
 #include "feast_lines.h"
 #include "nearest_names.h"
 #include "regional_settings.h"
+#include "sunday_place.h"
 
 #include <QString>
 #include <QStringBuilder>
@@ -52,6 +53,29 @@ const QString CelebratedText = QStringLiteral("(célébrée le %1)");
 const QString LineStart = QStringLiteral("  ");
 const QString NextLineStart = QStringLiteral("\n    ");
 constexpr qsizetype LineWidth = 80;
+// A day's relation to a fixed day, before the day's name after "de".
+const QString VigilWord = QStringLiteral("veille ");
+const QString MorrowWord = QStringLiteral("lendemain ");
+const QString OctaveWord = QStringLiteral("octave ");
+// "%1" the weekday, "%2" the day it follows, with its article: "mardi après la Quasimodo".
+const QString WeekdayAfter = QStringLiteral("%1 après %2");
+// Before a Sunday's place: "le 5e dimanche après la Pentecôte".
+const QString SundayArticle = QStringLiteral("le ");
+const QLocale FrenchNames(QLocale::French, QLocale::France);
+
+// A movable day's name with its article, as its line begins: "  La Quasimodo " gives
+// "la Quasimodo", "  Pâques " gives "Pâques".
+QString WithArticle(QStringView linePrefix)
+{
+    QString name = linePrefix.trimmed().toString();
+    for (const ArticleAfterOf &article : ArticlesAfterOf) {
+        if (name.startsWith(article.article, Qt::CaseInsensitive)) {
+            name[0] = name[0].toLower();
+            break;
+        }
+    }
+    return name;
+}
 
 const FixedDate *DateOfYear(const FixedDayFacts &facts, int year)
 {
@@ -239,6 +263,48 @@ QList<FixedOnDay> FixedRelationsOn(QDate day, Calendar calendar)
         }
     }
     return found;
+}
+
+QString RelationText(const FixedOnDay &on)
+{
+    const FixedDayFacts &facts = FactsOf(on.day);
+    switch (on.relation) {
+    case FixedRelation::TheDay:
+        return facts.names[0].toString();
+    case FixedRelation::Vigil:
+        return VigilWord + NameAfterOf(facts);
+    case FixedRelation::Morrow:
+        return MorrowWord + NameAfterOf(facts);
+    case FixedRelation::Octave:
+        return OctaveWord + NameAfterOf(facts);
+    }
+    Q_UNREACHABLE();
+}
+
+std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar)
+{
+    if (!day.isValid() || day.dayOfWeek() == Qt::Sunday)
+        return std::nullopt;
+    const QString weekday = FrenchNames.dayName(day.dayOfWeek()).toLower();
+    for (int back = 1; back <= 6; ++back) {
+        const QDate before = day.addDays(-back);
+        if (!CommandLineYears.contains(before.year(NumberingOf(calendar))))
+            return std::nullopt;
+        for (const FeastOnDay &on : FeastsOn(before, calendar)) {
+            if (on.heldDay == 0)
+                return WeekdayAfter.arg(weekday, WithArticle(on.era->names.linePrefix));
+        }
+        const QList<FixedDay> fixed = FixedDaysOn(before, calendar);
+        if (!fixed.isEmpty())
+            return WeekdayAfter.arg(weekday, FactsOf(fixed.first()).names[0]);
+        if (before.dayOfWeek() == Qt::Sunday) {
+            const std::optional<SundayPlace> sunday = SundayPlaceOf(before, calendar);
+            if (sunday && !sunday->names.isEmpty())
+                return WeekdayAfter.arg(weekday, SundayArticle + sunday->names.first());
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<FixedDay> FixedDayNamed(QStringView typed)

@@ -719,6 +719,17 @@ QList<FixedOnDay> FixedRelationsOn(QDate day, Calendar calendar);
 std::optional<QString> FixedDayLine(FixedDay day, const FeastDays &days, QDate today,
                                     const QLocale &regional);
 
+// A weekday's place as a register writes it, after the nearest day before it within the week
+// that has a name of its own: a movable feast's first day ("vendredi après l'Ascension"), else a
+// fixed day of that era ("lundi après la Saint-Martin d'hiver"), else a Sunday's place ("mardi
+// après le 5e dimanche après la Pentecôte"). None for a Sunday, or when no such day is in reach
+// of the command line's years.
+std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar);
+
+// The line of a fixed day's relation to a day: "la Saint-Martin d'hiver", "veille de la
+// Saint-Jean-Baptiste", "lendemain de Noël", "octave de la Toussaint".
+QString RelationText(const FixedOnDay &on);
+
 // The fixed day a person's typed name stands for: its word or one of its names, read as
 // FeastNamed reads them, with or without its article ("la Toussaint", "Toussaint").
 std::optional<FixedDay> FixedDayNamed(QStringView typed);

@@ -24,6 +24,8 @@ const QString OtherFeastLabel = QStringLiteral("  Fête %1 : ");
 // "%1" the rank of the day among those of its feast.
 const QString HeldDayRank = QStringLiteral(" (%1 jour)");
 const QString SundayLabel = QStringLiteral("  Place du dimanche : ");
+const QString FixedLabel = QStringLiteral("  Fête fixe : ");
+const QString WeekdayLabel = QStringLiteral("  Place du jour : ");
 // The Republican date and its place in its décade on the label's line, the day's name below
 // them in the same column: the longest date, place and name would not hold in 80 columns.
 const QString RepublicanLabel = QStringLiteral("  Calendrier républicain : ");
@@ -35,6 +37,7 @@ const QString CsvHeaderStart = QStringLiteral(
     "date,calendrier,jour-de-la-semaine,date-gregorienne,date-julienne,date-republicaine,"
     "fetes-mobiles");
 const QString OtherFeastsColumn = QStringLiteral(",fetes-mobiles-");
+const QString FixedColumn = QStringLiteral(",fetes-fixes");
 const QString SundayColumn = QStringLiteral(",dimanche\n");
 const QString SundayNamesBetween = QStringLiteral(" ; ");
 // The weekdays of the CSV, the same in every locale.
@@ -90,6 +93,10 @@ QString DayBlock(const DayFacts &facts, const QLocale &regional)
         for (const FeastOnDay &on : cycle.feasts)
             block += OtherFeastLabel.arg(LowerName(cycle.cycle)) % FeastName(on) % u'\n';
     }
+    for (const FixedOnDay &on : facts.fixedDays)
+        block += FixedLabel % RelationText(on) % u'\n';
+    if (facts.weekdayPlace)
+        block += WeekdayLabel % *facts.weekdayPlace % u'\n';
     if (facts.sunday) {
         // Its other names below the first, in the same column.
         const QString under(SundayLabel.size(), u' ');
@@ -118,7 +125,12 @@ QString CsvRow(const DayFacts &facts)
                   Words(facts.movableDays);
     for (const CycleDays &cycle : facts.otherCycles)
         row += u',' + Words(cycle.feasts);
-    row += u',';
+    QStringList fixedWords;
+    for (const FixedOnDay &on : facts.fixedDays) {
+        if (on.relation == FixedRelation::TheDay)
+            fixedWords.append(FactsOf(on.day).word.toString());
+    }
+    row += u',' % fixedWords.join(u' ') % u',';
     if (facts.sunday)
         row += CsvField(facts.sunday->names.join(SundayNamesBetween));
     return row + u'\n';
@@ -141,7 +153,7 @@ QString DayCsvHeader(const QList<Calendar> &otherCycles)
     QString header = CsvHeaderStart;
     for (const Calendar cycle : otherCycles)
         header += OtherFeastsColumn % FactsOf(cycle).fileWord;
-    return header + SundayColumn;
+    return header + FixedColumn + SundayColumn;
 }
 
 QString DayCsvRow(const DayFacts &facts)
@@ -172,7 +184,7 @@ bool WriteDayCsv(const Selection &selection, const OutputSink &sink)
     for (const Calendar cycle : others)
         header += OtherFeastsColumn % FactsOf(cycle).fileWord;
     PiecedOutput out(sink);
-    if (!out.add(header + SundayColumn))
+    if (!out.add(header + FixedColumn + SundayColumn))
         return false;
     for (const ChosenDate &date : selection.dates) {
         if (!out.add(CsvRow(DayFactsOf(date.day, date.calendar, others))))

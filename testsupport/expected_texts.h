@@ -184,6 +184,7 @@ inline const std::string DayQuasimodo1702 =
     "  Dans le calendrier julien : dimanche 12 avril 1702\n"
     "  Fête mobile : Quasimodo\n"
     "  Fête orthodoxe : Dimanche de Thomas\n"
+    "  Fête fixe : la Saint-Georges\n"
     "  Place du dimanche : dimanche de Quasimodo\n"
     "                      1er dimanche après Pâques\n";
 // --comput: the almanac's line of 2009, and its CSV.

@@ -10,6 +10,7 @@
 #include "message_boxes.h"
 #include "regional_settings.h"
 #include "texts.h"
+#include "year_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -223,7 +224,7 @@ void Form1::createYearEntry()
 {
     QLabel *prompt = PlaceLabel(client_, Layout::Label2, Qt::AlignLeft, true);
     prompt->setText(Texts::YearPrompt);
-    yearBox_ = Place<QLineEdit>(client_, Layout::Text1, Colours::StyleSheet);
+    yearBox_ = Place<YearBox>(client_, Layout::Text1, Colours::StyleSheet);
     yearBox_->setFrame(false);
     yearBox_->setStyleSheet(YearBoxStyleSheet(Layout::Text1));
     // No length limit (QLineEdit keeps 32767 characters by default): whatever is typed or

@@ -329,8 +329,12 @@ TEST(WrittenDates, EveryNameOfTheTablesIsRead)
 {
     for (const Calendar calendar : {Calendar::Gregorian, Calendar::Orthodox}) {
         for (const QString &name : KnownDayNames(calendar)) {
-            const auto read = ReadWrittenDate(name + QStringLiteral(" 1950"), {calendar});
-            EXPECT_TRUE(std::holds_alternative<QList<DateReading>>(read)) << name.toStdString();
+            // Some days were kept only before 1970, others only after it.
+            const auto before = ReadWrittenDate(name + QStringLiteral(" 1950"), {calendar});
+            const auto after = ReadWrittenDate(name + QStringLiteral(" 2000"), {calendar});
+            EXPECT_TRUE(std::holds_alternative<QList<DateReading>>(before) ||
+                        std::holds_alternative<QList<DateReading>>(after))
+                << name.toStdString();
         }
     }
 }

@@ -119,6 +119,18 @@ const TypedYear TypedYears[] = {
     {"thousands grouped by a no-break space", "2" + NoBreakSpace + "009", 2009, {}},
     {"a grouped year outside the range", "12" + NarrowNoBreakSpace + "009", 0,
      Expected::RefusedOutsideRange(("12" + NarrowNoBreakSpace + "009").toStdString())},
+    // A sign and a power of ten are part of a number's writing; a decimal comma then keeps no
+    // part of an exponent, and a decimal point is never French.
+    {"a plus sign", "+2000", 2000, {}},
+    {"a blank between the sign and the digits is not a number", "+ 2000", 0,
+     Expected::RefusedNotAYear("+ 2000")},
+    {"a power of ten", "2e3", 2000, {}},
+    {"a capital E", "2E3", 2000, {}},
+    {"a negative power of ten", "20090e-1", 2009, {}},
+    {"a decimal point before an exponent is not French", "2.009e3", 0,
+     Expected::RefusedNotAYear("2.009e3")},
+    {"a decimal comma keeps its whole number, 2, before an exponent", "2,009e3", 0,
+     Expected::RefusedNotAYear("2,009e3")},
 };
 
 // Each French country's settings read the numbers of the others.

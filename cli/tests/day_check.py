@@ -21,6 +21,7 @@ import unittest
 sys.dont_write_bytecode = True
 import cycle_check  # noqa: E402
 import feast_oracle as oracle  # noqa: E402
+import fixed_days_oracle as fixed  # noqa: E402
 import ics_icalendar_check as reference  # noqa: E402
 
 WHOLE_RANGE = ["--de", str(oracle.FIRST_YEAR), "--a", str(oracle.LAST_YEAR)]
@@ -126,6 +127,9 @@ class RoundTrip(unittest.TestCase):
                 self.assertEqual(set(row["fetes-mobiles-orthodoxe"].split()),
                                  orthodox.get(day, set()), str(day))
                 self.assertEqual(row["dimanche"] == "", day.weekday() != oracle.SUNDAY, str(day))
+                self.assertEqual(row["fetes-fixes"].split(),
+                                 [word for word in fixed.WORDS
+                                  if fixed.day_of(word, year, False) == day], str(day))
 
 
 class Texts(unittest.TestCase):
@@ -141,12 +145,31 @@ class Texts(unittest.TestCase):
             for block in blocks:
                 self.assertIn("\n  Place du dimanche : ", block)
 
+    def test_the_fixed_days_and_a_weekday_place_as_registers_write_them(self):
+        for arguments, line in (
+                (["1650-06-23"], "  Fête fixe : veille de la Saint-Jean-Baptiste\n"),
+                (["1650-12-26"], "  Fête fixe : lendemain de Noël\n"),
+                (["1650-07-01"], "  Fête fixe : octave de la Saint-Jean-Baptiste\n"),
+                (["1702-04-25"], "  Place du jour : mardi après la Quasimodo\n"),
+                (["1705-01-06"], "  Fête fixe : l'Épiphanie\n"),
+                (["1705-01-01"], "  Fête fixe : la Circoncision\n"),
+                (["1705-12-25"], "  Fête fixe : Noël\n"),
+                (["--julien", "11/11/1650"], "  Fête fixe : la Saint-Martin d'hiver\n"),
+                (["1650-11-12"], "  Place du jour : samedi après la Saint-Martin d'hiver\n")):
+            with self.subTest(arguments=arguments):
+                self.assertIn(line, run(["--jour"] + arguments).decode())
+        # The octaves ended with 1955, the vigil of Saint John the Baptist with 1969.
+        self.assertNotIn("octave", run(["--jour", "1956-07-01"]).decode())
+        self.assertIn("veille", run(["--jour", "1969-06-23"]).decode())
+        self.assertNotIn("veille", run(["--jour", "1970-06-23"]).decode())
+
     def test_the_day_of_the_issue(self):
         self.assertEqual(run(["--jour", "--orthodoxe", "23/04/1702"]).decode(),
                          "Calendrier Grégorien - Jour :  dimanche 23 avril 1702\n"
                          "  Dans le calendrier julien : dimanche 12 avril 1702\n"
                          "  Fête mobile : Quasimodo\n"
                          "  Fête orthodoxe : Dimanche de Thomas\n"
+                         "  Fête fixe : la Saint-Georges\n"
                          "  Place du dimanche : dimanche de Quasimodo\n"
                          "                      1er dimanche après Pâques\n")
 

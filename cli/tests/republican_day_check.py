@@ -262,13 +262,16 @@ class Texts(unittest.TestCase):
             "Calendrier Julien - Jour :  samedi 20 janvier 1795\n"
             "  Dans le calendrier grégorien : samedi 31 janvier 1795\n"
             "  Calendrier républicain : 12 pluviôse an III (duodi de la 2e décade),\n"
-            "                           jour du brocoli\n")
+            "                           jour du brocoli\n"
+            "  Fête fixe : la Saint-Sébastien\n"
+            "  Place du jour : samedi après la Saint-Antoine\n")
         self.assertEqual(
             run(["--jour", "le 2e jour complémentaire de l'an II"]).stdout.decode("utf-8"),
             "Calendrier Grégorien - Jour :  jeudi 18 septembre 1794\n"
             "  Dans le calendrier julien : jeudi 7 septembre 1794\n"
             "  Calendrier républicain : 2e jour complémentaire an II,\n"
-            "                           jour du Génie\n")
+            "                           jour du Génie\n"
+            "  Place du jour : jeudi après les Quatre-Temps de septembre\n")
 
 
 # Typed dates that name no day of the calendar as it was used, and the reason each gets.

@@ -42,6 +42,9 @@ const QString HeaderDay = QStringLiteral(" - Jour :  ");
 const QString OtherPrefix = QStringLiteral("  Dans le calendrier ");
 const QString FeastPrefix = QStringLiteral("  Fête mobile : ");
 const QString SundayPrefix = QStringLiteral("  Place du dimanche : ");
+// A Sunday's other names stand under the first, in its column; --jour's other lines (the fixed
+// days, a weekday's place) are not the window's reading.
+const QString SundayOtherNamesIndent = QString(SundayPrefix.size(), u' ');
 
 // Runs the built program's --jour on `dates` in `calendar`, under a fixed locale.
 QList<JourBlock> JourOf(const QStringList &dates, Calendar calendar)
@@ -69,7 +72,7 @@ QList<JourBlock> JourOf(const QStringList &dates, Calendar calendar)
             blocks.last().feasts.append(line.mid(FeastPrefix.size()));
         } else if (line.startsWith(SundayPrefix)) {
             blocks.last().sundayNames.append(line.mid(SundayPrefix.size()));
-        } else {
+        } else if (line.startsWith(SundayOtherNamesIndent)) {
             // A Sunday's other names, under the first.
             blocks.last().sundayNames.append(line.trimmed());
         }

@@ -8,6 +8,7 @@
 #include "expected_texts.h"
 #include "form1_harness.h"
 #include "typing.h"
+#include "year_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,6 +126,7 @@ private slots:
     void echoKeepsItsDirectionToItself();
     void isolateMarksTakeNoRoom_data();
     void isolateMarksTakeNoRoom();
+    void aHugePasteIsKeptWholeAndShownByItsBeginning();
 
 private:
     void enter(const QString &text, Entry how);
@@ -471,4 +473,41 @@ void HostileTextTest::isolateMarksTakeNoRoom()
 } // namespace
 
 QTEST_MAIN(HostileTextTest)
+// A megabyte of combining marks after the year: the box keeps it whole for the calculation and
+// its refusal's echo, while it lays out and draws only its beginning (what showing it costs is
+// bench/click_bench's BM_LargePaste); keystrokes edit the whole text, and a short text typed
+// over it is shown as usual again.
+void HostileTextTest::aHugePasteIsKeptWholeAndShownByItsBeginning()
+{
+    auto *box = dynamic_cast<YearBox *>(yearBox_);
+    QVERIFY(box);
+    const QString pasted = u"2009"_s + QString(1 << 20, QChar(0x0301));
+    yearBox_->setFocus();
+    yearBox_->insert(pasted);
+    QVERIFY(box->showsBeginningOnly());
+    QVERIFY(yearBox_->text() == pasted);
+    QTest::keyClick(yearBox_, Qt::Key_End);
+    QTest::keyClick(yearBox_, Qt::Key_7);
+    QVERIFY(yearBox_->text() == pasted + u"7"_s);
+    // Drawn, the box shows something: its beginning.
+    const QImage drawn = yearBox_->grab().toImage();
+    QVERIFY(!drawn.isNull());
+
+    BoxAnswerer answerer;
+    QTest::mouseClick(gregorian_, Qt::LeftButton);
+    const std::vector<AnsweredBox> boxes = answerer.takeAnswered();
+    QCOMPARE(boxes.size(), std::size_t(1));
+    // The echo is of the whole text: "200", then the 9 under its accents, cut at 32 code points.
+    QCOMPARE(boxes.front().text,
+             Expected::RejectionShowing(Isolated(u"2009"_s + QString(31, QChar(0x0301)), true)));
+
+    yearBox_->setFocus();
+    yearBox_->selectAll();
+    QTest::keyClicks(yearBox_, u"2009"_s);
+    QVERIFY(!box->showsBeginningOnly());
+    QCOMPARE(yearBox_->text(), u"2009"_s);
+    QTest::mouseClick(gregorian_, Qt::LeftButton);
+    QCOMPARE(header_->text(), Header2009);
+}
+
 #include "hostile_text_test.moc"
