@@ -41,6 +41,7 @@ extern "C" Q_DECL_EXPORT int DorvixWindowMain(int &argc, char **argv)
     // window "Dater un acte", reading the text after it at once.
     const DaterRequest dater = DaterUse(ProgramArguments(argc, argv));
     if (dater.asked) {
+        QGuiApplication::setDesktopFileName(QStringLiteral(DORVIX_DATER_ID));
         DaterWindow window(DaterDesktopEnvironment());
         window.show();
         if (!dater.text.isEmpty())

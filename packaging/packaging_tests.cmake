@@ -6,6 +6,7 @@ add_test(NAME install_layout
             -DBUILD_DIR=${CMAKE_BINARY_DIR}
             -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install_layout_prefix
             -DAPP_ID=${DORVIX_APP_ID}
+            -DDATER_ID=${DORVIX_DATER_ID}
             "-DICON_SIZES=${DORVIX_ICON_SIZES}"
             -DHELP_DOCUMENT=${DORVIX_HELP_DOCUMENT}
             -DHTML_CHECK=${PROJECT_SOURCE_DIR}/help/check_html.cmake

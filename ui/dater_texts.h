@@ -100,6 +100,25 @@ inline const QString FeastsBetween = QStringLiteral(", ");
 inline const QString MonthTableName = QStringLiteral("Jours du mois");
 inline const QString ChosenDayName = QStringLiteral("Le jour choisi");
 
+// Printing. "%1" the year, "%2" the calendar's name in lower case.
+inline const QString AlmanacTitle = QStringLiteral("Almanach de l'année %1, calendrier %2");
+inline const QString ComputHeading = QStringLiteral("Comput");
+inline const QString GoldenNumber = QStringLiteral("Nombre d'or");
+inline const QString Epact = QStringLiteral("Épacte");
+inline const QString DominicalLetters = QStringLiteral("Lettre dominicale");
+inline const QString SolarCycle = QStringLiteral("Cycle solaire");
+inline const QString Indiction = QStringLiteral("Indiction romaine");
+inline const QString JulianPeriod = QStringLiteral("Période julienne");
+inline const QString DaysHeading = QStringLiteral("Fêtes mobiles et fixes");
+inline const QString MenuPrintMonth = QStringLiteral("&Imprimer le mois…");
+inline const QString MenuPrintAlmanac = QStringLiteral("Imprimer l'al&manach de l'année…");
+inline const QString MenuMonthPdf = QStringLiteral("Enregistrer le mois en &PDF…");
+inline const QString MenuAlmanacPdf = QStringLiteral("Enregistrer l'almanach en P&DF…");
+inline const QString PdfFilter = QStringLiteral("Document PDF (*.pdf)");
+// "%1" the year, "%2" the month, as the suggested file names.
+inline const QString MonthPdfName = QStringLiteral("mois-%1-%2.pdf");
+inline const QString AlmanacPdfName = QStringLiteral("almanach-%1.pdf");
+
 // The acts dated.
 inline const QString ActsPage = QStringLiteral("Actes datés");
 inline const QString ActsTableName = QStringLiteral("Actes datés");

@@ -4,6 +4,7 @@
 
 #include "dater_facts.h"
 #include "dater_month.h"
+#include "dater_print.h"
 #include "dater_texts.h"
 
 #include <QAction>
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -98,6 +101,23 @@ void DaterWindow::createMenus()
     QAction *copy = file->addAction(DaterTexts::MenuCopy, this, &DaterWindow::copyReading);
     copy->setObjectName(QStringLiteral("copyReading"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    file->addSeparator();
+    const auto addPrint = [this, file](const char *name, const QString &caption, auto handler,
+                                       QKeySequence keys = {}) {
+        QAction *action = file->addAction(caption, this, handler);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+    };
+    addPrint(
+        "printMonth", DaterTexts::MenuPrintMonth, [this] { preview(monthHtml()); },
+        QKeySequence::Print);
+    addPrint("printAlmanac", DaterTexts::MenuPrintAlmanac, [this] { preview(almanacHtml()); });
+    addPrint("monthPdf", DaterTexts::MenuMonthPdf, [this] {
+        askPdf(monthHtml(), DaterTexts::MonthPdfName.arg(month_->year())
+                                .arg(month_->month(), 2, 10, QLatin1Char('0')));
+    });
+    addPrint("almanacPdf", DaterTexts::MenuAlmanacPdf,
+             [this] { askPdf(almanacHtml(), DaterTexts::AlmanacPdfName.arg(month_->year())); });
     file->addSeparator();
     QAction *quit = file->addAction(DaterTexts::MenuQuit, this, &QWidget::close);
     quit->setObjectName(QStringLiteral("quit"));
@@ -441,4 +461,45 @@ void DaterWindow::showNotice(const QString &text)
     notice_->setAccessibleName(text);
     notice_->show();
     announcer_->announce({text});
+}
+
+QString DaterWindow::monthHtml() const
+{
+    return MonthPageHtml(month_->year(), month_->month(), month_->calendar(),
+                         environment_.regional.dates);
+}
+
+QString DaterWindow::almanacHtml() const
+{
+    return AlmanacPageHtml(month_->year(), month_->calendar(), environment_.regional.dates);
+}
+
+bool DaterWindow::saveMonthPdf(const QString &path)
+{
+    return WritePdf(monthHtml(), path);
+}
+
+bool DaterWindow::saveAlmanacPdf(const QString &path)
+{
+    return WritePdf(almanacHtml(), path);
+}
+
+void DaterWindow::preview(const QString &html)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [&html](QPrinter *target) { PrintPage(html, target); });
+    dialog.exec();
+}
+
+void DaterWindow::askPdf(const QString &html, const QString &name)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString path =
+        QFileDialog::getSaveFileName(this, {}, QDir(folder).filePath(name), DaterTexts::PdfFilter);
+    if (path.isEmpty())
+        return;
+    showNotice((WritePdf(html, path) ? DaterTexts::ExportWritten : DaterTexts::ExportNotWritten)
+                   .arg(QDir::toNativeSeparators(path)));
 }

@@ -57,6 +57,10 @@ public:
     // menu's entries ask for the path first.
     bool exportCsv(const QString &path);
     bool exportICalendar(const QString &path);
+    // Writes the month page or the almanac of the month page's year as a PDF file at `path`;
+    // false when it could not be written. The menu's entries ask for the path first.
+    bool saveMonthPdf(const QString &path);
+    bool saveAlmanacPdf(const QString &path);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -80,6 +84,10 @@ private:
     void askExport(const QString &filter, const QString &name,
                    bool (DaterWindow::*write)(const QString &));
     void showNotice(const QString &text);
+    QString monthHtml() const;
+    QString almanacHtml() const;
+    void preview(const QString &html);
+    void askPdf(const QString &html, const QString &name);
 
     DaterEnvironment environment_;
     QLineEdit *dateBox_ = nullptr;

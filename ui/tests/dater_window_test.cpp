@@ -205,6 +205,7 @@ private slots:
     void damagedActsFileIsSetAside();
     void unwritableActsFileIsSaid();
     void actsAreExported();
+    void pagesAreWrittenAsPdf();
 };
 
 void DaterWindowTest::readingsAgreeWithTheCommandLine_data()
@@ -731,6 +732,28 @@ void DaterWindowTest::actsAreExported()
     QVERIFY(!window.exportCsv(folder.filePath(QStringLiteral("absent/actes.csv"))));
     QVERIFY(window.findChild<QLabel *>("notice")->text().endsWith(
         QStringLiteral("n'a pas pu être écrit.")));
+}
+
+void DaterWindowTest::pagesAreWrittenAsPdf()
+{
+    QTemporaryDir folder;
+    DaterWindow window(TestEnvironment());
+    window.show();
+    DaterControls controls(window);
+    TypeAndRead(controls, QStringLiteral("23/04/1702"));
+    for (const auto &[name, write] :
+         {std::pair{QStringLiteral("mois.pdf"), &DaterWindow::saveMonthPdf},
+          std::pair{QStringLiteral("almanach.pdf"), &DaterWindow::saveAlmanacPdf}}) {
+        const QString path = folder.filePath(name);
+        QVERIFY((window.*write)(path));
+        const QByteArray pdf = Contents(path);
+        QVERIFY2(pdf.startsWith("%PDF-"), qPrintable(name));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        // Text drawn, not an empty page: a page's content stream with its fonts.
+        QVERIFY(pdf.contains("/Font"));
+        QVERIFY(pdf.size() > 4000);
+    }
+    QVERIFY(!window.saveMonthPdf(folder.filePath(QStringLiteral("absent/mois.pdf"))));
 }
 
 QTEST_MAIN(DaterWindowTest)
