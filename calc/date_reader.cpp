@@ -6,6 +6,7 @@
 #include "feasts.h"
 #include "fixed_days.h"
 #include "nearest_names.h"
+#include "republican.h"
 
 #include <QHash>
 #include <QLocale>
@@ -61,6 +62,8 @@ const QString WithinOctaveSaid = QStringLiteral("dans l'octave de ");
 // "%1" the count in Roman numerals, "%2" the Kalends, Nones or Ides, "%3" the month.
 const QString RomanSaid = QStringLiteral("%1 %2 %3");
 const QString RomanEveSaid = QStringLiteral("veille des %2 %3");
+// "%1" the Republican date as registers write it.
+const QString RepublicanSaid = QStringLiteral("%1 (calendrier républicain)");
 const QString RomanMarkDaySaid = QStringLiteral("%2 %3");
 const QString BeforeNumberedYear = QStringLiteral(" ");
 
@@ -1517,6 +1520,16 @@ std::variant<QList<DateReading>, ReadingRefusal> ReadWrittenDate(QStringView tex
     if (tokens.isEmpty())
         return ReadingRefusal{QString(), {}, EmptyText};
     const Calendar calendar = options.calendar;
+    // A date of the Republican calendar is read by that calendar's own reader; its refusal is
+    // the answer only for a text the grammar does not read either ("la fête du Travail" has a
+    // Republican day's name, and is no Republican date).
+    const RepublicanReading republican = ReadRepublicanDate(text);
+    const auto *republicanRefusal = std::get_if<RepublicanRefusal>(&republican);
+    if (const auto *day = std::get_if<QDate>(&republican)) {
+        const std::optional<RepublicanDate> date = RepublicanDateOf(*day);
+        const QString said = RepublicanSaid.arg(date ? RepublicanDateText(*date) : QString());
+        return QList<DateReading>{{*day, calendar, said, QString(), false, true}};
+    }
     const Tradition tradition = FactsOf(calendar).tradition;
     Reader reader(tokens, tradition);
 
@@ -1571,6 +1584,8 @@ std::variant<QList<DateReading>, ReadingRefusal> ReadWrittenDate(QStringView tex
             }
         }
         if (!read) {
+            if (republicanRefusal)
+                return ReadingRefusal{QString(), {}, republicanRefusal->reason};
             if (!yearRefusal.isEmpty())
                 return ReadingRefusal{QString(), {}, yearRefusal};
             return Refused(tokens, reader.furthest(), text, tradition);

@@ -4,7 +4,7 @@
 
 // A date as a document writes it ("le mardi après la Quasimodo 1702", "le vingt-troisième jour
 // d'avril mil sept cent deux", "le 11 9bre 1702", "feria tertia post Pascha 1702", "v idus
-// octobris 1702"), read into the real days it names.
+// octobris 1702", "12 pluviôse an III"), read into the real days it names.
 //
 // The reader is a small grammar. The text is first cut into tokens (date_reader.cpp, Tokenize):
 // words folded to lower case without accents, the ligatures œ and æ written out, apostrophes,
@@ -43,6 +43,9 @@ struct DateReading {
     QString rule;
     // The text names no year: `day` is invalid and the reader asks for one.
     bool yearMissing = false;
+    // The text is a date of the Republican calendar ("12 pluviôse an III"), whose day is a
+    // civil one.
+    bool republican = false;
 };
 
 // A text that names no day: the word where the reading stopped (as written, empty when the

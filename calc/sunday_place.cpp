@@ -7,11 +7,15 @@
 namespace
 {
 
-// Pius X's reform of the breviary (1911–1913) put the Saint Nom de Jésus on the Sunday between
-// the Circumcision and the Épiphanie; Benedict XV made the Sainte Famille a feast of the whole
-// Church in 1921, on the Sunday in the octave of the Épiphanie; the decree of 1955 on the
-// rubrics kept only the octaves of Christmas, Easter and Pentecost, from 1956.
-constexpr int HolyNameOnSundayFrom = 1913;
+// Innocent XIII extended the Saint Nom de Jésus to the whole Church on 20 December 1721, on the
+// 2nd Sunday after the Épiphanie; Pius X's motu proprio Abhinc duos annos (23 October 1913) put
+// it on the Sunday between the Circumcision and the Épiphanie from 1914; Benedict XV made the
+// Sainte Famille a feast of the whole Church in 1921, on the Sunday in the octave of the Épiphanie;
+// the decree of 1955 on the rubrics kept only the octaves of Christmas, Easter and Pentecost, from
+// 1956.
+constexpr int HolyNameFrom = 1722;
+constexpr int HolyNameOnSundayFrom = 1914;
+const QString HolyName = QStringLiteral("fête du Saint Nom de Jésus");
 constexpr int HolyFamilyFrom = 1921;
 constexpr int WithoutAscensionOctaveFrom = 1956;
 // The 2nd Sunday of Easter is also the Divine Miséricorde by the decree of 5 May 2000, the 3rd
@@ -91,7 +95,7 @@ SundayPlace TridentinePlace(QDate sunday, const LiturgicalYear &year)
     if (january && dayOfMonth < 6) {
         QStringList names{QStringLiteral("dimanche après la Circoncision")};
         if (year.year >= HolyNameOnSundayFrom)
-            names.append(QStringLiteral("fête du Saint Nom de Jésus"));
+            names.append(HolyName);
         return {SundayKind::AfterCircumcision, 0, names};
     }
     if (january && dayOfMonth == 6)
@@ -103,6 +107,8 @@ SundayPlace TridentinePlace(QDate sunday, const LiturgicalYear &year)
         QStringList names{Numbered(u"%1 dimanche après l'Épiphanie", number)};
         if (number == 1 && year.year >= HolyFamilyFrom)
             names.append(QStringLiteral("fête de la Sainte Famille"));
+        if (number == 2 && year.year >= HolyNameFrom && year.year < HolyNameOnSundayFrom)
+            names.append(HolyName);
         return {SundayKind::AfterEpiphany, number, names};
     }
     const int weeks = static_cast<int>(fromEaster / Week); // -9..28

@@ -21,6 +21,8 @@ const QString OtherCalendarLine = QStringLiteral("  Dans le calendrier %1 : %2\n
 const QString OwnDayLabel = QStringLiteral("  %1 : ");
 // "%1" the other cycle's calendar's name in lower case: "  Fête orthodoxe : ".
 const QString OtherFeastLabel = QStringLiteral("  Fête %1 : ");
+// After OtherFeastLabel, on a day on which the other cycle has none of its days.
+const QString NoMovableDay = QStringLiteral("aucun jour mobile");
 // "%1" the rank of the day among those of its feast.
 const QString HeldDayRank = QStringLiteral(" (%1 jour)");
 const QString SundayLabel = QStringLiteral("  Place du dimanche : ");
@@ -89,9 +91,12 @@ QString DayBlock(const DayFacts &facts, const QLocale &regional)
     }
     for (const FeastOnDay &on : facts.movableDays)
         block += OwnDayLabel.arg(WordsOf(KindOf(FactsOf(on.feast))).label) % FeastName(on) % u'\n';
+    // A cycle asked for says what it gives that day, even nothing.
     for (const CycleDays &cycle : facts.otherCycles) {
         for (const FeastOnDay &on : cycle.feasts)
             block += OtherFeastLabel.arg(LowerName(cycle.cycle)) % FeastName(on) % u'\n';
+        if (cycle.feasts.isEmpty())
+            block += OtherFeastLabel.arg(LowerName(cycle.cycle)) % NoMovableDay % u'\n';
     }
     for (const FixedOnDay &on : facts.fixedDays)
         block += FixedLabel % RelationText(on) % u'\n';

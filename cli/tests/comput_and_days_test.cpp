@@ -178,6 +178,22 @@ TEST(CommandLineDays, EachDayIsNamedByItsKind)
     EXPECT_EQ(output.find("Fête mobile : Fête des Mères"), std::string::npos) << output;
 }
 
+// The Orthodox cycle asked for says what it gives on a day, even nothing: the Julian 23 April
+// 1702, the civil 4 May, is eighteen days after the Orthodox Easter (python3-dateutil: 16 April).
+TEST(CommandLineDays, TheOrthodoxCycleSaysItHasNoDayOnADayWithoutOne)
+{
+    const ProgramRun run = RunDorvix({"--jour", "--julien", "--orthodoxe", "23/04/1702"});
+    EXPECT_EQ(run.exitStatus, 0);
+    const std::string out = Text(run.standardOutput);
+    EXPECT_NE(out.find("  Dans le calendrier grégorien : jeudi 4 mai 1702\n"
+                       "  Fête orthodoxe : aucun jour mobile\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(
+        Text(RunDorvix({"--jour", "--julien", "23/04/1702"}).standardOutput).find("orthodoxe"),
+        std::string::npos);
+}
+
 TEST(CommandLineDays, RefusedDatesGoToStandardErrorAfterTheOthersEachDayOnce)
 {
     const ProgramRun run = RunDorvix(

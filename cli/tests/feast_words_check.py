@@ -4,7 +4,8 @@
 """Every list of the days' names is the program's: the names --fete takes in each cycle, as the
 program's own message lists them from its table of days (the Latin cycle's, and with --orthodoxe
 the Orthodox one's), against the completions of bash, zsh and fish, both manual pages and the
-help pages of the two cycles, each in the table's order.
+help pages of the two cycles, each in the table's order; and the fixed days' words as the usage
+lists them, against the same lists and the help page of the fixed days.
 
 Usage: feast_words_check.py DORVIX SOURCE_FOLDER
 """
@@ -19,6 +20,14 @@ def program_words(dorvix, calendars):
     refusal = subprocess.run([dorvix] + calendars + ["--fete", "?"], capture_output=True,
                              text=True, env=dict(os.environ, LC_ALL="C.UTF-8")).stderr
     return refusal.split("les noms sont : ")[1].split(" ; voir")[0].split(", ")
+
+
+def usage_fixed_words(dorvix):
+    """The fixed days' words as the program's usage lists them from its table."""
+    usage = subprocess.run([dorvix, "--help"], capture_output=True, text=True,
+                           env=dict(os.environ, LC_ALL="C.UTF-8")).stdout
+    block = usage.split("Et ceux des fêtes fixes", 1)[1].split("\n\n", 1)[0]
+    return "".join(block.splitlines()[2:]).replace(" ", "").split(",")
 
 
 def shell_list(path, start, end):
@@ -70,7 +79,23 @@ def main():
             "orthodoxe.html": help_words(path("help/orthodoxe.html")),
         }),
     }
+    fixed = {
+        "bash": shell_list(path("completion/dorvix.bash"), "_dorvix_fixed_days=(", ")"),
+        "zsh": shell_list(path("completion/_dorvix"), "local -a fixed_days=(", ")"),
+        "fish": shell_list(path("completion/dorvix.fish"), "set -g __dorvix_fixed_days ", "\n#"),
+        "dorvix.1": manual_words(path("man/dorvix.1.in"), "fixes"),
+        "dorvix.fr.1": manual_words(path("man/dorvix.fr.1.in"), "fixes"),
+        "fixes.html": help_words(path("help/fixes.html")),
+    }
     failed = False
+    expected = usage_fixed_words(dorvix)
+    for name, words in fixed.items():
+        if words != expected:
+            failed = True
+            print("%s lists for the fixed days:\n  %s\nthe program's table:\n  %s"
+                  % (name, words, expected))
+    if not failed:
+        print("fixed days: %d names, the same in %d lists" % (len(expected), len(fixed)))
     for cycle, (calendars, lists) in cycles.items():
         expected = program_words(dorvix, calendars)
         for name, words in lists.items():

@@ -142,6 +142,22 @@ IN_WORDS = [
 ]
 
 
+# Republican dates, their days from python3-convertdate (the Romme rule it follows agrees with
+# the decrees over the years the calendar was used in).
+def republican(year, month, day):
+    import convertdate.french_republican
+    return lambda _year, _julian: [datetime.date(*convertdate.french_republican.to_gregorian(
+        year, month, day))]
+
+
+REPUBLICAN = [
+    ("12 pluviôse an III", republican(3, 5, 12), 0),
+    ("le 1er vendémiaire de l'an II", republican(2, 1, 1), 0),
+    ("30 fructidor an XIII", republican(13, 12, 30), 0),
+    ("le 5e jour complémentaire de l'an IV", republican(4, 13, 5), 0),
+]
+
+
 def read(texts, options):
     """Each text's rows of --lire --csv - given the texts on standard input: {text: [rows]}."""
     environment = {"LC_ALL": "C.UTF-8", "PATH": os.environ.get("PATH", "")}
@@ -175,7 +191,7 @@ class Table(unittest.TestCase):
 
     def cases(self):
         cases = [(text.format(year), days, year) for text, days in PHRASES for year in YEARS]
-        return cases + IN_WORDS
+        return cases + IN_WORDS + REPUBLICAN
 
     def test_gregorian(self):
         done = self.compare(self.cases(), False)
@@ -216,7 +232,7 @@ class Texts(unittest.TestCase):
 
     def test_refusals(self):
         done = self.run_texts(["la Quasimodp 1702", "Pâques 1702", "le lendemain de Pâques",
-                               "", "\x1b[2J 1702"])
+                               "", "\x1b[2J 1702", "31 pluviôse an III"])
         error = done.stderr.decode()
         self.assertEqual(done.returncode, 1)
         self.assertIn("« Quasimodp »", error)
@@ -224,6 +240,7 @@ class Texts(unittest.TestCase):
         self.assertIn("Pâques + 1 jour", error)
         self.assertIn("année", error)
         self.assertNotIn("\x1b", error)
+        self.assertIn("« 31 pluviôse an III » n'est pas lu : ", error)
         self.assertIn("« Pâques 1702 » : dimanche 16 avril 1702", done.stdout.decode())
 
     def test_no_text(self):

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -206,6 +207,8 @@ private slots:
     void unwritableActsFileIsSaid();
     void actsAreExported();
     void pagesAreWrittenAsPdf();
+    void fitsASmallScreen();
+    void everyControlIsNamedAndReachable();
 };
 
 void DaterWindowTest::readingsAgreeWithTheCommandLine_data()
@@ -754,6 +757,50 @@ void DaterWindowTest::pagesAreWrittenAsPdf()
         QVERIFY(pdf.size() > 4000);
     }
     QVERIFY(!window.saveMonthPdf(folder.filePath(QStringLiteral("absent/mois.pdf"))));
+}
+
+// On an 800 x 600 screen, less a desktop's panel and the window's frame. The sizes are the
+// window's own pixels: at scale 2 the same layout, twice as large, lays out without clipping.
+void DaterWindowTest::fitsASmallScreen()
+{
+    DaterWindow window(TestEnvironment());
+    window.show();
+    const QSize least = window.minimumSizeHint();
+    QVERIFY2(least.width() <= 780 && least.height() <= 540,
+             qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+    QVERIFY(window.width() <= 780 && window.height() <= 560);
+}
+
+// Tab goes through every control in order, each named for a screen reader.
+void DaterWindowTest::everyControlIsNamedAndReachable()
+{
+    DaterWindow window(TestEnvironment());
+    QVERIFY(ShowAndActivate(window));
+    DaterControls controls(window);
+    controls.date->setFocus();
+    QList<QWidget *> reached;
+    for (int i = 0; i < 12 && !reached.contains(QApplication::focusWidget()); ++i) {
+        reached.append(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (QWidget *control :
+         {static_cast<QWidget *>(controls.date), static_cast<QWidget *>(controls.read),
+          static_cast<QWidget *>(controls.calendar), static_cast<QWidget *>(controls.style),
+          static_cast<QWidget *>(controls.readings)})
+        QVERIFY2(reached.contains(control), qPrintable(control->objectName()));
+    for (QWidget *control : reached) {
+        if (!qobject_cast<QTabBar *>(control))
+            QVERIFY2(!control->accessibleName().isEmpty() ||
+                         !control->property("text").toString().isEmpty(),
+                     qPrintable(control->objectName()));
+    }
+    QCOMPARE(controls.date->accessibleName(), QStringLiteral("Date de l'acte"));
+    QCOMPARE(controls.calendar->accessibleName(), QStringLiteral("Calendrier"));
+    QCOMPARE(controls.style->accessibleName(), QStringLiteral("Style de l'année"));
+    // Alt and the underlined letter reach the box from anywhere.
+    controls.calendar->setFocus();
+    QTest::keyClick(&window, Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), controls.date);
 }
 
 QTEST_MAIN(DaterWindowTest)
