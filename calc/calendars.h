@@ -27,14 +27,36 @@ struct YearRange {
 
 // The years the window accepts in its box.
 inline constexpr YearRange WindowYears{1950, 2100};
-// The years the command line accepts.
-inline constexpr YearRange CommandLineYears{1583, 4099};
-// The years whose Easter the program computes: those of the command line and the windows, from
-// the first of the Dionysiac Easter tables, and the year after the last, whose Easter ends the
-// last year written in the style de Pâques.
-inline constexpr YearRange EasterYears{532, 4100};
+// The years of the Gregorian calendar on the command line: from 1583, the first year it was
+// kept whole (it began on 15 October 1582, in France on 20 December 1582).
+inline constexpr YearRange GregorianYears{1583, 4099};
+// The years of the Julian calendar and of the Orthodox one on the command line: from 532, the
+// first year of the Easter tables of Dionysius Exiguus, which the Latin Church followed and which
+// carry on the Alexandrian reckoning the Orthodox Church keeps; the Gauss formula with the Julian
+// constants gives their Easter.
+inline constexpr YearRange JulianYears{532, 4099};
+// The years every calendar of the command line accepts.
+inline constexpr YearRange CommandLineYears = GregorianYears;
+// The years one calendar of the command line at least accepts.
+inline constexpr YearRange EveryCalendarYears{JulianYears.first, GregorianYears.last};
+// The years whose Easter the program computes: those of every calendar, and the year after the
+// last, whose Easter ends the last year written in the style de Pâques.
+inline constexpr YearRange EasterYears{EveryCalendarYears.first, EveryCalendarYears.last + 1};
 
 enum class Calendar { Gregorian, Julian, Orthodox };
+
+// The years the command line accepts in `calendar`, counted in its own numbering.
+constexpr YearRange YearsOf(Calendar calendar)
+{
+    switch (calendar) {
+    case Calendar::Gregorian:
+        return GregorianYears;
+    case Calendar::Julian:
+    case Calendar::Orthodox:
+        return JulianYears;
+    }
+    return CommandLineYears;
+}
 
 // Whose cycle of movable days a calendar keeps, and a day belongs to.
 enum class Tradition { Latin, Orthodox };

@@ -76,7 +76,7 @@ DominicalLetters DominicalLettersOf(int year, Calendar calendar)
 
 Comput ComputOf(qint16 year, Calendar calendar)
 {
-    Q_ASSERT(CommandLineYears.contains(year));
+    Q_ASSERT(YearsOf(calendar).contains(year));
     const int goldenNumber = year % 19 + 1; // 1..19
     // The epact of the moon the calendar's Easter follows.
     const int epact = FactsOf(calendar).easterRule == EasterRule::FixedConstants

@@ -55,6 +55,6 @@ struct Comput {
     friend bool operator==(const Comput &, const Comput &) = default;
 };
 
-// The comput of the year in the calendar. The year must lie in CommandLineYears (the caller
+// The comput of the year in the calendar. The year must lie in YearsOf(calendar) (the caller
 // checks it).
 Comput ComputOf(qint16 year, Calendar calendar);

@@ -33,6 +33,8 @@ const QString YearOutside = QStringLiteral("l'année %1 est hors des années lue
 const QString DualYearApart = QStringLiteral("les deux années de « %1 » ne se suivent pas");
 // "%1" the day's name, "%2" the year.
 const QString NotKeptThatYear = QStringLiteral("%1 n'a pas de date en %2 dans ce calendrier");
+// "%1" the date, "%2" the year written, "%3" the style's name.
+const QString NotInStyleYear = QStringLiteral("le %1 n'est pas dans l'année %2 du %3");
 // "%1" the day as numbers, "%2" the calendar's name in lower case.
 const QString NoSuchDay = QStringLiteral("le %1 n'existe pas dans le calendrier %2");
 // "%1" the long date, "%2" its weekday, "%3" the weekday written.
@@ -1179,7 +1181,7 @@ QDate RomanDay(const Base &roman, int year, const QCalendar &numbering)
     return kalends.addDays(-back);
 }
 
-Found BaseDays(const Base &base, int year, Calendar calendar)
+Found BaseDays(const Base &base, int year, Calendar calendar, YearStyle style)
 {
     const QCalendar numbering = NumberingOf(calendar);
     switch (base.kind) {
@@ -1204,7 +1206,15 @@ Found BaseDays(const Base &base, int year, Calendar calendar)
         if (!day.isValid())
             return NoSuchDay.arg(QStringLiteral("%1/%2/%3").arg(base.day).arg(base.month).arg(year),
                                  FactsOf(calendar).name.toString().toLower());
-        return QList<DayFound>{{day, base.said}};
+        if (style == YearStyle::Circoncision)
+            return QList<DayFound>{{day, base.said}};
+        // A year of another style holds the date once, twice (the style de Pâques) or not.
+        QList<DayFound> inStyle;
+        for (const QDate real : DaysInStyle(base.day, base.month, year, style, calendar))
+            inStyle.append({real, base.said});
+        if (inStyle.isEmpty())
+            return NotInStyleYear.arg(base.said).arg(year).arg(FactsOf(style).name);
+        return inStyle;
     }
     case Base::Kind::Fixed: {
         const std::optional<QDate> day = FixedDayDate(base.fixed, year, calendar);
@@ -1298,12 +1308,13 @@ Found Apply(const Step &step, const QList<DayFound> &days, const Calendar calend
     return next;
 }
 
-Found TermDays(const Term &term, int year, Calendar calendar)
+Found TermDays(const Term &term, int year, Calendar calendar,
+               YearStyle style = YearStyle::Circoncision)
 {
     QList<DayFound> all;
     QString firstRefusal;
     for (const Base &base : term.bases) {
-        Found days = BaseDays(base, year, calendar);
+        Found days = BaseDays(base, year, calendar, style);
         for (const Step &step : term.steps) {
             if (std::holds_alternative<QString>(days))
                 break;
@@ -1619,7 +1630,7 @@ std::variant<QList<DateReading>, ReadingRefusal> ReadWrittenDate(QStringView tex
             YearOutside.arg(year->year).arg(CommandLineYears.first).arg(CommandLineYears.last)};
     for (qsizetype b = 0; b < term.bases.size(); ++b) {
         const Term one{{term.bases[b]}, term.steps, term.said};
-        const Found found = TermDays(one, year->year, calendar);
+        const Found found = TermDays(one, year->year, calendar, options.style);
         if (const auto *refusal = std::get_if<QString>(&found)) {
             if (term.bases.size() == 1)
                 return ReadingRefusal{QString(), {}, *refusal};

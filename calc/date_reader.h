@@ -16,6 +16,7 @@
 // names registers give them; a day added to a table is read at once.
 
 #include "calendars.h"
+#include "year_styles.h"
 
 #include <QDate>
 #include <QList>
@@ -29,6 +30,9 @@ struct ReadingOptions {
     // The calendar the document's dates are written in: the Gregorian, or the Julian for a
     // register kept in Old Style. The Orthodox reads the days of the Orthodox cycle.
     Calendar calendar = Calendar::Gregorian;
+    // The day the document's year begins on: a date written "15 février 1563" in the style de
+    // Pâques is 15 February 1564 of today's count.
+    YearStyle style = YearStyle::Circoncision;
 };
 
 // One day a text names.

@@ -137,7 +137,7 @@ QString LongDatesText(const QList<QDate> &held, Held shape, const QLocale &regio
 {
     QStringList dates;
     for (const QDate day : held)
-        dates.append(regional.toString(day, QLocale::LongFormat, numbering));
+        dates.append(LongDateText(day, regional, numbering));
     return Joined(dates, shape);
 }
 
@@ -168,7 +168,7 @@ std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today
     const bool civilDayBeside = FactsOf(days.calendar).civilDayBeside;
     // The long date of a day, and the civil one beside it.
     const auto dated = [&](QDate day) -> QString {
-        QString date = regional.toString(day, QLocale::LongFormat, numbering);
+        QString date = LongDateText(day, regional, numbering);
         if (!civilDayBeside)
             return date;
         const QString civil = civilForm == QLocale::ShortFormat ? ShortDateText(day, regional)

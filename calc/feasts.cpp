@@ -127,7 +127,7 @@ FeastDays YearFeastDays(qint16 year, Calendar calendar)
 QList<FeastOnDay> FeastsOn(QDate day, Calendar calendar)
 {
     const int year = day.year(NumberingOf(calendar));
-    if (!CommandLineYears.contains(year))
+    if (!YearsOf(calendar).contains(year))
         return {};
     // Every day of a year's cycle falls within that year: from 11 January (the Julian P - 70 of
     // the earliest Easter) to 23 December (the last Quatre-Temps).

@@ -144,8 +144,8 @@ struct DayNames {
 
 // The years, both included, in which a day bears these names and follows this rule.
 struct Era {
-    qint16 first = CommandLineYears.first;
-    qint16 last = CommandLineYears.last;
+    qint16 first = EveryCalendarYears.first;
+    qint16 last = EveryCalendarYears.last;
     DayNames names;
     DayRule rule;
 
@@ -230,15 +230,15 @@ constexpr FeastFacts Latin(Feast feast, QStringView word, Standing standing, Hel
 
 constexpr Era Always(DayNames names, DayRule rule)
 {
-    return {CommandLineYears.first, CommandLineYears.last, names, rule};
+    return {EveryCalendarYears.first, EveryCalendarYears.last, names, rule};
 }
 constexpr Era Until(int last, DayNames names, DayRule rule)
 {
-    return {CommandLineYears.first, qint16(last), names, rule};
+    return {EveryCalendarYears.first, qint16(last), names, rule};
 }
 constexpr Era From(int first, DayNames names, DayRule rule)
 {
-    return {qint16(first), CommandLineYears.last, names, rule};
+    return {qint16(first), EveryCalendarYears.last, names, rule};
 }
 constexpr Era Between(int first, int last, DayNames names, DayRule rule)
 {
@@ -276,38 +276,56 @@ inline constexpr DayNames SeptemberEmberNames{u"  Les Quatre-Temps de septembre 
 // effect on the first Sunday of Advent 1969 and in the year 1970 (Mysterii paschalis).
 inline constexpr int BeforeTheReform = 1969;
 
+// The first years of the days that entered the Roman calendar after 532 (the help page "Le
+// cycle des fêtes mobiles" gives the sources). The three Sundays before Lent are those of the
+// sacramentary and the stations of Gregory the Great (590–604).
+inline constexpr int GregoryTheGreat = 590;
+// The Quatre-Temps fixed to the weeks after the first Sunday of Lent, Pentecost, the Holy Cross
+// and Saint Lucy by Gregory VII (Roman council of 1078).
+inline constexpr int EmberWeeksFixed = 1078;
+// The ashes put on every believer, clerk or lay, on the Wednesday Lent begins with (council of
+// Benevento, Urban II, 1091): the Jour des Cendres, and the Mardi-Gras before it.
+inline constexpr int AshesForAll = 1091;
+// The Fête-Dieu of the bull Transiturus (1264), kept by the whole Church once John XXII
+// published it with the Clementines (1317).
+inline constexpr int FeteDieuEverywhere = 1317;
+// The Trinity, kept by the whole Church since John XXII (1334).
+inline constexpr int TrinityEverywhere = 1334;
+
 // Sized from its rows: a row added is counted.
 inline constexpr std::array FeastTable{
     Latin(Feast::Septuagesime, u"septuagesime", Standing::Feast, Held::OneDay,
-          Until(BeforeTheReform, {u"  La Septuagésime ", u"Septuagésime", u"Septuagésime"},
-                FromEaster(-63))),
+          Between(GregoryTheGreat, BeforeTheReform,
+                  {u"  La Septuagésime ", u"Septuagésime", u"Septuagésime"}, FromEaster(-63))),
     Latin(Feast::Sexagesime, u"sexagesime", Standing::Feast, Held::OneDay,
-          Until(BeforeTheReform, {u"  La Sexagésime ", u"Sexagésime", u"Sexagésime"},
-                FromEaster(-56))),
+          Between(GregoryTheGreat, BeforeTheReform,
+                  {u"  La Sexagésime ", u"Sexagésime", u"Sexagésime"}, FromEaster(-56))),
     // The Thursday before the Quinquagésime, the first of the days gras before Lent, kept under
-    // these names in every era, as the almanacs and registers name them.
+    // these names since the Cendres (AshesForAll), as the almanacs and registers name them.
     Latin(Feast::JeudiGras, u"jeudi-gras", Standing::Feast, Held::OneDay,
-          Always({u"  Le Jeudi gras ", u"Jeudi gras", u"Jeudi gras"}, FromEaster(-52))),
+          From(AshesForAll, {u"  Le Jeudi gras ", u"Jeudi gras", u"Jeudi gras"}, FromEaster(-52))),
     Latin(Feast::Quinquagesime, u"quinquagesime", Standing::Feast, Held::OneDay,
-          Until(BeforeTheReform, {u"  La Quinquagésime ", u"Quinquagésime", u"Quinquagésime"},
-                FromEaster(-49))),
+          Between(GregoryTheGreat, BeforeTheReform,
+                  {u"  La Quinquagésime ", u"Quinquagésime", u"Quinquagésime"}, FromEaster(-49))),
     // The Sunday before the Cendres, the Quinquagésime's own day before 1970, and the Monday
     // after it.
     Latin(Feast::DimancheGras, u"dimanche-gras", Standing::Feast, Held::OneDay,
-          Always({u"  Le Dimanche gras ", u"Dim. gras", u"Dimanche gras"}, FromEaster(-49))),
+          From(AshesForAll, {u"  Le Dimanche gras ", u"Dim. gras", u"Dimanche gras"},
+               FromEaster(-49))),
     Latin(Feast::LundiGras, u"lundi-gras", Standing::Feast, Held::OneDay,
-          Always({u"  Le Lundi gras ", u"Lundi gras", u"Lundi gras"}, FromEaster(-48))),
+          From(AshesForAll, {u"  Le Lundi gras ", u"Lundi gras", u"Lundi gras"}, FromEaster(-48))),
     Latin(Feast::MardiGras, u"mardi-gras", Standing::Feast, Held::OneDay,
-          Always({u"  Le Mardi-Gras ", u"Mardi-Gras", u"Mardi-Gras"}, FromEaster(-47))),
+          From(AshesForAll, {u"  Le Mardi-Gras ", u"Mardi-Gras", u"Mardi-Gras"}, FromEaster(-47))),
     Latin(Feast::JourDesCendres, u"jour-des-cendres", Standing::Feast, Held::OneDay,
-          Always({u"  Le Jour des Cendres ", u"Cendres", u"Jour des Cendres"}, FromEaster(-46))),
+          From(AshesForAll, {u"  Le Jour des Cendres ", u"Cendres", u"Jour des Cendres"},
+               FromEaster(-46))),
     Latin(Feast::PremierDimancheDeCareme, u"1er-dimanche-de-careme", Standing::Feast, Held::OneDay,
           Always({u"  Le 1er dimanche de Carême ", u"1er dim. Car.", u"1er dimanche de Carême"},
                  FromEaster(-42))),
     Latin(Feast::QuatreTempsDeCareme, u"quatre-temps-de-careme", Standing::Feast, Held::EmberDays,
-          Until(BeforeTheReform,
-                {u"  Les Quatre-Temps de Carême ", u"Q.-T. Carême", u"Quatre-Temps de Carême"},
-                FromEaster(-39))),
+          Between(EmberWeeksFixed, BeforeTheReform,
+                  {u"  Les Quatre-Temps de Carême ", u"Q.-T. Carême", u"Quatre-Temps de Carême"},
+                  FromEaster(-39))),
     Latin(Feast::DeuxiemeDimancheDeCareme, u"2e-dimanche-de-careme", Standing::Feast, Held::OneDay,
           Always({u"  Le 2e dimanche de Carême ", u"2e dim. Car.", u"2e dimanche de Carême"},
                  FromEaster(-35))),
@@ -359,25 +377,28 @@ inline constexpr std::array FeastTable{
                     Always({u"  Le Lundi de Pentecôte ", u"Lun. Pent.", u"Lundi de Pentecôte"},
                            FromEaster(PentecostDays + 1))),
               EasterMondaysHolidaySince),
-    Latin(Feast::QuatreTempsDePentecote, u"quatre-temps-de-pentecote", Standing::Feast,
-          Held::EmberDays,
-          Until(BeforeTheReform,
+    Latin(
+        Feast::QuatreTempsDePentecote, u"quatre-temps-de-pentecote", Standing::Feast,
+        Held::EmberDays,
+        Between(EmberWeeksFixed, BeforeTheReform,
                 {u"  Les Quatre-Temps de Pentecôte ", u"Q.-T. Pent.", u"Quatre-Temps de Pentecôte"},
                 FromEaster(PentecostDays + 3))),
     Latin(Feast::Trinite, u"trinite", Standing::Feast, Held::OneDay,
-          Always({u"  La Trinité ", u"Trinité", u"Trinité"}, FromEaster(PentecostDays + 7))),
+          From(TrinityEverywhere, {u"  La Trinité ", u"Trinité", u"Trinité"},
+               FromEaster(PentecostDays + 7))),
     // The Thursday after the Trinity; in France, since the indult of 9 April 1802, the Sunday
     // after it.
     Latin(Feast::FeteDieu, u"fete-dieu", Standing::Feast, Held::OneDay,
-          Until(1801, FeteDieuNames, FromEaster(PentecostDays + 11)),
+          Between(FeteDieuEverywhere, 1801, FeteDieuNames, FromEaster(PentecostDays + 11)),
           From(1802, FeteDieuNames, FromEaster(PentecostDays + 14))),
     // The eighth day of the Fête-Dieu counted from its Thursday, in France too where its
     // solemnity is on the Sunday: the Thursday after, until the decree Cum nostra hac aetate of
     // 23 March 1955 took the octaves but those of Christmas, Easter and Pentecost out of the
     // calendar from 1 January 1956.
     Latin(Feast::OctaveDeLaFeteDieu, u"octave-de-la-fete-dieu", Standing::Feast, Held::OneDay,
-          Until(1955, {u"  L'Octave de la Fête-Dieu ", u"Oct. F.-Dieu", u"Octave de la Fête-Dieu"},
-                FromEaster(PentecostDays + 18))),
+          Between(FeteDieuEverywhere, 1955,
+                  {u"  L'Octave de la Fête-Dieu ", u"Oct. F.-Dieu", u"Octave de la Fête-Dieu"},
+                  FromEaster(PentecostDays + 18))),
     // The Friday after the octave of the Fête-Dieu, a feast of the whole Church by the decree of
     // 23 August 1856, which came after that year's day: first kept by all in 1857.
     Latin(Feast::SacreCoeur, u"sacre-coeur", Standing::Feast, Held::OneDay,
@@ -389,7 +410,8 @@ inline constexpr std::array FeastTable{
     // After the Holy Cross; from the books of 1962, after the third Sunday of September.
     Latin(Feast::QuatreTempsDeSeptembre, u"quatre-temps-de-septembre", Standing::Feast,
           Held::EmberDays,
-          Until(1961, SeptemberEmberNames, WeekdayOnOrAfter(Qt::Wednesday, {15, Month::September})),
+          Between(EmberWeeksFixed, 1961, SeptemberEmberNames,
+                  WeekdayOnOrAfter(Qt::Wednesday, {15, Month::September})),
           Between(1962, BeforeTheReform, SeptemberEmberNames,
                   WeekdayOnOrAfter(Qt::Wednesday, {18, Month::September}))),
     // Instituted in December 1925 for the last Sunday of October; since 1970 the last Sunday of
@@ -405,9 +427,9 @@ inline constexpr std::array FeastTable{
                  WeekdayOnOrAfter(Qt::Sunday, {27, Month::November}))),
     Latin(Feast::QuatreTempsDeDecembre, u"quatre-temps-de-decembre", Standing::Feast,
           Held::EmberDays,
-          Until(BeforeTheReform,
-                {u"  Les Quatre-Temps de décembre ", u"Q.-T. déc.", u"Quatre-Temps de décembre"},
-                WeekdayOnOrAfter(Qt::Wednesday, {14, Month::December}))),
+          Between(EmberWeeksFixed, BeforeTheReform,
+                  {u"  Les Quatre-Temps de décembre ", u"Q.-T. déc.", u"Quatre-Temps de décembre"},
+                  WeekdayOnOrAfter(Qt::Wednesday, {14, Month::December}))),
 
     // The Orthodox cycle: the Triodion from the Publicain et Pharisien to Pâques, then the
     // Pentecostarion to the Sunday of Tous les Saints, under the names of the Orthodox Church
@@ -543,7 +565,7 @@ constexpr bool TableFollowsTheEnumeration()
 
 // The days dated from Easter come in the order of their dates within each tradition, in every
 // era (two names of one day, the Quinquagésime and the Dimanche gras, in the table's order); each
-// row's eras follow each other without a gap, within the command line's years; every
+// row's eras follow each other without a gap, within the years of every calendar; every
 // heading fits its column; every name is a plain word.
 constexpr bool RowsAreSound()
 {
@@ -555,8 +577,8 @@ constexpr bool RowsAreSound()
             return false;
         for (std::size_t i = 0; i < facts.eraCount; ++i) {
             const Era &era = facts.eras[i];
-            if (era.first > era.last || era.first < CommandLineYears.first ||
-                era.last > CommandLineYears.last || era.names.heading.size() > 13)
+            if (era.first > era.last || era.first < EveryCalendarYears.first ||
+                era.last > EveryCalendarYears.last || era.names.heading.size() > 13)
                 return false;
             if (i > 0 && era.first != facts.eras[i - 1].last + 1)
                 return false;
@@ -755,7 +777,7 @@ struct FeastDays {
     std::optional<QDate> day(Feast feast) const;
 };
 
-// The days of the year's feasts. The year must lie in CommandLineYears (the caller checks it).
+// The days of the year's feasts. The year must lie in YearsOf(calendar) (the caller checks it).
 FeastDays YearFeastDays(qint16 year, Calendar calendar);
 
 // The first `weekday` (Qt's numbering: 1 Monday .. 7 Sunday) on or after `from`: the day a rule
@@ -780,5 +802,5 @@ struct FeastOnDay {
 };
 
 // The days of `calendar`'s cycle that fall on `day`, in the table's order; none when the day's
-// year, in the calendar's numbering, lies outside CommandLineYears.
+// year, in the calendar's numbering, lies outside YearsOf(calendar).
 QList<FeastOnDay> FeastsOn(QDate day, Calendar calendar);

@@ -81,6 +81,21 @@ RegionalSettings RegionalSettingsFromEnvironment()
                                 VariableAsSet("LC_NUMERIC"), VariableAsSet("LANG")});
 }
 
+QString LongDateText(QDate day, const QLocale &regional, QCalendar numbering)
+{
+    QString text = regional.toString(day, QLocale::LongFormat, numbering);
+    constexpr int FourDigits = 1000;
+    const int year = day.year(numbering);
+    if (year > 0 && year < FourDigits) {
+        // Days and months have two digits at most: four digits in a row are the year.
+        const QString padded = QStringLiteral("%1").arg(year, 4, 10, QChar(u'0'));
+        const qsizetype at = text.indexOf(padded);
+        if (at >= 0)
+            text.replace(at, padded.size(), QString::number(year));
+    }
+    return text;
+}
+
 QString ShortDateText(QDate day, const QLocale &regional, QCalendar numbering)
 {
     return regional.toString(day, WithFourDigitYear(regional.dateFormat(QLocale::ShortFormat)),

@@ -50,3 +50,8 @@ RegionalSettings RegionalSettingsFromEnvironment();
 // since over the program's range two digits name two different years. `numbering` is the
 // calendar that numbers the day (Gregorian unless told).
 QString ShortDateText(QDate day, const QLocale &regional, QCalendar numbering = QCalendar());
+
+// A day as a long date of the regional settings ("jeudi 1 janvier 1583"), its year as a number
+// is written: a year before 1000 without the zeros the settings' four-digit form would put
+// before it ("jeudi 1 janvier 532", not "0532").
+QString LongDateText(QDate day, const QLocale &regional, QCalendar numbering = QCalendar());

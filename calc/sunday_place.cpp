@@ -100,8 +100,11 @@ SundayPlace TridentinePlace(QDate sunday, const LiturgicalYear &year)
     }
     if (january && dayOfMonth == 6)
         return {SundayKind::Epiphany, 0, {EpiphanyName}};
-    // The Septuagésime, nine weeks before Easter, ends the Sundays after the Épiphanie (1 to 6).
-    if (sunday < *year.septuagesima) {
+    // The Septuagésime, nine weeks before Easter, ends the Sundays after the Épiphanie (1 to 6);
+    // before Gregory the Great, who has no Septuagésime, they go on to Lent.
+    const QDate afterEpiphanyEnd =
+        year.septuagesima ? *year.septuagesima : year.easter.addDays(-6 * Week);
+    if (sunday < afterEpiphanyEnd) {
         const QDate first = SundayFrom(year.on(1, 7));
         const int number = static_cast<int>(first.daysTo(sunday) / Week) + 1;
         QStringList names{Numbered(u"%1 dimanche après l'Épiphanie", number)};
@@ -158,7 +161,7 @@ SundayPlace TridentinePlace(QDate sunday, const LiturgicalYear &year)
     }
     const int number = weeks - 7; // 1..28
     QStringList names{Numbered(u"%1 dimanche après la Pentecôte", number)};
-    if (number == 1)
+    if (number == 1 && year.year >= TrinityEverywhere)
         names.prepend(QStringLiteral("dimanche de la Trinité"));
     return {SundayKind::AfterPentecost, number, names};
 }

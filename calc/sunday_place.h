@@ -72,5 +72,5 @@ struct SundayPlace {
 QString FrenchOrdinal(int number);
 
 // The place of the day if it is a Sunday, nothing otherwise. Its year in `calendar`'s numbering
-// must lie in CommandLineYears (the caller checks it).
+// must lie in YearsOf(calendar) (the caller checks it).
 std::optional<SundayPlace> SundayPlaceOf(QDate day, Calendar calendar);

@@ -13,10 +13,14 @@ namespace CliTexts
 namespace
 {
 
-// "%1" the typed text, quoted.
-const QString RefusedOutsideRange = QStringLiteral("« %1 » est hors de ") +
-                                    QString::number(CommandLineYears.first) + u'–' +
-                                    QString::number(CommandLineYears.last);
+// "%1" the typed text, quoted; "%2" and "%3" the first and the last year accepted.
+const QString RefusedOutsideRange = QStringLiteral("« %1 » est hors de %2–%3");
+// After it, for a year another calendar takes: "%1" each calendar's first year,
+// CalendarsFirstYears().
+const QString RefusedOutsideRangeReason = QStringLiteral(" : %1");
+// "%1" the calendar's name in lower case with its article, "%2" its first year.
+const QString CalendarBeginsIn = QStringLiteral("le calendrier %1 commence en %2");
+const QString OtherCalendarBeginsIn = QStringLiteral("%1 en %2");
 const QString RefusedNotAYear = QStringLiteral("« %1 » n'est pas une année");
 const QString RefusedEmpty = QStringLiteral("l'argument vide n'est pas une année");
 const QString RefusedNotADate =
@@ -56,6 +60,34 @@ template <typename Cycle> QString WrappedFeastWords(const Cycle &cycle)
     }
     line.chop(1);
     return lines + line + u'\n';
+}
+
+// "le calendrier grégorien commence en 1583, le julien en 532, l'orthodoxe en 532".
+QString CalendarsFirstYears()
+{
+    QStringList parts;
+    for (const CalendarFacts &facts : CalendarTable) {
+        const QString name = facts.name.toString().toLower();
+        const int first = YearsOf(facts.calendar).first;
+        if (parts.isEmpty()) {
+            parts.append(CalendarBeginsIn.arg(name, QString::number(first)));
+            continue;
+        }
+        const bool elided = QStringView(u"aeiouyéèh").contains(name.front());
+        const QString withArticle = (elided ? QStringLiteral("l'") : QStringLiteral("le ")) + name;
+        parts.append(OtherCalendarBeginsIn.arg(withArticle, QString::number(first)));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString OutsideRangeText(const QString &typed, YearRange accepted, OtherCalendars others)
+{
+    // One arg() for all three, so that a "%2" in the typed text stays as it is.
+    QString text = RefusedOutsideRange.arg(TerminalEcho(typed), QString::number(accepted.first),
+                                           QString::number(accepted.last));
+    if (others == OtherCalendars::TakeIt)
+        text += RefusedOutsideRangeReason.arg(CalendarsFirstYears());
+    return text;
 }
 
 // Every fixed day, in the order of their table.
@@ -206,16 +238,18 @@ QString Version()
         "Il n'y a AUCUNE GARANTIE, dans les limites permises par la loi.\n");
 }
 
-QString RefusalLine(const QString &typed, RejectionReason reason)
+QString RefusalLine(const QString &typed, RejectionReason reason, YearRange accepted,
+                    OtherCalendars others)
 {
     if (typed.isEmpty())
         return ErrorLine(RefusedEmpty);
-    const QString &problem =
-        reason == RejectionReason::OutsideRange ? RefusedOutsideRange : RefusedNotAYear;
-    return ErrorLine(problem.arg(TerminalEcho(typed)));
+    if (reason == RejectionReason::OutsideRange)
+        return ErrorLine(OutsideRangeText(typed, accepted, others));
+    return ErrorLine(RefusedNotAYear.arg(TerminalEcho(typed)));
 }
 
-QString DateRefusalLine(const QString &typed, DateRefusal refusal, Calendar calendar)
+QString DateRefusalLine(const QString &typed, DateRefusal refusal, Calendar calendar,
+                        OtherCalendars others)
 {
     if (typed.isEmpty())
         return ErrorLine(RefusedEmptyDate);
@@ -223,7 +257,7 @@ QString DateRefusalLine(const QString &typed, DateRefusal refusal, Calendar cale
     case DateRefusal::NotADate:
         return ErrorLine(RefusedNotADate.arg(TerminalEcho(typed)));
     case DateRefusal::OutsideRange:
-        return ErrorLine(RefusedOutsideRange.arg(TerminalEcho(typed)));
+        return ErrorLine(OutsideRangeText(typed, YearsOf(calendar), others));
     case DateRefusal::NoSuchDay:
         return ErrorLine(
             RefusedNoSuchDay.arg(TerminalEcho(typed), FactsOf(calendar).name.toString().toLower()));

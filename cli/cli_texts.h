@@ -26,11 +26,18 @@ QString Version();
 // once, separated by ", ".
 QString FeastWords(const QList<Tradition> &traditions);
 
+// Whether a year refused as outside the run's years lies in the years of another calendar,
+// whose first years the refusal then names.
+enum class OtherCalendars { TakeNone, TakeIt };
+
 // The error line of a refused year, without its line end: the typed text quoted (cut and
-// escaped as every echo) or named when it is empty, and why it is refused.
-QString RefusalLine(const QString &typed, RejectionReason reason);
+// escaped as every echo) or named when it is empty, and why it is refused; `accepted` the
+// years of the run's calendars.
+QString RefusalLine(const QString &typed, RejectionReason reason, YearRange accepted,
+                    OtherCalendars others = OtherCalendars::TakeNone);
 // The same for a typed date, refused when read in `calendar`.
-QString DateRefusalLine(const QString &typed, DateRefusal refusal, Calendar calendar);
+QString DateRefusalLine(const QString &typed, DateRefusal refusal, Calendar calendar,
+                        OtherCalendars others = OtherCalendars::TakeNone);
 // The same for a typed Republican date that names no day, with the reason it names none.
 QString RepublicanRefusalLine(const QString &typed, const QString &reason);
 // A written date not read (--lire): why, the word not understood and the nearest names known.

@@ -6,6 +6,7 @@
 #include "day_facts.h"
 #include "day_kinds.h"
 #include "feast_lines.h"
+#include "regional_settings.h"
 
 #include <QStringBuilder>
 
@@ -75,11 +76,9 @@ QString DayBlock(const DayFacts &facts, const QLocale &regional)
     const CalendarFacts &own = FactsOf(facts.calendar);
     const CalendarFacts &other = FactsOf(facts.otherCalendar);
     QString block = CalendarTitle(facts.calendar) % HeaderDay %
-                    regional.toString(facts.day, QLocale::LongFormat, QCalendar(own.numbering)) %
-                    u'\n';
-    block += OtherCalendarLine.arg(
-        other.name.toString().toLower(),
-        regional.toString(facts.day, QLocale::LongFormat, QCalendar(other.numbering)));
+                    LongDateText(facts.day, regional, QCalendar(own.numbering)) % u'\n';
+    block += OtherCalendarLine.arg(other.name.toString().toLower(),
+                                   LongDateText(facts.day, regional, QCalendar(other.numbering)));
     if (facts.republican) {
         const QString place =
             facts.republican->month == ComplementaryMonth

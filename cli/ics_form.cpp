@@ -97,8 +97,9 @@ icalproperty *StampProperty(icaltimetype stamp)
 icalproperty *DayProperty(icalproperty_kind kind, QDate day)
 {
     icalproperty *property = icalproperty_new(kind);
-    // YYYYMMDD: every year of the range has four digits.
-    const QByteArray text = QByteArray::number(day.year() * 10000 + day.month() * 100 + day.day());
+    // YYYYMMDD: the years before 1000 with their leading zeros, as RFC 5545 writes them.
+    const QByteArray text = QByteArray::number(day.year() * 10000 + day.month() * 100 + day.day())
+                                .rightJustified(8, '0');
     icalproperty_set_value(property, icalvalue_new_from_string(ICAL_DATE_VALUE, text.constData()));
     return property;
 }

@@ -23,9 +23,30 @@ void AddYear(qint16 year, Selection &selection)
         selection.years.append(YearFeastDays(year, calendar));
 }
 
-void Refuse(const QString &yearText, RejectionReason reason, Selection &selection)
+// The years every calendar of the run accepts: a year is written in all of them or refused.
+YearRange RunYears(const QList<Calendar> &calendars)
 {
-    selection.rejections.append(CliTexts::RefusalLine(yearText, reason));
+    YearRange years = EveryCalendarYears;
+    for (const Calendar calendar : calendars) {
+        years.first = qMax(years.first, YearsOf(calendar).first);
+        years.last = qMin(years.last, YearsOf(calendar).last);
+    }
+    return years;
+}
+
+void Refuse(const QString &yearText, RejectionReason reason, Selection &selection,
+            CliTexts::OtherCalendars others = CliTexts::OtherCalendars::TakeNone)
+{
+    selection.rejections.append(
+        CliTexts::RefusalLine(yearText, reason, RunYears(selection.calendars), others));
+}
+
+// Whether a year refused as outside the run's years is one another calendar takes.
+CliTexts::OtherCalendars OthersOf(const QString &yearText, const QLocale &numbers)
+{
+    return std::holds_alternative<qint16>(ReadYear(yearText, numbers, EveryCalendarYears))
+               ? CliTexts::OtherCalendars::TakeIt
+               : CliTexts::OtherCalendars::TakeNone;
 }
 
 // Reads each typed date in each calendar it is read in, or takes today; a day met again is left
@@ -37,7 +58,7 @@ Selection SelectDates(const YearRequest &request, Selection selection)
         const QDate today = selection.now.date();
         for (const Calendar calendar : calendars) {
             const QCalendar numbering = NumberingOf(calendar);
-            if (CommandLineYears.contains(today.year(numbering)))
+            if (YearsOf(calendar).contains(today.year(numbering)))
                 selection.dates.append({today, calendar});
             else
                 selection.rejections.append(CliTexts::DateRefusalLine(
@@ -68,9 +89,16 @@ Selection SelectDates(const YearRequest &request, Selection selection)
         }
         QStringList refusals;
         for (const Calendar calendar : calendars) {
-            const TypedDateReading reading = ReadDate(text, calendar, CommandLineYears);
+            const TypedDateReading reading = ReadDate(text, calendar, YearsOf(calendar));
             if (const auto *refusal = std::get_if<DateRefusal>(&reading)) {
-                const QString line = CliTexts::DateRefusalLine(text, *refusal, calendar);
+                // A date outside its calendar's years that lies in another's says so.
+                const bool anotherCalendarTakesIt = *refusal == DateRefusal::OutsideRange &&
+                                                    !std::holds_alternative<DateRefusal>(ReadDate(
+                                                        text, calendar, EveryCalendarYears));
+                const QString line = CliTexts::DateRefusalLine(
+                    text, *refusal, calendar,
+                    anotherCalendarTakesIt ? CliTexts::OtherCalendars::TakeIt
+                                           : CliTexts::OtherCalendars::TakeNone);
                 if (!refusals.contains(line))
                     refusals.append(line);
                 continue;
@@ -225,17 +253,23 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
         return SelectWrittenDates(request, std::move(selection));
     if (request.subject == Subject::Republican)
         return SelectRepublicanYears(request, std::move(selection), regional);
-    // A typed text reads the same in either calendar.
+    // A typed text reads the same in every calendar, and is kept when all of them take it.
+    const YearRange accepted = RunYears(selection.calendars);
     const auto read = [&](const QString &yearText) {
-        return ReadYear(yearText, regional.numbers, CommandLineYears);
+        return ReadYear(yearText, regional.numbers, accepted);
+    };
+    const auto refuse = [&](const QString &yearText, RejectionReason reason) {
+        Refuse(yearText, reason, selection,
+               reason == RejectionReason::OutsideRange ? OthersOf(yearText, regional.numbers)
+                                                       : CliTexts::OtherCalendars::TakeNone);
     };
 
     if (!request.range && request.texts.isEmpty()) {
         const int year = now.date().year();
-        if (CommandLineYears.contains(year))
+        if (accepted.contains(year))
             AddYear(qint16(year), selection);
         else
-            Refuse(QString::number(year), RejectionReason::OutsideRange, selection);
+            refuse(QString::number(year), RejectionReason::OutsideRange);
         return selection;
     }
 
@@ -246,7 +280,7 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
                 continue;
             const YearReading reading = read(yearText);
             if (const auto *reason = std::get_if<RejectionReason>(&reading))
-                Refuse(yearText, *reason, selection);
+                refuse(yearText, *reason);
             else if (repeats.isFirst(yearText, std::get<qint16>(reading)))
                 AddYear(std::get<qint16>(reading), selection);
         }
@@ -261,7 +295,7 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
         for (const auto &[text, bound] :
              {std::pair{request.range->first, &first}, std::pair{request.range->last, &last}}) {
             if (const auto *reason = std::get_if<RejectionReason>(bound))
-                Refuse(text, *reason, selection);
+                refuse(text, *reason);
         }
         return selection;
     }

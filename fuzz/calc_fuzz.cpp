@@ -89,15 +89,15 @@ void RunEverywhere(const QString &typed)
 void ReadAsDate(const QString &typed)
 {
     for (const CalendarFacts &facts : CalendarTable) {
-        const TypedDateReading reading = ReadDate(typed, facts.calendar, CommandLineYears);
+        const YearRange years = YearsOf(facts.calendar);
+        const TypedDateReading reading = ReadDate(typed, facts.calendar, years);
         const auto *day = std::get_if<QDate>(&reading);
         if (!day)
             continue;
         const QCalendar numbering = NumberingOf(facts.calendar);
-        if (!day->isValid() || !CommandLineYears.contains(day->year(numbering)))
+        if (!day->isValid() || !years.contains(day->year(numbering)))
             FailDate("a date accepted outside the years", typed);
-        if (ReadDate(day->toString(u"yyyy-MM-dd", numbering), facts.calendar, CommandLineYears) !=
-            reading)
+        if (ReadDate(day->toString(u"yyyy-MM-dd", numbering), facts.calendar, years) != reading)
             FailDate("a date that does not read back", typed);
         const FeastDays days = YearFeastDays(qint16(day->year(numbering)), facts.calendar);
         for (const FeastOnDay &on : FeastsOn(*day, facts.calendar)) {

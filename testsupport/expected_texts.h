@@ -166,6 +166,19 @@ inline std::string RefusedOutsideRange(const std::string &quoted)
 {
     return "dorvix : « " + quoted + " » est hors de 1583–4099\n";
 }
+// A year or a date before 1583 in a run of the Gregorian calendar, which the Julian one takes:
+// each calendar's first year named.
+inline std::string RefusedBeforeGregorian(const std::string &quoted)
+{
+    return "dorvix : « " + quoted +
+           " » est hors de 1583–4099 : le calendrier grégorien commence en 1583, le julien en "
+           "532, l'orthodoxe en 532\n";
+}
+// A year or a date outside the years of the Julian calendar, or of the Orthodox one.
+inline std::string RefusedOutsideJulian(const std::string &quoted)
+{
+    return "dorvix : « " + quoted + " » est hors de 532–4099\n";
+}
 inline const std::string RefusedEmpty = "dorvix : l'argument vide n'est pas une année\n";
 // The same for a typed date (--jour); `calendar` its name in lower case.
 inline std::string RefusedNotADate(const std::string &quoted)

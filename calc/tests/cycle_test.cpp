@@ -233,7 +233,8 @@ const DateOfFeasts DatesOfFeasts[] = {
      Calendar::Gregorian,
      {{Feast::Trinite, nullptr, 0}, {Feast::FeteDesMeres, nullptr, 0}}},
     {"NoFeast", QDate(2009, 8, 4), Calendar::Gregorian, {}},
-    {"BeforeTheJulianYears", QDate(1583, 1, 1), Calendar::Julian, {}},
+    // The civil 1 January 532 is the Julian 30 December 531.
+    {"BeforeTheJulianYears", QDate(532, 1, 1), Calendar::Julian, {}},
     {"LastJulianDayOfTheYears", QDate(4100, 1, 28), Calendar::Julian, {}},
     {"BeforeTheGregorianYears", QDate(1582, 12, 31), Calendar::Gregorian, {}},
 };

@@ -340,3 +340,35 @@ TEST(WrittenDates, EveryNameOfTheTablesIsRead)
 }
 
 } // namespace
+
+namespace
+{
+
+// A date written in a year of another style is the day that style's year holds: the
+// Florentine year (Annonciation) begins on the 25 March after 1 January, the Pisan one on the
+// 25 March before it, the style de Noël on the 25 December before it.
+TEST(WrittenDates, DatesInTheYearStyles)
+{
+    struct StyleCase {
+        const char16_t *text;
+        YearStyle style;
+        QDate day;
+    };
+    const StyleCase cases[] = {
+        {u"15 février 1700", YearStyle::Annonciation, QDate(1701, 2, 15)},
+        {u"1er mai 1700", YearStyle::Annonciation, QDate(1700, 5, 1)},
+        {u"15 février 1700", YearStyle::Pisan, QDate(1700, 2, 15)},
+        {u"1er mai 1700", YearStyle::Pisan, QDate(1699, 5, 1)},
+        {u"28 décembre 1700", YearStyle::Noel, QDate(1699, 12, 28)},
+        {u"15 février 1700", YearStyle::Circoncision, QDate(1700, 2, 15)},
+    };
+    for (const StyleCase &row : cases) {
+        const auto read = ReadWrittenDate(QStringView(row.text), {Calendar::Gregorian, row.style});
+        ASSERT_TRUE(std::holds_alternative<QList<DateReading>>(read))
+            << QString::fromUtf16(row.text).toStdString();
+        EXPECT_EQ(std::get<QList<DateReading>>(read).front().day, row.day)
+            << QString::fromUtf16(row.text).toStdString() << " " << int(row.style);
+    }
+}
+
+} // namespace

@@ -79,6 +79,21 @@ TEST(EasterSweep, JulianMatchesReferenceAndStaysInItsWindow)
     }
 }
 
+// Before 1583 too, from the first year of the Dionysiac tables: Meeus's Julian algorithm, which
+// holds for every year, and dateutil through the command line's checks (csv_check.py).
+TEST(EasterSweep, JulianBefore1583MatchesReferenceAndStaysInItsWindow)
+{
+    const QCalendar julian = JulianCalendar();
+    for (int year = JulianYears.first; year < GregorianYears.first; ++year) {
+        SCOPED_TRACE(year);
+        const EasterResult result = ComputeEasterDate(qint16(year), Calendar::Julian);
+        EXPECT_EQ(result.EasterDay, ReferenceEaster(year, true));
+        EXPECT_EQ(result.EasterDay.dayOfWeek(), Qt::Sunday);
+        EXPECT_GE(result.EasterDay, QDate(year, 3, 22, julian));
+        EXPECT_LE(result.EasterDay, QDate(year, 4, 25, julian));
+    }
+}
+
 // The text gives the reference's day and month in the calendar's own numbering: "12 AVRIL 2009".
 TEST(EasterSweep, TextNamesTheReferenceDayInItsOwnCalendar)
 {

@@ -65,14 +65,15 @@ const TypedYear TypedYears[] = {
      Expected::RefusedNotAYear("2009abc")},
     {"blanks around the year are allowed", " 2009 ", 2009, {}},
     {"a tab before the year is a blank", "\t2009", 2009, {}},
-    {"the year before the range is outside it", "1582", 0, Expected::RefusedOutsideRange("1582")},
+    {"the year before the range is outside it", "1582", 0,
+     Expected::RefusedBeforeGregorian("1582")},
     {"the first year of the range is accepted", "1583", 1583, {}},
     {"the last year of the range is accepted", "4099", 4099, {}},
     {"the year after the range is outside it", "4100", 0, Expected::RefusedOutsideRange("4100")},
     {"a number with decimals outside the range is outside it", "1582,5", 0,
-     Expected::RefusedOutsideRange("1582,5")},
+     Expected::RefusedBeforeGregorian("1582,5")},
     {"blanks around a year outside the range are repeated", " 1582 ", 0,
-     Expected::RefusedOutsideRange(" 1582 ")},
+     Expected::RefusedBeforeGregorian(" 1582 ")},
     {"a negative number is outside the range", "-1582", 0, Expected::RefusedOutsideRange("-1582")},
     {"a decimal comma keeps the whole number before it", "2009,7", 2009, {}},
     {"a decimal point is not French: not a year", "2009.5", 0, Expected::RefusedNotAYear("2009.5")},
@@ -106,7 +107,7 @@ const TypedYear TypedYears[] = {
     {"a text of 40 characters is repeated whole", "abcdefghijklmnopqrstuvwxyz0123456789ABCD", 0,
      Expected::RefusedNotAYear("abcdefghijklmnopqrstuvwxyz0123456789ABCD")},
     {"a long year outside the range is cut too", "1582,000000000000000000000000000000000000001", 0,
-     Expected::RefusedOutsideRange("1582,00000000000000000000000000000000000…")},
+     Expected::RefusedBeforeGregorian("1582,00000000000000000000000000000000000…")},
     {"the cut keeps an accent with its letter", Letters39 + "e" + CombiningAcute + "F", 0,
      Expected::RefusedNotAYear((Letters39 + "e" + CombiningAcute + "…").toStdString())},
     {"the cut keeps an emoji sequence whole, its joiners escaped",
@@ -215,7 +216,7 @@ TEST(CommandLineTexts, ARefusedYearGoesToStandardErrorAndTheOthersAreWritten)
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(Text(run.standardOutput), Gregorian2009 + "\n" + Gregorian2010);
     EXPECT_EQ(Text(run.standardError),
-              Expected::RefusedNotAYear("abc") + Expected::RefusedOutsideRange("1582"));
+              Expected::RefusedNotAYear("abc") + Expected::RefusedBeforeGregorian("1582"));
 }
 
 TEST(CommandLineTexts, DoubleDashEndsTheOptions)
@@ -253,7 +254,7 @@ TEST(CommandLineRange, ARefusedBoundWritesNoYear)
     const ProgramRun first = RunDorvix({"--de", "1582", "--a", "2000"});
     EXPECT_EQ(first.exitStatus, 1);
     EXPECT_EQ(Text(first.standardOutput), "");
-    EXPECT_EQ(Text(first.standardError), Expected::RefusedOutsideRange("1582"));
+    EXPECT_EQ(Text(first.standardError), Expected::RefusedBeforeGregorian("1582"));
 
     const ProgramRun both = RunDorvix({"--tableau", "--de", "", "--a", "2009abc"});
     EXPECT_EQ(both.exitStatus, 1);
@@ -808,9 +809,10 @@ TEST(CommandLineRepeatedYears, EveryRefusedArgumentKeepsItsLine)
     const ProgramRun run = RunDorvix({"abc", "2009", "abc", "1582", "2009", "1582"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(Text(run.standardOutput), Gregorian2009);
-    EXPECT_EQ(Text(run.standardError),
-              Expected::RefusedNotAYear("abc") + Expected::RefusedNotAYear("abc") +
-                  Expected::RefusedOutsideRange("1582") + Expected::RefusedOutsideRange("1582"));
+    EXPECT_EQ(Text(run.standardError), Expected::RefusedNotAYear("abc") +
+                                           Expected::RefusedNotAYear("abc") +
+                                           Expected::RefusedBeforeGregorian("1582") +
+                                           Expected::RefusedBeforeGregorian("1582"));
 }
 
 TEST(CommandLineRepeatedYears, AHundredThousandCopiesOfAYearAreOneYear)

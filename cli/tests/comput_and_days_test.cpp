@@ -87,19 +87,38 @@ const TypedDate TypedDates[] = {
          Expected::RefusedNoSuchDay("31/02/1702", "julien")},
     {"no month 13", {}, "2009-13-01", {}, Expected::RefusedNoSuchDay("2009-13-01", "grégorien")},
     {"no day 0", {}, "00/01/2009", {}, Expected::RefusedNoSuchDay("00/01/2009", "grégorien")},
-    {"the day before the range", {}, "1582-12-31", {}, Expected::RefusedOutsideRange("1582-12-31")},
-    {"the Julian day before the range",
-     {"--julien"},
-     "31/12/1582",
+    {"the day before the Gregorian years",
      {},
-     Expected::RefusedOutsideRange("31/12/1582")},
-    {"the day after the range", {}, "01/01/4100", {}, Expected::RefusedOutsideRange("01/01/4100")},
-    {"a year of five digits", {}, "1/1/20000", {}, Expected::RefusedOutsideRange("1/1/20000")},
-    {"outside the range once for both calendars",
-     {"--gregorien", "--julien"},
      "1582-12-31",
      {},
-     Expected::RefusedOutsideRange("1582-12-31")},
+     Expected::RefusedBeforeGregorian("1582-12-31")},
+    {"the Julian day before its years",
+     {"--julien"},
+     "31/12/0531",
+     {},
+     Expected::RefusedOutsideJulian("31/12/0531")},
+    {"the first Julian day",
+     {"--julien"},
+     "01/01/0532",
+     "Calendrier Julien - Jour :  jeudi 1 janvier 532\n",
+     {}},
+    {"the Julian day before 1583",
+     {"--julien"},
+     "31/12/1582",
+     "Calendrier Julien - Jour :  lundi 31 décembre 1582\n",
+     {}},
+    {"the day after the range", {}, "01/01/4100", {}, Expected::RefusedOutsideRange("01/01/4100")},
+    {"a year of five digits", {}, "1/1/20000", {}, Expected::RefusedOutsideRange("1/1/20000")},
+    {"outside the range of each calendar, each with its years",
+     {"--gregorien", "--julien"},
+     "0531-12-31",
+     {},
+     Expected::RefusedOutsideRange("0531-12-31") + Expected::RefusedOutsideJulian("0531-12-31")},
+    {"a day before 1583 refused in the Gregorian calendar only",
+     {"--gregorien", "--julien"},
+     "1582-12-31",
+     "Calendrier Julien - Jour :  lundi 31 décembre 1582\n",
+     Expected::RefusedBeforeGregorian("1582-12-31")},
     {"words", {}, "hier", {}, Expected::RefusedNotADate("hier")},
     {"words once for both calendars",
      {"--gregorien", "--julien"},
@@ -145,15 +164,13 @@ TEST(CommandLineDays, EachTypedDateIsReadOrRefusedWithItsReason)
         const ProgramRun run =
             RunDorvix(With(With({"--jour"}, row.calendars), {"--", row.argument}));
         EXPECT_EQ(run.signal, 0);
-        if (!row.header.empty()) {
-            EXPECT_EQ(run.exitStatus, 0);
-            EXPECT_EQ(Text(run.standardError), "");
+        // A date one calendar takes and another refuses is written and refused.
+        if (!row.header.empty())
             EXPECT_EQ(Text(run.standardOutput).substr(0, row.header.size()), row.header);
-        } else {
-            EXPECT_EQ(run.exitStatus, 1);
+        else
             EXPECT_EQ(Text(run.standardOutput), "");
-            EXPECT_EQ(Text(run.standardError), row.refusal);
-        }
+        EXPECT_EQ(run.exitStatus, row.refusal.empty() ? 0 : 1);
+        EXPECT_EQ(Text(run.standardError), row.refusal);
     }
 }
 
@@ -224,16 +241,14 @@ TEST(CommandLineDays, WithoutADateTodayInEachCalendarRefusedOutsideTheRange)
     EXPECT_EQ(today.exitStatus, 0);
     EXPECT_EQ(Text(today.standardOutput), Expected::DayQuasimodo1702);
 
-    // The Gregorian 5 January 1583 is the Julian 26 December 1582.
-    setting.now = "1583-01-05 12:00:00";
+    // The Gregorian 20 January 4100 is the Julian 23 December 4099.
+    setting.now = "4100-01-20 12:00:00";
     const ProgramRun julian = RunDorvix({"--jour", "--gregorien", "--julien"}, setting);
     EXPECT_EQ(julian.exitStatus, 1);
     EXPECT_EQ(Text(julian.standardOutput)
-                  .rfind("Calendrier Grégorien - Jour :  mercredi 5 "
-                         "janvier 1583\n",
-                         0),
+                  .rfind("Calendrier Julien - Jour :  mercredi 23 décembre 4099\n", 0),
               0u);
-    EXPECT_EQ(Text(julian.standardError), Expected::RefusedOutsideRange("1582-12-26"));
+    EXPECT_EQ(Text(julian.standardError), Expected::RefusedOutsideRange("4100-01-20"));
 }
 
 TEST(CommandLineDays, CommaSeparatedValuesQuoteASundayNameWithAComma)

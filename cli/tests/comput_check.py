@@ -68,6 +68,40 @@ class WholeRange(unittest.TestCase):
         differences, compared = compare("CSV", found)
         self.assertEqual((differences, compared), ([], 6 * 3 * YEARS))
 
+    def test_csv_and_texts_of_every_julian_year_before_1583(self):
+        early = ["--de", str(oracle.JULIAN_FIRST_YEAR), "--a", str(oracle.FIRST_YEAR - 1)]
+        years = oracle.FIRST_YEAR - oracle.JULIAN_FIRST_YEAR
+        line = re.compile(r"Année (\d{3,4}), calendrier (julien|orthodoxe) : nombre d'or "
+                          r"(\d+), épacte (\d+|\*), lettres? dominicales? ([A-G]{1,2}), cycle "
+                          r"solaire (\d+), indiction romaine (\d+), période julienne (\d+)$")
+        # Each calendar in a run of its own: beside the Julian one, the Orthodox comput is not
+        # written again.
+        for calendar in ("julien", "orthodoxe"):
+            rows = list(csv.reader(io.StringIO(run(["--comput", "--csv", "--" + calendar] + early)
+                                               .decode("ascii"), newline=""), strict=True))
+            self.assertEqual(len(rows), 1 + years)
+            found = []
+            for index, row in enumerate(rows[1:]):
+                self.assertEqual((int(row[0]), row[1]), (oracle.JULIAN_FIRST_YEAR + index,
+                                                         calendar))
+                found.append((int(row[0]), row[1], dict(zip(FIELDS, row[2:]))))
+            differences, compared = compare("CSV before 1583, " + calendar, found)
+            self.assertEqual((differences, compared), ([], 6 * years))
+            found = []
+            for text in run(["--comput", "--" + calendar] + early).decode().splitlines():
+                match = line.match(text)
+                self.assertIsNotNone(match, text)
+                year, name, golden, epact, letters, solar, indiction, period = match.groups()
+                found.append((int(year), name, {
+                    "nombre-d-or": golden, "epacte": "0" if epact == "*" else epact,
+                    "lettres-dominicales": letters, "cycle-solaire": solar,
+                    "indiction": indiction, "periode-julienne": period}))
+            self.assertEqual([(year, name) for year, name, _ in found],
+                             [(year, calendar) for year in range(oracle.JULIAN_FIRST_YEAR,
+                                                                 oracle.FIRST_YEAR)])
+            differences, _ = compare("texts before 1583, " + calendar, found)
+            self.assertEqual(differences, [])
+
     def test_texts_of_every_year_in_every_calendar(self):
         line = re.compile(r"Année (\d{4}), calendrier (grégorien|julien|orthodoxe) : nombre d'or "
                           r"(\d+), épacte (\d+|\*), (lettre dominicale|lettres dominicales) "
@@ -142,7 +176,9 @@ class Almanacs(unittest.TestCase):
         done = reference.run_dorvix(["--comput", "2009", "1582", "abc"])
         self.assertEqual(done.returncode, 1)
         self.assertTrue(done.stdout.decode().startswith("Année 2009, calendrier grégorien"))
-        self.assertEqual(done.stderr.decode(), "dorvix : « 1582 » est hors de 1583–4099\n"
+        self.assertEqual(done.stderr.decode(), "dorvix : « 1582 » est hors de 1583–4099 : le "
+                                               "calendrier grégorien commence en 1583, le julien "
+                                               "en 532, l'orthodoxe en 532\n"
                                                "dorvix : « abc » n'est pas une année\n")
 
 

@@ -110,6 +110,29 @@ class WholeRange(unittest.TestCase):
               % (2 * years, len(HEADER_ALL), len(differences)), file=sys.stderr)
         self.assertEqual(differences, [])
 
+    def test_every_julian_year_before_1583_against_dateutil(self):
+        run = reference.run_dorvix(["--csv", "--toutes", "--julien", "--de",
+                                    str(oracle.JULIAN_FIRST_YEAR), "--a", str(WHOLE_FIRST - 1)])
+        self.assertEqual((run.returncode, run.stderr), (0, b""))
+        rows = rows_of(run.stdout)
+        self.assertEqual(rows[0], HEADER_ALL)
+        years = WHOLE_FIRST - oracle.JULIAN_FIRST_YEAR
+        self.assertEqual(len(rows), 1 + years)
+        differences = []
+        for index, row in enumerate(rows[1:]):
+            year = oracle.JULIAN_FIRST_YEAR + index
+            expected = {"annee": str(year), "calendrier": "julien",
+                        "paques-julien": julian_numbers(year)}
+            for day in MOVABLE + OTHERS:
+                first = day.first_day(year, True)
+                expected[day.word] = first.isoformat() if first else ""
+            for column, value in zip(HEADER_ALL, row):
+                if value != expected[column]:
+                    differences.append((year, column, value, expected[column]))
+        print("\n%d Julian rows before 1583, %d differences from dateutil"
+              % (years, len(differences)), file=sys.stderr)
+        self.assertEqual(differences, [])
+
     def test_the_edges(self):
         for year, status in ((WHOLE_FIRST, 0), (WHOLE_LAST, 0), (WHOLE_FIRST - 1, 1),
                              (WHOLE_LAST + 1, 1)):
@@ -120,9 +143,12 @@ class WholeRange(unittest.TestCase):
                     self.assertEqual(len(rows_of(run.stdout)), 3)
                     self.assertEqual(run.stderr, b"")
                 else:
+                    # The Julian calendar takes 1582, not the Gregorian: both are named.
+                    reason = (" : le calendrier grégorien commence en 1583, le julien en 532, "
+                              "l'orthodoxe en 532" if year == WHOLE_FIRST - 1 else "")
                     self.assertEqual(run.stdout, b"")
                     self.assertEqual(run.stderr.decode(),
-                                     "dorvix : « %d » est hors de 1583–4099\n" % year)
+                                     "dorvix : « %d » est hors de 1583–4099%s\n" % (year, reason))
 
 
 class Bytes(unittest.TestCase):

@@ -29,6 +29,11 @@ MONTHS = ("janvier", "février", "mars", "avril", "mai", "juin", "juillet", "ao�
           "octobre", "novembre", "décembre")
 # Every year on both sides of each era's edge.
 EDGES = (1801, 1802, 1856, 1857, 1925, 1926, 1949, 1950, 1955, 1956, 1961, 1962, 1969, 1970)
+# The same before 1583, in the Julian calendar only, with its first and last years there.
+JULIAN_EDGES = (oracle.JULIAN_FIRST_YEAR, oracle.SEPTUAGESIMA_FROM - 1, oracle.SEPTUAGESIMA_FROM,
+                oracle.EMBER_WEEKS_FROM - 1, oracle.EMBER_WEEKS_FROM, oracle.ASHES_FROM - 1,
+                oracle.ASHES_FROM, oracle.CORPUS_CHRISTI_FROM - 1, oracle.CORPUS_CHRISTI_FROM,
+                oracle.TRINITY_FROM - 1, oracle.TRINITY_FROM, oracle.FIRST_YEAR - 1)
 
 
 def run(arguments):
@@ -73,6 +78,35 @@ class WholeRange(unittest.TestCase):
               % (2 * years, dates, len(differences)), file=sys.stderr)
         self.assertEqual(differences[:20], [])
         self.assertEqual(edges_seen, set(EDGES))
+
+    def test_every_day_of_every_julian_year_before_1583(self):
+        rows = rows_of(run(["--csv", "--cycle", "--julien", "--de",
+                            str(oracle.JULIAN_FIRST_YEAR), "--a", str(oracle.FIRST_YEAR - 1)]))
+        movable = [day.word for day in oracle.MOVABLE]
+        others = [day.word for day in oracle.CYCLE if day.word not in movable]
+        header = ["annee", "calendrier"] + movable + ["paques-julien"] + others
+        self.assertEqual(rows[0], header)
+        years = oracle.FIRST_YEAR - oracle.JULIAN_FIRST_YEAR
+        self.assertEqual(len(rows), 1 + years)
+        differences, dates, edges_seen = [], 0, set()
+        for index, row in enumerate(rows[1:]):
+            year = oracle.JULIAN_FIRST_YEAR + index
+            fields = dict(zip(header, row))
+            self.assertEqual((fields["annee"], fields["calendrier"]), (str(year), "julien"))
+            numbers = oracle.dateutil.easter.easter(year, oracle.dateutil.easter.EASTER_JULIAN)
+            if fields["paques-julien"] != numbers.isoformat():
+                differences.append((year, "paques-julien", fields["paques-julien"], numbers))
+            for day in oracle.CYCLE:
+                expected = first_days(day.first_day(year, True))
+                dates += bool(expected)
+                if fields[day.word] != expected:
+                    differences.append((year, day.word, fields[day.word], expected))
+                elif year in JULIAN_EDGES:
+                    edges_seen.add(year)
+        print("\n%d Julian rows, %d dates, %d differences from the oracle"
+              % (years, dates, len(differences)), file=sys.stderr)
+        self.assertEqual(differences[:20], [])
+        self.assertEqual(edges_seen, set(JULIAN_EDGES))
 
     def test_each_day_on_its_weekday(self):
         rows = rows_of(run(["--csv", "--cycle", "--de", "1583", "--a", "4099"]))
@@ -131,6 +165,17 @@ class Texts(unittest.TestCase):
                     self.assertEqual(lines[1:1 + len(expected)], expected)
                     self.assertEqual(len(lines), 1 + len(expected) + julian)
 
+    def test_the_lines_of_the_julian_years_at_each_edge_before_1583(self):
+        for year in JULIAN_EDGES + (800, 1402, 1500):
+            with self.subTest(year=year):
+                lines = run(["--julien", "--cycle", str(year)]).decode().splitlines()
+                kept = [day for day in oracle.CYCLE if day.first_day(year, True)]
+                kept.sort(key=lambda day: day.first_day(year, True))
+                expected = [line for day in kept for line in expected_line(day, year, True)]
+                self.assertEqual(lines[0], "Calendrier Julien - Année :  %d" % year)
+                self.assertEqual(lines[1:1 + len(expected)], expected)
+                self.assertEqual(len(lines), 2 + len(expected))
+
     def test_every_line_but_the_status_within_80_columns(self):
         text = run(["--cycle", "--gregorien", "--julien", "--de", "1583", "--a", "4099"]).decode()
         widest = max(len(line) for line in text.splitlines() if not line.startswith(" Pour "))
@@ -188,6 +233,9 @@ class Table(unittest.TestCase):
                        + arguments).decode()
             with self.subTest(arguments=arguments):
                 self.assertLessEqual(max(len(line) for line in text.splitlines()), 80)
+        text = run(["--tableau", "--cycle", "--julien", "--de", str(oracle.JULIAN_FIRST_YEAR),
+                    "--a", "1582"]).decode()
+        self.assertLessEqual(max(len(line) for line in text.splitlines()), 80)
 
     def test_the_cycle_gives_a_line_to_each_day_kept(self):
         text = run(["--tableau", "--cycle", "1969", "1970"]).decode().splitlines()
@@ -228,6 +276,22 @@ class Calendar(unittest.TestCase):
                         event = found[uid]
                         with self.subTest(uid=uid):
                             self.check_event(event, day, days, year, julian)
+            self.assertEqual(len(found), expected)
+
+    def test_the_julian_days_on_both_sides_of_each_edge_before_1583(self):
+        for year in JULIAN_EDGES:
+            data = run(["--ics", "--cycle", "--julien", str(year)])
+            found = {str(event["UID"]): event for event in events(data)}
+            expected = 0
+            for day in oracle.CYCLE:
+                days = day.days(year, True)
+                uid = "%d-%s-julien@dorvix.org" % (year, day.word)
+                if not days:
+                    self.assertNotIn(uid, found)
+                    continue
+                expected += 1
+                with self.subTest(uid=uid):
+                    self.check_event(found[uid], day, days, year, True)
             self.assertEqual(len(found), expected)
 
     def check_event(self, event, day, days, year, julian):

@@ -13,13 +13,28 @@ import datetime
 import dateutil.easter
 
 FIRST_YEAR, LAST_YEAR = 1583, 4099
+# The Julian and Orthodox calendars' first year, the first of the Dionysiac Easter tables.
+JULIAN_FIRST_YEAR = 532
 REFORM = 1969  # the last year before the Roman calendar of 1969 took effect
+# The first years of the days that entered the Roman calendar after 532: the Sundays of the
+# Septuagésime in the sacramentary and stations of Gregory the Great (pope from 590); the four
+# Quatre-Temps fixed to their weeks by Gregory VII (council of Rome, 1078); the ashes for every
+# believer on the Wednesday Lent begins with, council of Benevento (1091); the Fête-Dieu of
+# Transiturus (1264) kept everywhere from the Clementines (1317); the Trinity for the whole
+# Church under John XXII (1334).
+SEPTUAGESIMA_FROM, EMBER_WEEKS_FROM, ASHES_FROM = 590, 1078, 1091
+CORPUS_CHRISTI_FROM, TRINITY_FROM = 1317, 1334
 
 MONDAY, TUESDAY, WEDNESDAY, THURSDAY, FRIDAY, SATURDAY, SUNDAY = range(7)
 
 
 def easter(year, julian):
-    """The real day of Easter: for the Julian calendar, the civil day of the Julian Easter."""
+    """The real day of Easter: for the Julian calendar, the civil day of the Julian Easter.
+    dateutil's Orthodox Easter, a civil day, holds from 1583; before it, its Julian Easter in
+    Julian numbers is made a civil day here."""
+    if julian and year < FIRST_YEAR:
+        numbers = dateutil.easter.easter(year, dateutil.easter.EASTER_JULIAN)
+        return civil_of_julian(numbers.year, numbers.month, numbers.day)
     return dateutil.easter.easter(year, dateutil.easter.EASTER_ORTHODOX if julian
                                   else dateutil.easter.EASTER_WESTERN)
 
@@ -111,8 +126,8 @@ class Day:
         return [first + datetime.timedelta(days=d) for d in self.held] if first else []
 
 
-def always(prefix, summary, rule):
-    return [(FIRST_YEAR, LAST_YEAR, prefix, summary, rule)]
+def always(prefix, summary, rule, first=JULIAN_FIRST_YEAR):
+    return [(first, LAST_YEAR, prefix, summary, rule)]
 
 
 EMBER = (0, 2, 3)
@@ -120,23 +135,27 @@ SEPTEMBER_EMBERS = ("  Les Quatre-Temps de septembre ", "Quatre-Temps de septemb
 
 # Every day of the Latin cycle, in the almanac's order.
 CYCLE = [
-    Day("septuagesime", [(FIRST_YEAR, REFORM, "  La Septuagésime ", "Septuagésime",
+    Day("septuagesime", [(SEPTUAGESIMA_FROM, REFORM, "  La Septuagésime ", "Septuagésime",
                           from_easter(-63))], SUNDAY),
-    Day("sexagesime", [(FIRST_YEAR, REFORM, "  La Sexagésime ", "Sexagésime", from_easter(-56))],
+    Day("sexagesime", [(SEPTUAGESIMA_FROM, REFORM, "  La Sexagésime ", "Sexagésime", from_easter(-56))],
         SUNDAY),
     # The days gras before Lent: the Thursday before the Quinquagesima Sunday, that Sunday
     # (its popular name, in every era) and the Monday after it.
-    Day("jeudi-gras", always("  Le Jeudi gras ", "Jeudi gras", from_easter(-52)), THURSDAY),
-    Day("quinquagesime", [(FIRST_YEAR, REFORM, "  La Quinquagésime ", "Quinquagésime",
+    Day("jeudi-gras", always("  Le Jeudi gras ", "Jeudi gras", from_easter(-52), ASHES_FROM),
+        THURSDAY),
+    Day("quinquagesime", [(SEPTUAGESIMA_FROM, REFORM, "  La Quinquagésime ", "Quinquagésime",
                            from_easter(-49))], SUNDAY),
-    Day("dimanche-gras", always("  Le Dimanche gras ", "Dimanche gras", from_easter(-49)), SUNDAY),
-    Day("lundi-gras", always("  Le Lundi gras ", "Lundi gras", from_easter(-48)), MONDAY),
-    Day("mardi-gras", always("  Le Mardi-Gras ", "Mardi-Gras", from_easter(-47)), TUESDAY),
+    Day("dimanche-gras", always("  Le Dimanche gras ", "Dimanche gras", from_easter(-49),
+                                ASHES_FROM), SUNDAY),
+    Day("lundi-gras", always("  Le Lundi gras ", "Lundi gras", from_easter(-48), ASHES_FROM),
+        MONDAY),
+    Day("mardi-gras", always("  Le Mardi-Gras ", "Mardi-Gras", from_easter(-47), ASHES_FROM),
+        TUESDAY),
     Day("jour-des-cendres", always("  Le Jour des Cendres ", "Jour des Cendres",
-                                   from_easter(-46)), WEDNESDAY),
+                                   from_easter(-46), ASHES_FROM), WEDNESDAY),
     Day("1er-dimanche-de-careme", always("  Le 1er dimanche de Carême ", "1er dimanche de Carême",
                                          from_easter(-42)), SUNDAY),
-    Day("quatre-temps-de-careme", [(FIRST_YEAR, REFORM, "  Les Quatre-Temps de Carême ",
+    Day("quatre-temps-de-careme", [(EMBER_WEEKS_FROM, REFORM, "  Les Quatre-Temps de Carême ",
                                     "Quatre-Temps de Carême", from_easter(-39))], WEDNESDAY,
         held=EMBER),
     Day("2e-dimanche-de-careme", always("  Le 2e dimanche de Carême ", "2e dimanche de Carême",
@@ -147,7 +166,7 @@ CYCLE = [
     Day("laetare", always("  Le Dimanche de Lætare ", "Dimanche de Lætare", from_easter(-21)),
         SUNDAY),
     Day("5e-dimanche-de-careme",
-        [(FIRST_YEAR, REFORM, "  Le Dimanche de la Passion ", "Dimanche de la Passion",
+        [(JULIAN_FIRST_YEAR, REFORM, "  Le Dimanche de la Passion ", "Dimanche de la Passion",
           from_easter(-14)),
          (REFORM + 1, LAST_YEAR, "  Le 5e dimanche de Carême ", "5e dimanche de Carême",
           from_easter(-14))], SUNDAY),
@@ -172,17 +191,17 @@ CYCLE = [
     Day("lundi-de-pentecote", always("  Le Lundi de Pentecôte ", "Lundi de Pentecôte",
                                      from_easter(50)), MONDAY,
         holiday_since=EASTER_MONDAYS_LAW),
-    Day("quatre-temps-de-pentecote", [(FIRST_YEAR, REFORM, "  Les Quatre-Temps de Pentecôte ",
+    Day("quatre-temps-de-pentecote", [(EMBER_WEEKS_FROM, REFORM, "  Les Quatre-Temps de Pentecôte ",
                                        "Quatre-Temps de Pentecôte", from_easter(52))], WEDNESDAY,
         held=EMBER),
-    Day("trinite", always("  La Trinité ", "Trinité", from_easter(56)), SUNDAY),
+    Day("trinite", always("  La Trinité ", "Trinité", from_easter(56), TRINITY_FROM), SUNDAY),
     # Thursday after the Trinity, moved in France to the next Sunday by the indult of 1802.
-    Day("fete-dieu", [(FIRST_YEAR, 1801, "  La Fête-Dieu ", "Fête-Dieu", from_easter(60)),
+    Day("fete-dieu", [(CORPUS_CHRISTI_FROM, 1801, "  La Fête-Dieu ", "Fête-Dieu", from_easter(60)),
                       (1802, LAST_YEAR, "  La Fête-Dieu ", "Fête-Dieu", from_easter(63))], None),
     # The eighth day of Corpus Christi, the Thursday a week after its Thursday, until the decree
     # Cum nostra hac aetate (23 March 1955) kept only the octaves of Christmas, Easter and
     # Pentecost from 1956.
-    Day("octave-de-la-fete-dieu", [(FIRST_YEAR, 1955, "  L'Octave de la Fête-Dieu ",
+    Day("octave-de-la-fete-dieu", [(CORPUS_CHRISTI_FROM, 1955, "  L'Octave de la Fête-Dieu ",
                                     "Octave de la Fête-Dieu", from_easter(67))], THURSDAY),
     Day("sacre-coeur", [(1857, LAST_YEAR, "  Le Sacré-Cœur ", "Sacré-Cœur", from_easter(68))],
         FRIDAY),
@@ -190,7 +209,7 @@ CYCLE = [
                             fete_des_meres)], SUNDAY, civil=True),
     # After 14 September; the books of 1962 put them after the third Sunday of September.
     Day("quatre-temps-de-septembre",
-        [(FIRST_YEAR, 1961) + SEPTEMBER_EMBERS + (weekday_on_or_after(WEDNESDAY, 15, 9),),
+        [(EMBER_WEEKS_FROM, 1961) + SEPTEMBER_EMBERS + (weekday_on_or_after(WEDNESDAY, 15, 9),),
          (1962, REFORM) + SEPTEMBER_EMBERS + (weekday_on_or_after(WEDNESDAY, 18, 9),)],
         WEDNESDAY, held=EMBER),
     Day("christ-roi", [(1926, REFORM, "  Le Christ-Roi ", "Christ-Roi",
@@ -199,7 +218,7 @@ CYCLE = [
                         weekday_on_or_after(SUNDAY, 20, 11))], SUNDAY),
     Day("avent", always("  Le 1er dimanche de l'Avent ", "1er dimanche de l'Avent",
                         weekday_on_or_after(SUNDAY, 27, 11)), SUNDAY),
-    Day("quatre-temps-de-decembre", [(FIRST_YEAR, REFORM, "  Les Quatre-Temps de décembre ",
+    Day("quatre-temps-de-decembre", [(EMBER_WEEKS_FROM, REFORM, "  Les Quatre-Temps de décembre ",
                                       "Quatre-Temps de décembre",
                                       weekday_on_or_after(WEDNESDAY, 14, 12))], WEDNESDAY,
         held=EMBER),
@@ -334,7 +353,7 @@ def _epacts(first_year, first_epact, gregorian):
     for year in range(first_year + 1, LAST_YEAR + 1):
         step = 12 if golden_number(year - 1) == 19 else 11
         epacts[year] = (epacts[year - 1] + step + correction(year)) % 30
-    for year in range(first_year - 1, FIRST_YEAR - 1, -1):
+    for year in range(first_year - 1, JULIAN_FIRST_YEAR - 1, -1):
         step = 12 if golden_number(year) == 19 else 11
         epacts[year] = (epacts[year + 1] - step - correction(year + 1)) % 30
     return epacts

@@ -138,8 +138,9 @@ TEST(CommandLineThisYear, AClockOutsideTheRangeIsRefusedAsThatYear)
 {
     const struct {
         QByteArray now;
-        std::string year;
-    } clocks[] = {{"1582-12-31 23:59:59", "1582"}, {"4100-01-01 00:00:00", "4100"}};
+        std::string refusal;
+    } clocks[] = {{"1582-12-31 23:59:59", Expected::RefusedBeforeGregorian("1582")},
+                  {"4100-01-01 00:00:00", Expected::RefusedOutsideRange("4100")}};
     for (const auto &clock : clocks) {
         for (const Arguments &arguments :
              {Arguments{"--gregorien"}, Arguments{"--julien", "--gregorien"},
@@ -149,7 +150,7 @@ TEST(CommandLineThisYear, AClockOutsideTheRangeIsRefusedAsThatYear)
             EXPECT_EQ(run.signal, 0);
             EXPECT_EQ(run.exitStatus, 1);
             EXPECT_EQ(Text(run.standardOutput), "");
-            EXPECT_EQ(Text(run.standardError), Expected::RefusedOutsideRange(clock.year));
+            EXPECT_EQ(Text(run.standardError), clock.refusal);
         }
     }
     // A calendar file can be stamped in 4100, not in 1582.
@@ -161,7 +162,7 @@ TEST(CommandLineThisYear, AClockOutsideTheRangeIsRefusedAsThatYear)
     EXPECT_EQ(earlier.exitStatus, 1);
     EXPECT_EQ(Text(earlier.standardOutput), "");
     EXPECT_EQ(Text(earlier.standardError),
-              Expected::ClockOutsideIcs + Expected::RefusedOutsideRange("1582"));
+              Expected::ClockOutsideIcs + Expected::RefusedBeforeGregorian("1582"));
 }
 
 TEST(CommandLineThisYear, TheUsageSaysSo)
@@ -215,7 +216,7 @@ TEST(CommandLineBothCalendars, EachArgumentIsReadOnceForBothCalendars)
             RunDorvix({form, "--julien", "--gregorien", "2009", "abc", "2009,4", "1582", "2009"});
         EXPECT_EQ(run.exitStatus, 1);
         EXPECT_EQ(Text(run.standardError),
-                  Expected::RefusedNotAYear("abc") + Expected::RefusedOutsideRange("1582"));
+                  Expected::RefusedNotAYear("abc") + Expected::RefusedBeforeGregorian("1582"));
         const ProgramRun once = RunDorvix({form, "--julien", "--gregorien", "2009"});
         if (form == "--ics") {
             const Parsed calendar = Parse(run.standardOutput);

@@ -159,7 +159,7 @@ TEST(CommandLineIcs, ARefusedYearGoesToStandardErrorAndTheOthersAreWritten)
     const ProgramRun run = RunDorvix({"--ics", "2009", "abc", "2010,5", "1582"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(Text(run.standardError),
-              Expected::RefusedNotAYear("abc") + Expected::RefusedOutsideRange("1582"));
+              Expected::RefusedNotAYear("abc") + Expected::RefusedBeforeGregorian("1582"));
     const Parsed calendar = Parse(run.standardOutput);
     ASSERT_TRUE(calendar);
     const std::vector<Event> events = Events(calendar.get());
@@ -175,7 +175,7 @@ TEST(CommandLineIcs, NoAcceptedYearWritesNoFile)
         std::string refusal;
     } cases[] = {
         {{"--ics", "abc"}, Expected::RefusedNotAYear("abc")},
-        {{"--ics", "--de", "1582", "--a", "2000"}, Expected::RefusedOutsideRange("1582")},
+        {{"--ics", "--de", "1582", "--a", "2000"}, Expected::RefusedBeforeGregorian("1582")},
     };
     for (const auto &row : cases) {
         const ProgramRun run = RunDorvix(row.arguments);
