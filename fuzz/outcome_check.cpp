@@ -111,16 +111,21 @@ QString CheckRejection(const QString &typed, const Rejection &rejection)
         return QStringLiteral("rejection message around the echo");
     QStringView echo = QStringView(message).sliced(start.size(), message.size() - start.size() -
                                                                      Expected::RejectionEnd.size());
-    const bool cut = echo.endsWith(u'…') && echo.size() >= 2 && echo[echo.size() - 2] == u'\u2069';
-    if (cut)
-        echo.chop(1);
     if (!echo.endsWith(QChar(0x2069)))
         return QStringLiteral("the echo's isolate is not closed");
     echo.chop(1);
 
+    // A cut text ends the isolate's text with "…". A "…" typed last is the same character: the
+    // last "…" of the echo is the mark of a cut only where a cut belongs before it.
+    bool cut = false;
     qsizetype shown = 0;
     qsizetype typedAt = 0;
     while (shown < echo.size()) {
+        if (shown == echo.size() - 1 && echo[shown] == u'…' && typedAt < typed.size() &&
+            IsWhereTheCutBelongs(typed, typedAt)) {
+            cut = true;
+            break;
+        }
         if (typedAt == typed.size())
             return QStringLiteral("the echo shows more than was typed");
         qsizetype units = 0;

@@ -86,7 +86,8 @@ const std::string Gregorian2009Header = "Calendrier Grégorien - Année :  2009\
 TEST(Start, WithoutADisplayTheWindowSaysSoAndPointsToTheHelp)
 {
     for (const QStringList &arguments :
-         {QStringList{}, QStringList{"-style", "fusion"}, QStringList{"-reverse"}}) {
+         {QStringList{}, QStringList{"-style", "fusion"}, QStringList{"-reverse"},
+          QStringList{"--dater"}, QStringList{"--dater", "23/04/1702"}}) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
         const StartRun run = RunDorvix({arguments, {}});
         EXPECT_TRUE(run.exitedNormally);
@@ -94,6 +95,17 @@ TEST(Start, WithoutADisplayTheWindowSaysSoAndPointsToTheHelp)
         EXPECT_EQ(run.output, "");
         EXPECT_EQ(run.error, Line(Expected::NoDisplayLine));
     }
+}
+
+// "--dater" takes one text: with two, the arguments are the command line's, which refuses the
+// option in French, writing nothing on its output.
+TEST(Start, TheDaterWindowTakesOneTextAndTwoAreACommandLine)
+{
+    const StartRun twoTexts = RunDorvix({{"--dater", "1702", "1703"}, {}});
+    EXPECT_TRUE(twoTexts.exitedNormally);
+    EXPECT_NE(twoTexts.status, 0);
+    EXPECT_EQ(twoTexts.output, "");
+    EXPECT_NE(twoTexts.error.find("--dater"), std::string::npos);
 }
 
 TEST(Start, ADisplayThatDoesNotAnswerIsSaidInFrench)
