@@ -833,6 +833,9 @@ std::optional<int> RomanNumeral(QStringView word)
     return int(at + 1);
 }
 
+// A day holds days ("la veille du mardi après la Quasimodo"): the rules are read recursively,
+// their depth bounded by DeepestDay.
+// NOLINTBEGIN(misc-no-recursion)
 class Reader
 {
 public:
@@ -1149,6 +1152,7 @@ private:
     const Lexicon &lexicon_;
     qsizetype furthest_ = 0;
 };
+// NOLINTEND(misc-no-recursion)
 
 // ---------------------------------------------------------------------------------------------
 // The days a term names in a year.
@@ -1573,7 +1577,7 @@ std::variant<QList<DateReading>, ReadingRefusal> ReadWrittenDate(QStringView tex
                 reader.missed(end);
                 return false;
             }
-            const YearRead &found = std::get<YearRead>(readYear);
+            const auto &found = std::get<YearRead>(readYear);
             if (reader.skipFillers(found.end) < tokens.size()) {
                 reader.missed(reader.skipFillers(found.end));
                 return false;

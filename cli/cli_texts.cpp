@@ -134,7 +134,8 @@ QString Usage()
                "Mardi-Gras, Jour des Cendres, Ascension et Pentecôte, de %1 à %2 sur la\n"
                "ligne de commande (de %3 à %4 dans la fenêtre). Sans ANNEE ni intervalle,\n"
                "c'est l'année de la date du jour : « dorvix --julien », « dorvix --tableau »...\n"
-               "Sans aucun argument, la fenêtre s'ouvre.\n"
+               "Sans aucun argument, la fenêtre s'ouvre. Les calendriers julien et orthodoxe\n"
+               "prennent aussi les années de %8 à 1582 (dorvix --julien 1402).\n"
                "\n"
                "Options :\n"
                "  --gregorien      calendrier grégorien (sans --julien ni --orthodoxe, c'est\n"
@@ -225,7 +226,8 @@ QString Usage()
         .arg(WindowYears.first)
         .arg(WindowYears.last)
         .arg(WrappedFeastWords(LatinCycle), WrappedFeastWords(OrthodoxCycle),
-             WrappedFeastWords(EveryFixedDay()));
+             WrappedFeastWords(EveryFixedDay()))
+        .arg(JulianYears.first);
 }
 
 QString Version()

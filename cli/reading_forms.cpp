@@ -70,7 +70,7 @@ using Component = std::unique_ptr<icalcomponent, ComponentFree>;
 QByteArray Text(icalcomponent *component)
 {
     char *text = icalcomponent_as_ical_string_r(component);
-    const QByteArray written(text);
+    QByteArray written(text);
     icalmemory_free_buffer(text);
     return written;
 }
@@ -155,7 +155,7 @@ bool WriteReadingIcs(const Selection &selection, const OutputSink &sink)
             icalproperty_new_description(written.text.toUtf8().constData()),
             icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr));
         pending += Text(event.get());
-        if (pending.size() >= 64 * 1024) {
+        if (pending.size() >= qsizetype(64) * 1024) {
             if (!sink(pending))
                 return false;
             pending.clear();

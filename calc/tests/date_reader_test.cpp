@@ -71,7 +71,7 @@ Oracle OnDate(int month, int day)
     };
 }
 
-Oracle Computed(std::function<QDate(int, Calendar)> day)
+Oracle Computed(const std::function<QDate(int, Calendar)> &day)
 {
     return [day](int year, Calendar calendar) { return QList<QDate>{day(year, calendar)}; };
 }
@@ -85,7 +85,7 @@ QDate SeptemberEmberWednesday(int year, Calendar calendar)
 
 // The calendar of 1969 left out the Quatre-Temps (and the Septuagesima's Sundays): no day after
 // 1969.
-Oracle UntilTheReform(Oracle days)
+Oracle UntilTheReform(const Oracle &days)
 {
     return [days](int year, Calendar calendar) {
         return year > 1969 ? QList<QDate>{} : days(year, calendar);
@@ -298,7 +298,7 @@ TEST(WrittenDates, RefusalsNameTheWordAndTheNearestNames)
     for (const RefusedText &row : RefusedTexts) {
         const auto read = ReadWrittenDate(QStringView(row.text), {Calendar::Gregorian});
         ASSERT_TRUE(std::holds_alternative<ReadingRefusal>(read)) << row.name;
-        const ReadingRefusal &refusal = std::get<ReadingRefusal>(read);
+        const auto &refusal = std::get<ReadingRefusal>(read);
         EXPECT_EQ(refusal.word, QStringView(row.word)) << row.name;
         EXPECT_FALSE(refusal.reason.isEmpty()) << row.name;
         if (row.nearest) {
