@@ -125,6 +125,8 @@ QString Usage()
                "  dorvix [OPTION...] --lire TEXTE...      chaque date écrite comme dans un acte,\n"
                "                                          « - » pour les lignes de l'entrée\n"
                "                                          standard\n"
+               "  dorvix --republicain [ANNEE...]         la concordance du calendrier\n"
+               "                                          républicain (1792 à 1805, 1871)\n"
                "  dorvix -h | --help                      cette aide\n"
                "  dorvix -v | --version                   la version\n"
                "\n"
@@ -132,7 +134,8 @@ QString Usage()
                "Mardi-Gras, Jour des Cendres, Ascension et Pentecôte, de %1 à %2 sur la\n"
                "ligne de commande (de %3 à %4 dans la fenêtre). Sans ANNEE ni intervalle,\n"
                "c'est l'année de la date du jour : « dorvix --julien », « dorvix --tableau »...\n"
-               "Sans aucun argument, la fenêtre s'ouvre.\n"
+               "Sans aucun argument, la fenêtre s'ouvre. Les calendriers julien et orthodoxe\n"
+               "prennent aussi les années de %8 à 1582 (dorvix --julien 1402).\n"
                "\n"
                "Options :\n"
                "  --gregorien      calendrier grégorien (sans --julien ni --orthodoxe, c'est\n"
@@ -166,7 +169,12 @@ QString Usage()
                "                   (juliennes avec --julien) : chacune en toutes lettres, dans\n"
                "                   l'autre calendrier, les fêtes mobiles qui y tombent\n"
                "                   (orthodoxes aussi avec --orthodoxe) et la place du dimanche\n"
-               "                   (textes ou --csv)\n"
+               "                   (textes ou --csv) ; de 1792 à 1805 et en mai 1871, sa date\n"
+               "                   du calendrier républicain ; une DATE peut aussi en être une\n"
+               "                   (« 12 pluviôse an III », « 2e jour complémentaire an II »)\n"
+               "  --republicain    la concordance du calendrier républicain dans chaque ANNEE\n"
+               "                   où il servait, de 1792 à 1805 et 1871 : le 1er de chaque\n"
+               "                   mois et les jours complémentaires (textes, --csv ou --ics)\n"
                "  --lire           des TEXTE au lieu des années, des dates comme les actes les\n"
                "                   écrivent (« le mardi après la Quasimodo 1702 », « le 11 9bre\n"
                "                   1702 », « v idus octobris 1702 ») : le jour, comment il est\n"
@@ -218,7 +226,8 @@ QString Usage()
         .arg(WindowYears.first)
         .arg(WindowYears.last)
         .arg(WrappedFeastWords(LatinCycle), WrappedFeastWords(OrthodoxCycle),
-             WrappedFeastWords(EveryFixedDay()));
+             WrappedFeastWords(EveryFixedDay()))
+        .arg(JulianYears.first);
 }
 
 QString Version()

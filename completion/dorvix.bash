@@ -19,6 +19,7 @@
 #   nor --fixes, --comput without --ics,
 #   --jour without --tableau, --ics, --de and --a; --lire as --jour, but with --ics too, and
 #   nothing after it, its texts being no years; --de and --a only while no year is given.
+#   --republicain, a subject as well, without --tableau, --julien, --orthodoxe nor --fixes.
 # Nothing the user typed is ever evaluated: the words are only compared and counted.
 
 # The years of the command line. Every year has four digits: the prefix arithmetic relies on it.
@@ -239,8 +240,9 @@ _dorvix()
 
     local days=${given[--toutes]:-}${given[--cycle]:-}${given[--fete]:-}
     local options=() option
+    local republican=${given[--republicain]:-}
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
-        --jour --lire --tableau --csv --ics --de --a --help -h --version -v --; do
+        --jour --lire --republicain --tableau --csv --ics --de --a --help -h --version -v --; do
         case $option in
         -h) [[ -n ${given[--help]:-} ]] && continue ;;
         -v) [[ -n ${given[--version]:-} ]] && continue ;;
@@ -248,6 +250,7 @@ _dorvix()
         --fixes)
             [[ -n ${given[--fixes]:-}${given[--fete]:-}${given[--comput]:-}${given[--jour]:-}${given[--lire]:-} ]] &&
                 continue
+            [[ -n $republican ]] && continue
             ;;
         *) [[ -n ${given[$option]:-} ]] && continue ;;
         esac
@@ -257,14 +260,22 @@ _dorvix()
             ;;&
         --tableau | --ics) [[ -n ${given[--jour]:-} ]] && continue ;;&
         --tableau) [[ -n ${given[--lire]:-} ]] && continue ;;&
+        --tableau) [[ -n $republican ]] && continue ;;
         --ics) [[ -n ${given[--comput]:-} ]] && continue ;;
+        --julien | --orthodoxe) [[ -n $republican ]] && continue ;;
         --toutes | --cycle | --fete)
-            [[ -n ${given[--comput]:-}${given[--jour]:-}${given[--lire]:-} ]] && continue
+            [[ -n ${given[--comput]:-}${given[--jour]:-}${given[--lire]:-}$republican ]] && continue
             ;;&
         --toutes | --cycle) [[ -n $days ]] && continue ;;
+        --republicain)
+            [[ -n ${given[--comput]:-}${given[--jour]:-}${given[--lire]:-}$days ]] && continue
+            [[ -n ${given[--tableau]:-}${given[--julien]:-}${given[--orthodoxe]:-} ]] && continue
+            [[ -n ${given[--fixes]:-} ]] && continue
+            ;;
         --comput | --jour | --lire)
             [[ -n ${given[--comput]:-}${given[--jour]:-}${given[--lire]:-}$days${given[--fixes]:-} ]] &&
                 continue
+            [[ -n $republican ]] && continue
             ;;&
         --comput) [[ -n ${given[--ics]:-} ]] && continue ;;
         --jour)

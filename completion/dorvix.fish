@@ -13,7 +13,8 @@
 # (--tableau, --csv and --ics exclude each other), one choice of days (--toutes, --cycle and
 # --fete, which may come again), one of --comput and --jour, neither with a choice of days,
 # --comput without --ics, --jour without --tableau, --ics, --de and --a (--lire with --ics, but
-# neither after years nor with years after it); --de and --a only while
+# neither after years nor with years after it), --republicain (a subject too) without --tableau,
+# --julien, --orthodoxe nor --fixes; --de and --a only while
 # no year is given. Redirections (">", "2>"...) never reach these functions: fish completes
 # their file names itself. Nothing the user typed is evaluated: the words are only compared and
 # counted.
@@ -201,9 +202,11 @@ function __dorvix_complete
     and set days 1
     set -l subject
     contains -- --comput $given; or contains -- --jour $given; or contains -- --lire $given
-    and set subject 1
+    or contains -- --republicain $given; and set subject 1
+    set -l republican
+    contains -- --republicain $given; and set republican 1
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
-            --jour --lire --tableau --csv --ics --de --a --help -h --version -v --
+            --jour --lire --republicain --tableau --csv --ics --de --a --help -h --version -v --
         switch $option
             case -h
                 contains -- --help $given; and continue
@@ -227,10 +230,17 @@ function __dorvix_complete
                 end
                 if test $option = --tableau
                     contains -- --lire $given; and continue
+                    test -n "$republican"; and continue
                 end
                 if test $option = --ics
                     contains -- --comput $given; and continue
                 end
+            case --julien --orthodoxe
+                test -n "$republican"; and continue
+            case --republicain
+                test -n "$subject$days"; and continue
+                contains -- --tableau $given; or contains -- --julien $given
+                or contains -- --orthodoxe $given; or contains -- --fixes $given; and continue
             case --toutes --cycle --fete
                 test -n "$subject"; and continue
                 test $option != --fete -a -n "$days"; and continue

@@ -23,8 +23,11 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 def source_files(root):
     for folder, subfolders, files in os.walk(root):
+        # A build tree inside the sources (Debian's obj-<triplet>/, any folder CMake configured)
+        # holds generated and copied files, not the tree's own.
         subfolders[:] = sorted(d for d in subfolders
-                               if d not in SKIPPED and not d.startswith(('build', '.')))
+                               if d not in SKIPPED and not d.startswith(('build', '.'))
+                               and not os.path.exists(os.path.join(folder, d, 'CMakeCache.txt')))
         for name in sorted(files):
             if name.endswith(SOURCES):
                 yield os.path.relpath(os.path.join(folder, name), root)

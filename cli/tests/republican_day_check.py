@@ -20,6 +20,7 @@ Concordance: dorvix --republicain over 1792-1805 and 1871, in its three forms, l
 convertdate's first days of the Republican months, its jours complémentaires and the first and
 the last days of each use; other years, a range without any, another calendar and the table
 are refused.
+HelpPage: the names of help/republicain.html are the decree's, in their order.
 Each comparison prints its count of differences.
 
 Usage: republican_day_check.py DORVIX LIBFAKETIME [EMACS] [unittest arguments]
@@ -367,6 +368,28 @@ class Concordance(unittest.TestCase):
                 self.assertEqual(done.returncode, status)
                 self.assertIn(message, done.stderr.decode("utf-8"))
                 self.assertEqual(done.stdout != b"", arguments == ["1791", "1795"])
+
+
+HELP_PAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "help",
+                         "republicain.html")
+
+
+class HelpPage(unittest.TestCase):
+    def test_the_days_names_are_the_decrees(self):
+        with open(HELP_PAGE, encoding="utf-8") as page:
+            text = page.read()
+        table = text[text.index("<h2>Les noms des jours</h2>"):]
+        table = table[:table.index("</table>")]
+        names = [cell[len("<td>"):] for cell in table.split("</td>") if "<td>" in cell]
+        names = [cell[cell.index("<td>") + 4:] if "<td>" in cell else cell for cell in names]
+        expected = [name.split(" ", 1)[1] if name.startswith(("du ", "des ")) else
+                    name[len("de la "):] if name.startswith("de la ") else name[len("de l'"):]
+                    for name in oracle.DECREE_NAMES]
+        differences = [(i, got, want) for i, (got, want) in enumerate(zip(names, expected))
+                       if got != want]
+        report("the help page's days' names", len(expected), differences)
+        self.assertEqual(len(names), len(expected))
+        self.assertEqual(differences, [])
 
 
 if __name__ == "__main__":

@@ -144,6 +144,22 @@ expect "" dorvix --jour --d
 expect "" dorvix --de 2000 --a 2001 --jo
 expect "" dorvix --jour 17
 expect "" dorvix --jour -- 17
+# --republicain: a subject, without a choice of days, a table or another calendar than the
+# civil one.
+expect "--republicain" dorvix --rep
+expect "" dorvix --comput --re
+expect "" dorvix --julien --re
+expect "" dorvix --tableau --re
+expect "" dorvix --cycle --re
+expect "" dorvix --fixes --re
+expect "" dorvix --republicain --j
+expect "" dorvix --republicain --ta
+expect "" dorvix --republicain --o
+expect "" dorvix --republicain --to
+expect "" dorvix --republicain --fi
+expect "--csv" dorvix --republicain --cs
+expect "--gregorien" dorvix --republicain --g
+expect "--de" dorvix --republicain --d
 # --lire as --jour, with --ics too; its texts are no years.
 expect "--lire" dorvix --li
 expect "--csv" dorvix --lire --c

@@ -256,6 +256,9 @@ none 'dorvix --comput --ic'
 none 'dorvix --jour --ta'
 line 'dorvix --jour --cs' 'dorvix --jour --csv '
 none 'dorvix --jour 17'
+# --republicain: its forms only, no table.
+line 'dorvix --repu' 'dorvix --republicain '
+none 'dorvix --republicain --ta'
 line 'dorvix --li' 'dorvix --lire '
 # Nothing but years after "--"; none when a range is given, no range when years are.
 list 'dorvix --julien -- ' "${centuries[@]}"
