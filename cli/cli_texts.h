@@ -83,6 +83,10 @@ inline const QString OptionsConflict = QStringLiteral("« %1 » et « %2 » ne v
 inline const QString FormWithoutItsSubject = QStringLiteral("« %1 » ne s'écrit qu'avec %2");
 inline const QString QuotedOption = QStringLiteral("« %1 »");
 inline const QString OptionsOr = QStringLiteral(" ou ");
+// The Lutheran reckoning of the Sundays without a date's place to give; "%1" the option, "%2"
+// the subject's option that gives one.
+inline const QString LutheranWithoutDays =
+    QStringLiteral("« %1 » donne la place luthérienne d'un dimanche et ne va qu'avec « %2 »");
 inline const QString BoundGivenTwice = QStringLiteral("« %1 » est donné plus d'une fois");
 inline const QString RangeWithoutLast =
     QStringLiteral("l'intervalle n'a pas de dernière année (« --a ANNEE »)");

@@ -107,7 +107,7 @@ constexpr std::size_t FormNoSubjectWrites()
     for (std::size_t i = 0; i < FormTable.size(); ++i) {
         bool written = false;
         for (const SubjectFacts &subject : SubjectTable)
-            written = written || subject.writers[i].writer != nullptr;
+            written = written || subject.writers[i].written;
         if (!written)
             return i;
     }
@@ -118,7 +118,7 @@ constexpr std::size_t FormNoSubjectWrites()
 constexpr std::size_t SubjectWithoutTheDefaultForm()
 {
     for (std::size_t i = 0; i < SubjectTable.size(); ++i) {
-        if (!SubjectTable[i].writers[0].writer)
+        if (!SubjectTable[i].writers[0].written)
             return i;
     }
     return SubjectTable.size();
