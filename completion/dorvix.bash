@@ -274,6 +274,13 @@ _dorvix()
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
         --jour --lutherien --lire --republicain --dater --tableau --csv --ics --de --a --help -h \
         --version -v --; do
+        # --lutherien goes with --jour only: not with what --jour excludes.
+        if [[ -n ${given[--lutherien]:-} ]]; then
+            case $option in
+            --comput | --lire | --republicain | --toutes | --cycle | --fete | --fixes | --tableau | \
+                --ics | --de | --a) continue ;;
+            esac
+        fi
         case $option in
         -h) [[ -n ${given[--help]:-} ]] && continue ;;
         -v) [[ -n ${given[--version]:-} ]] && continue ;;

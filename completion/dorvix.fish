@@ -230,6 +230,11 @@ function __dorvix_complete
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
             --jour --lutherien --lire --republicain --dater --tableau --csv --ics --de --a --help \
             -h --version -v --
+        # --lutherien goes with --jour only: not with what --jour excludes.
+        if contains -- --lutherien $given
+            contains -- $option --comput --lire --republicain --toutes --cycle --fete --fixes \
+                --tableau --ics --de --a; and continue
+        end
         switch $option
             case -h
                 contains -- --help $given; and continue

@@ -146,6 +146,11 @@ expect "--lutherien" dorvix --jour --csv --lu
 expect "" dorvix --cycle --lu
 expect "" dorvix --comput --lu
 expect "" dorvix --tableau --lu
+expect "--jour" dorvix --lutherien --jo
+expect "" dorvix --lutherien --cy
+expect "" dorvix --lutherien --co
+expect "" dorvix --lutherien --ta
+expect "--csv" dorvix --lutherien --c
 expect "" dorvix --jour --d
 expect "" dorvix --de 2000 --a 2001 --jo
 expect "" dorvix --jour 17
