@@ -63,5 +63,5 @@ Calendar OtherLatinCalendar(Calendar calendar);
 
 // The facts of `day` read in `calendar` (a calendar of the Latin cycle), with the movable days
 // of each of `otherCycles` besides. Its year in `calendar`'s numbering must lie in
-// CommandLineYears (the caller checks it).
+// YearsOf(calendar) (the caller checks it).
 DayFacts DayFactsOf(QDate day, Calendar calendar, const QList<Calendar> &otherCycles);
