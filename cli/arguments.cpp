@@ -63,6 +63,8 @@ struct Options {
     QCommandLineOption namedDays{QStringLiteral("fete"), QString(), QStringLiteral("NOM")};
     // Every fixed day, alone or beside the movable days asked for.
     QCommandLineOption fixedDays = Flag(u"fixes");
+    // A date's Sunday in the Lutheran reckoning rather than the Roman one (--jour).
+    QCommandLineOption lutheran = Flag(u"lutherien");
     QList<SubjectChoice> subjects;
     QList<FormChoice> forms;
 
@@ -90,6 +92,7 @@ struct Options {
             options.append(&choice.option);
         options.append(&namedDays);
         options.append(&fixedDays);
+        options.append(&lutheran);
         for (const SubjectChoice &choice : subjects)
             options.append(&choice.option);
         for (const FormChoice &choice : forms)
@@ -485,7 +488,12 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
                                                             Dashed(options.fixedDays))};
     }
 
+    if (parser.isSet(options.lutheran) && subject != Subject::Days)
+        return UsageError{CliTexts::LutheranWithoutDays.arg(Dashed(options.lutheran),
+                                                            SubjectOption(Subject::Days, options))};
+
     YearRequest request;
+    request.lutheran = parser.isSet(options.lutheran);
     request.subject = subject;
     request.form = form;
     request.calendars = ChosenCalendars(parser, options);

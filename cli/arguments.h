@@ -68,6 +68,8 @@ struct YearRequest {
     // The fixed days written for each year, in the order of their table: every one with
     // --fixes, those --fete names.
     QList<FixedDay> fixedDays;
+    // Whether a date's Sunday is placed in the Lutheran reckoning (--lutherien, with --jour).
+    bool lutheran = false;
     // The years typed, or the dates.
     QStringList texts;
     std::optional<YearRangeTexts> range;

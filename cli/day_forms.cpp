@@ -172,7 +172,8 @@ bool WriteDayTexts(const Selection &selection, const OutputSink &sink)
     bool first = true;
     for (const ChosenDate &date : selection.dates) {
         if (!out.add(QString(first ? QString() : QStringLiteral("\n")) +
-                     DayBlock(DayFactsOf(date.day, date.calendar, others), selection.regional)))
+                     DayBlock(DayFactsOf(date.day, date.calendar, others, selection.sundays),
+                              selection.regional)))
             return false;
         first = false;
     }
@@ -191,7 +192,7 @@ bool WriteDayCsv(const Selection &selection, const OutputSink &sink)
     if (!out.add(header + FixedColumn + SundayColumn))
         return false;
     for (const ChosenDate &date : selection.dates) {
-        if (!out.add(CsvRow(DayFactsOf(date.day, date.calendar, others))))
+        if (!out.add(CsvRow(DayFactsOf(date.day, date.calendar, others, selection.sundays))))
             return false;
     }
     return out.finish();

@@ -246,7 +246,8 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
                         {},
                         request.orthodoxComputInJulian,
                         request.fixedDays,
-                        {}};
+                        {},
+                        request.lutheran ? SundayReckoning::Lutheran : SundayReckoning::Roman};
     if (FactsOf(request.subject).arguments == ArgumentKind::Dates)
         return SelectDates(request, std::move(selection));
     if (FactsOf(request.subject).arguments == ArgumentKind::WrittenDates)
