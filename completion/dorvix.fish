@@ -14,44 +14,25 @@
 # --fete, which may come again), one of --comput and --jour, neither with a choice of days,
 # --comput without --ics, --jour without --tableau, --ics, --de and --a (--lire with --ics, but
 # neither after years nor with years after it), --republicain (a subject too) without --tableau,
-# --julien, --orthodoxe nor --fixes; --de and --a only while
-# no year is given. Redirections (">", "2>"...) never reach these functions: fish completes
+# --julien, --orthodoxe nor --fixes, and after it only the years the Republican calendar was used
+# in (1792 to 1805, 1871); --dater, which opens the window, only as the first word and nothing
+# after it; --de and --a only while no year is given. Redirections (">", "2>"...) never reach these functions: fish completes
 # their file names itself. Nothing the user typed is evaluated: the words are only compared and
 # counted.
 
 # The years of the command line. Every year has four digits: the prefix arithmetic relies on it.
 set -g __dorvix_first_year 1583
 set -g __dorvix_last_year 4099
+# The years --republicain takes, those the Republican calendar was used in.
+set -g __dorvix_republican_years (seq 1792 1805) 1871
 # Whole years are offered once they are this few; more are grouped by their leading digits.
 set -g __dorvix_most_years 20
-# The names --fete takes, the days' words of the program's table (its usage lists them).
-set -g __dorvix_feasts septuagesime sexagesime jeudi-gras quinquagesime dimanche-gras lundi-gras \
-    mardi-gras jour-des-cendres 1er-dimanche-de-careme quatre-temps-de-careme \
-    2e-dimanche-de-careme 3e-dimanche-de-careme mi-careme laetare 5e-dimanche-de-careme rameaux \
-    jeudi-saint vendredi-saint samedi-saint paques lundi-de-paques quasimodo rogations ascension \
-    vigile-de-la-pentecote pentecote lundi-de-pentecote quatre-temps-de-pentecote trinite \
-    fete-dieu octave-de-la-fete-dieu sacre-coeur fete-des-meres quatre-temps-de-septembre \
-    christ-roi avent quatre-temps-de-decembre
+# The names --fete takes, the days' words of the program's table, written in when building.
+set -g __dorvix_feasts @DORVIX_LATIN_DAYS@
 # And those of the fixed days, after a Latin cycle's.
-set -g __dorvix_fixed_days circoncision sainte-genevieve epiphanie saint-hilaire saint-antoine saint-sebastien \
-    sainte-agnes saint-vincent conversion-de-saint-paul chandeleur saint-blaise sainte-agathe \
-    chaire-de-saint-pierre saint-mathias saint-joseph saint-benoit annonciation saint-georges \
-    saint-marc fete-du-travail saints-philippe-et-jacques sainte-croix-de-mai \
-    saint-jean-porte-latine fete-de-la-victoire sainte-petronille saint-barnabe \
-    saint-jean-baptiste saints-pierre-et-paul visitation saint-martin-d-ete fete-nationale \
-    madeleine saint-jacques sainte-anne saint-pierre-es-liens saint-laurent assomption \
-    saint-barthelemy saint-louis decollation-de-saint-jean saint-gilles nativite-notre-dame \
-    sainte-croix saint-matthieu saint-michel saint-remi saint-denis saint-luc \
-    saints-simon-et-jude toussaint morts saint-martin armistice sainte-catherine saint-andre \
-    saint-nicolas conception sainte-luce saint-thomas noel saint-etienne \
-    saint-jean-l-evangeliste innocents saint-sylvestre
+set -g __dorvix_fixed_days @DORVIX_FIXED_DAYS@
 # With --orthodoxe, those of the Orthodox cycle.
-set -g __dorvix_orthodox_feasts publicain-et-pharisien fils-prodigue samedi-des-defunts \
-    jugement-dernier pardon lundi-pur orthodoxie gregoire-palamas veneration-de-la-croix \
-    jean-climaque jeudi-du-grand-canon samedi-de-l-acathiste marie-l-egyptienne samedi-de-lazare \
-    rameaux grand-jeudi grand-vendredi grand-samedi paques lundi-du-renouveau thomas myrophores \
-    paralytique mi-pentecote samaritaine aveugle-ne ascension peres-du-premier-concile \
-    samedi-des-defunts-de-la-pentecote pentecote lundi-du-saint-esprit tous-les-saints
+set -g __dorvix_orthodox_feasts @DORVIX_ORTHODOX_DAYS@
 
 # __dorvix_years PREFIX FIRST LAST: the years FIRST..LAST beginning with PREFIX, or their groups
 # of leading digits, each with the years it holds.
@@ -86,6 +67,18 @@ function __dorvix_years --argument-names prefix first last
         test $from -lt $start; and set from $start
         test $to -gt $end; and set to $end
         printf '%s\t%s–%s\n' $group $from $to
+    end
+end
+
+# The years of __dorvix_republican_years from FIRST to LAST that begin with PREFIX, the text
+# typed compared as it is.
+function __dorvix_listed_years --argument-names prefix first last
+    for year in $__dorvix_republican_years
+        test $year -ge $first -a $year -le $last; or continue
+        if test -z "$prefix"
+            or test "$(string sub -l (string length -- "$prefix") -- $year)" = "$prefix"
+            echo $year
+        end
     end
 end
 
@@ -148,6 +141,13 @@ function __dorvix_complete
         end
     end
 
+    # The window's text after --dater is free, and nothing else goes with it.
+    contains -- --dater $given; and return
+
+    # The years: with --republicain those it takes, otherwise every year of the range.
+    set -l years_of __dorvix_years
+    contains -- --republicain $given; and set years_of __dorvix_listed_years
+
     set -l previous $words[-1]
     set -l option_prefix
     if test -z "$dashes"; and string match -qr -- '^--?(de|a|fete)=' $current
@@ -159,11 +159,11 @@ function __dorvix_complete
         switch $previous
             case --de -de
                 test -n "$last"; or set last $__dorvix_last_year
-                __dorvix_years "$current" $__dorvix_first_year $last | string replace -r -- '^' "$option_prefix"
+                $years_of "$current" $__dorvix_first_year $last | string replace -r -- '^' "$option_prefix"
                 return
             case --a -a
                 test -n "$first"; or set first $__dorvix_first_year
-                __dorvix_years "$current" $first $__dorvix_last_year | string replace -r -- '^' "$option_prefix"
+                $years_of "$current" $first $__dorvix_last_year | string replace -r -- '^' "$option_prefix"
                 return
             case --fete -fete
                 # The names before the last comma stay as typed.
@@ -193,7 +193,7 @@ function __dorvix_complete
     if test -n "$dashes"; or string match -qr -- '^[0-9]' $current
         contains -- --de $given; or contains -- --a $given; or contains -- --jour $given
         or contains -- --lire $given
-        or __dorvix_years "$current" $__dorvix_first_year $__dorvix_last_year
+        or $years_of "$current" $__dorvix_first_year $__dorvix_last_year
         return
     end
 
@@ -206,8 +206,13 @@ function __dorvix_complete
     set -l republican
     contains -- --republicain $given; and set republican 1
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
-            --jour --lutherien --lire --republicain --tableau --csv --ics --de --a --help -h \
-            --version -v --
+            --jour --lutherien --lire --republicain --dater --tableau --csv --ics --de --a --help \
+            -h --version -v --
+        # --lutherien goes with --jour only: not with what --jour excludes.
+        if contains -- --lutherien $given
+            contains -- $option --comput --lire --republicain --toutes --cycle --fete --fixes \
+                --tableau --ics --de --a; and continue
+        end
         switch $option
             case -h
                 contains -- --help $given; and continue
@@ -257,6 +262,8 @@ function __dorvix_complete
                     contains -- --tableau $given; or contains -- --ics $given
                     or contains -- --de $given; or contains -- --a $given; and continue
                 end
+            case --dater
+                set -q given[1]; or test -n "$years_given$dashes"; and continue
             case --de --a
                 test -n "$years_given"; and continue
                 contains -- --jour $given; or contains -- --lire $given; and continue
