@@ -250,13 +250,19 @@ _dorvix()
     local options=() option
     local republican=${given[--republicain]:-}
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
-        --jour --lutherien --lire --republicain --dater --tableau --csv --ics --de --a --help -h \
-        --version -v --; do
+        --jour --lutherien --lire --republicain --dater --tableau --csv --ics --gedcom --de --a \
+        --help -h --version -v --; do
         # --lutherien goes with --jour only: not with what --jour excludes.
         if [[ -n ${given[--lutherien]:-} ]]; then
             case $option in
             --comput | --lire | --republicain | --toutes | --cycle | --fete | --fixes | --tableau | \
                 --ics | --de | --a) continue ;;
+            esac
+        fi
+        # --gedcom goes with --jour and --lire only: not with the years' options.
+        if [[ -n ${given[--gedcom]:-} ]]; then
+            case $option in
+            --comput | --republicain | --toutes | --cycle | --fete | --fixes | --de | --a) continue ;;
             esac
         fi
         case $option in
@@ -271,9 +277,15 @@ _dorvix()
         *) [[ -n ${given[$option]:-} ]] && continue ;;
         esac
         case $option in
-        --tableau | --csv | --ics)
-            [[ -n ${given[--tableau]:-}${given[--csv]:-}${given[--ics]:-} ]] && continue
+        --tableau | --csv | --ics | --gedcom)
+            [[ -n ${given[--tableau]:-}${given[--csv]:-}${given[--ics]:-}${given[--gedcom]:-} ]] &&
+                continue
             ;;&
+        # A form of the days of --jour and --lire: not with the years' subjects and options.
+        --gedcom)
+            [[ -n ${given[--comput]:-}$republican$days${given[--fixes]:-}${given[--de]:-}${given[--a]:-} ]] &&
+                continue
+            ;;
         --tableau | --ics) [[ -n ${given[--jour]:-} ]] && continue ;;&
         --tableau) [[ -n ${given[--lire]:-} ]] && continue ;;&
         --tableau) [[ -n $republican ]] && continue ;;

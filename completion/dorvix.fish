@@ -206,12 +206,17 @@ function __dorvix_complete
     set -l republican
     contains -- --republicain $given; and set republican 1
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
-            --jour --lutherien --lire --republicain --dater --tableau --csv --ics --de --a --help \
-            -h --version -v --
+            --jour --lutherien --lire --republicain --dater --tableau --csv --ics --gedcom --de \
+            --a --help -h --version -v --
         # --lutherien goes with --jour only: not with what --jour excludes.
         if contains -- --lutherien $given
             contains -- $option --comput --lire --republicain --toutes --cycle --fete --fixes \
                 --tableau --ics --de --a; and continue
+        end
+        # --gedcom goes with --jour and --lire only: not with the years' options.
+        if contains -- --gedcom $given
+            contains -- $option --comput --republicain --toutes --cycle --fete --fixes --de --a
+            and continue
         end
         switch $option
             case -h
@@ -228,9 +233,17 @@ function __dorvix_complete
                 contains -- $option $given; and continue
         end
         switch $option
-            case --tableau --csv --ics
+            case --gedcom
+                # A form of the days of --jour and --lire: not with the years' subjects and
+                # options.
                 contains -- --tableau $given; or contains -- --csv $given
                 or contains -- --ics $given; and continue
+                contains -- --comput $given; or test -n "$republican$days"; and continue
+                contains -- --fixes $given; or contains -- --de $given
+                or contains -- --a $given; and continue
+            case --tableau --csv --ics
+                contains -- --tableau $given; or contains -- --csv $given
+                or contains -- --ics $given; or contains -- --gedcom $given; and continue
                 if test $option != --csv
                     contains -- --jour $given; and continue
                 end

@@ -33,7 +33,12 @@ expect()
 centuries=$(echo {15..40})
 expect "--tableau" dorvix --ta
 expect "--toutes --tableau" dorvix --t
-expect "--gregorien" dorvix --julien --g
+expect "--gregorien --gedcom" dorvix --julien --g
+# --gedcom writes the days of --jour and --lire only: nothing of the years after it.
+expect "" dorvix --gedcom --c
+expect "--julien --jour" dorvix --gedcom --j
+expect "--gregorien" dorvix --comput --g
+expect "--gedcom" dorvix --lire --ge
 expect "--cycle --comput --csv" dorvix --julien --c
 expect "--dater --de" dorvix --d
 expect "-h" dorvix -h
