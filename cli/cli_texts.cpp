@@ -6,6 +6,7 @@
 #include "feasts.h"
 #include "program_output.h"
 #include "terminal_text.h"
+#include "year_text.h"
 
 namespace CliTexts
 {
@@ -18,9 +19,6 @@ const QString RefusedOutsideRange = QStringLiteral("« %1 » est hors de %2–%3
 // After it, for a year another calendar takes: "%1" each calendar's first year,
 // CalendarsFirstYears().
 const QString RefusedOutsideRangeReason = QStringLiteral(" : %1");
-// "%1" the calendar's name in lower case with its article, "%2" its first year.
-const QString CalendarBeginsIn = QStringLiteral("le calendrier %1 commence en %2");
-const QString OtherCalendarBeginsIn = QStringLiteral("%1 en %2");
 const QString RefusedNotAYear = QStringLiteral("« %1 » n'est pas une année");
 const QString RefusedEmpty = QStringLiteral("l'argument vide n'est pas une année");
 const QString RefusedNotADate =
@@ -62,24 +60,6 @@ template <typename Cycle> QString WrappedFeastWords(const Cycle &cycle)
     return lines + line + u'\n';
 }
 
-// "le calendrier grégorien commence en 1583, le julien en 532, l'orthodoxe en 532".
-QString CalendarsFirstYears()
-{
-    QStringList parts;
-    for (const CalendarFacts &facts : CalendarTable) {
-        const QString name = facts.name.toString().toLower();
-        const int first = YearsOf(facts.calendar).first;
-        if (parts.isEmpty()) {
-            parts.append(CalendarBeginsIn.arg(name, QString::number(first)));
-            continue;
-        }
-        const bool elided = QStringView(u"aeiouyéèh").contains(name.front());
-        const QString withArticle = (elided ? QStringLiteral("l'") : QStringLiteral("le ")) + name;
-        parts.append(OtherCalendarBeginsIn.arg(withArticle, QString::number(first)));
-    }
-    return parts.join(QStringLiteral(", "));
-}
-
 QString OutsideRangeText(const QString &typed, YearRange accepted, OtherCalendars others)
 {
     // One arg() for all three, so that a "%2" in the typed text stays as it is.
@@ -117,6 +97,8 @@ QString Usage()
     return QStringLiteral(
                "Utilisation :\n"
                "  dorvix                                  ouvre la fenêtre\n"
+               "  dorvix --dater [TEXTE]                  la fenêtre « Dater un acte », qui lit\n"
+               "                                          aussitôt TEXTE s'il est donné\n"
                "  dorvix [OPTION...] [ANNEE...]           les fêtes des années indiquées,\n"
                "                                          sans année celles de l'année en cours\n"
                "  dorvix [OPTION...] --de ANNEE --a ANNEE de même pour un intervalle\n"
@@ -184,6 +166,9 @@ QString Usage()
                "                   écrivent (« le mardi après la Quasimodo 1702 », « le 11 9bre\n"
                "                   1702 », « v idus octobris 1702 ») : le jour, comment il est\n"
                "                   lu, puis sa place comme --jour (textes, --csv ou --ics)\n"
+               "  --dater          la fenêtre « Dater un acte » au lieu de celle de Pâques ;\n"
+               "                   avec un TEXTE, elle le lit aussitôt (elle ne prend que les\n"
+               "                   options de la fenêtre, comme -style)\n"
                "  --tableau        un tableau : l'année et les dates courtes des fêtes\n"
                "  --csv            des valeurs séparées par des virgules (CSV) : les champs et\n"
                "                   les guillemets de la RFC 4180, mais des fins de ligne LF,\n"
