@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,10 @@
 
 namespace
 {
+
+// "%1" the calendar's name in lower case with its article, "%2" its first year.
+const QString CalendarBeginsIn = QStringLiteral("le calendrier %1 commence en %2");
+const QString OtherCalendarBeginsIn = QStringLiteral("%1 en %2");
 
 // A whole number with more significant digits than the largest double has (309): its value
 // overflows whatever digits follow. Qt's readers take long to say so of a pasted megabyte of
@@ -110,4 +115,21 @@ QString TextAsGiven(QByteArrayView bytes)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                      QStringDecoder::Flag::ConvertInitialBom);
     return decoder(bytes);
+}
+
+QString CalendarsFirstYears()
+{
+    QStringList parts;
+    for (const CalendarFacts &facts : CalendarTable) {
+        const QString name = facts.name.toString().toLower();
+        const int first = YearsOf(facts.calendar).first;
+        if (parts.isEmpty()) {
+            parts.append(CalendarBeginsIn.arg(name, QString::number(first)));
+            continue;
+        }
+        const bool elided = QStringView(u"aeiouyéèh").contains(name.front());
+        const QString withArticle = (elided ? QStringLiteral("l'") : QStringLiteral("le ")) + name;
+        parts.append(OtherCalendarBeginsIn.arg(withArticle, QString::number(first)));
+    }
+    return parts.join(QStringLiteral(", "));
 }
