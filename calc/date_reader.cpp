@@ -1392,6 +1392,8 @@ struct YearRead {
     int year;
     QString said;
     qsizetype end;
+    // Written as two years, `year` the later one.
+    bool dual = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1474,6 +1476,7 @@ std::variant<YearRead, QString> ReadYear(const QList<Token> &tokens, qsizetype a
     int year = first->value;
     QString said = QString::number(year);
     qsizetype end = first->end;
+    bool dual = false;
     if (end + 1 < tokens.size() && tokens[end].kind == Token::Kind::Slash &&
         tokens[end + 1].kind == Token::Kind::Number) {
         const Token &later = tokens[end + 1];
@@ -1488,8 +1491,9 @@ std::variant<YearRead, QString> ReadYear(const QList<Token> &tokens, qsizetype a
         ++year;
         said = DualYearSaid.arg(year).arg(written);
         end += 2;
+        dual = true;
     }
-    return YearRead{year, said, end};
+    return YearRead{year, said, end, dual};
 }
 
 ReadingRefusal Refused(const QList<Token> &tokens, qsizetype at, QStringView text,
@@ -1661,7 +1665,7 @@ std::variant<QList<DateReading>, ReadingRefusal> ReadWrittenDate(QStringView tex
                 std::any_of(readings.begin(), readings.end(),
                             [&](const DateReading &r) { return r.day == days[i].day; });
             if (!again)
-                readings.append({days[i].day, calendar, said, rule, false});
+                readings.append({days[i].day, calendar, said, rule, false, false, year->dual});
         }
     }
     if (readings.isEmpty())

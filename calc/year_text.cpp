@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "year_text.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -95,19 +94,51 @@ std::optional<double> RegionalNumber(const QString &text, const QLocale &regiona
 
 double LeadingNumberValue(const QString &text)
 {
-    static const QRegularExpression skipped(QStringLiteral("[ \t\n]"));
-    // [0-9], not \d: Qt's expressions take \d for any Unicode digit.
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?"));
-    const QRegularExpressionMatch match = number.match(QString(text).remove(skipped));
-    if (!match.hasMatch())
+    // Read by hand, not by a regular expression: one that finds no memory while it matches says
+    // nothing of it and matches nothing, which would make a year of a run short of memory "not a
+    // year" instead of a lack of memory.
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (c != u' ' && c != u'\t' && c != u'\n')
+            kept.append(c);
+    }
+    const QStringView view(kept);
+    // [0-9] only: a Unicode digit of another script is no digit of a year.
+    const auto digitsEnd = [&view](qsizetype from) {
+        while (from < view.size() && view[from] >= u'0' && view[from] <= u'9')
+            ++from;
+        return from;
+    };
+    const qsizetype start = !view.isEmpty() && (view[0] == u'+' || view[0] == u'-') ? 1 : 0;
+    const qsizetype wholeEnd = digitsEnd(start);
+    qsizetype end = wholeEnd;
+    if (end < view.size() && view[end] == u'.') {
+        // "12." is a number, "." alone is not.
+        const qsizetype fractionEnd = digitsEnd(end + 1);
+        if (wholeEnd > start || fractionEnd > end + 1)
+            end = fractionEnd;
+    }
+    if (end == start)
         return 0;
+    bool exponent = false;
+    if (end < view.size() && (view[end] == u'e' || view[end] == u'E')) {
+        qsizetype at = end + 1;
+        if (at < view.size() && (view[at] == u'+' || view[at] == u'-'))
+            ++at;
+        const qsizetype exponentEnd = digitsEnd(at);
+        if (exponentEnd > at) {
+            end = exponentEnd;
+            exponent = true;
+        }
+    }
+    const QStringView number = view.first(end);
     // Without an exponent, a whole part too long for a double is an overflow, fraction or not.
-    const QStringView whole = match.capturedView().split(u'.').front();
-    if (!match.hasCaptured(3) && IsOverflowingInteger(whole))
+    const QStringView whole = view.first(wholeEnd);
+    if (!exponent && IsOverflowingInteger(whole))
         return whole.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL;
     // Qt's C-locale reader: unaffected by the process locale, infinite on overflow.
-    return QLocale::c().toDouble(match.capturedView());
+    return QLocale::c().toDouble(number);
 }
 
 QString TextAsGiven(QByteArrayView bytes)
