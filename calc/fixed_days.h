@@ -11,6 +11,7 @@
 
 #include "calendars.h"
 #include "feasts.h"
+#include "sunday_place.h"
 
 #include <QDate>
 #include <QList>
@@ -752,8 +753,11 @@ std::optional<QString> FixedDayLine(FixedDay day, const FeastDays &days, QDate t
 // that has a name of its own: a movable feast's first day ("vendredi après l'Ascension"), else a
 // fixed day of that era ("lundi après la Saint-Martin d'hiver"), else a Sunday's place ("mardi
 // après le 5e dimanche après la Pentecôte"). None for a Sunday, or when no such day is in reach
-// of the command line's years.
-std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar);
+// of the command line's years. In the Lutheran reckoning a Sunday is named by its Lutheran
+// place before anything kept on it ("mardi après le dimanche Invocavit"), and the Quatre-Temps
+// name nothing.
+std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar,
+                                      SundayReckoning reckoning = SundayReckoning::Roman);
 
 // The line of a fixed day's relation to a day: "la Saint-Martin d'hiver", "veille de la
 // Saint-Jean-Baptiste", "lendemain de Noël", "octave de la Toussaint".
