@@ -9,6 +9,7 @@
 #include "calendars.h"
 #include "feasts.h"
 #include "fixed_days.h"
+#include "year_styles.h"
 
 #include <QList>
 #include <QString>
@@ -68,6 +69,8 @@ struct YearRequest {
     // The fixed days written for each year, in the order of their table: every one with
     // --fixes, those --fete names.
     QList<FixedDay> fixedDays;
+    // The year style the typed dates are read in (--style): today's count by default.
+    YearStyle style = YearStyle::Circoncision;
     // The years typed, or the dates.
     QStringList texts;
     std::optional<YearRangeTexts> range;

@@ -7,6 +7,8 @@
 #include "program_output.h"
 #include "terminal_text.h"
 
+#include <QRegularExpression>
+
 namespace CliTexts
 {
 
@@ -28,6 +30,9 @@ const QString RefusedNotADate =
 const QString RefusedEmptyDate = QStringLiteral("l'argument vide n'est pas une date");
 // "%2" the calendar's name, in lower case.
 const QString RefusedNoSuchDay = QStringLiteral("« %1 » n'est pas un jour du calendrier %2");
+// "%1" the date as typed, "%2" the year typed, "%3" the style's name.
+const QString RefusedNotInStyleYear =
+    QStringLiteral("« %1 » n'est pas un jour de l'année %2 du %3");
 // "%2" the reason, a sentence of calc/republican.cpp.
 const QString RefusedRepublican =
     QStringLiteral("« %1 » n'est pas un jour du calendrier républicain : %2");
@@ -265,6 +270,14 @@ QString DateRefusalLine(const QString &typed, DateRefusal refusal, Calendar cale
             RefusedNoSuchDay.arg(TerminalEcho(typed), FactsOf(calendar).name.toString().toLower()));
     }
     Q_UNREACHABLE();
+}
+
+QString StyleRefusalLine(const QString &typed, YearStyle style)
+{
+    static const QRegularExpression year(QStringLiteral("[0-9]{4,}"));
+    const QString written = year.match(typed).captured();
+    return ErrorLine(
+        RefusedNotInStyleYear.arg(TerminalEcho(typed.trimmed()), written, FactsOf(style).name));
 }
 
 QString ReadingRefusalLine(const QString &typed, const QString &word, const QStringList &nearest,

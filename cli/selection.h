@@ -56,6 +56,8 @@ struct Selection {
     // The days the written dates name (--lire), in their order, each reading of each text in
     // every calendar it is read in.
     QList<WrittenDay> written;
+    // The year style the dates were typed in (--style); today's count by default.
+    YearStyle style = YearStyle::Circoncision;
 
     // The days of `feasts` that `calendar` keeps: those of its cycle.
     QList<Feast> feastsOf(Calendar calendar) const;
