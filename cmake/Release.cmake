@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 # The release this tree is: the newest <release> of the AppStream metainfo, where a release is
-# cut (its version, its date and what it brings; README, "Cutting a release"). project(VERSION),
+# cut (its version, its date and what it brings; docs/packaging.md, "Releases"). project(VERSION),
 # --version, the About box, the manual pages and the installed metainfo all take it from there;
 # the Debian packaging has a version of its own, whose upstream part a test compares with it.
 #   DORVIX_RELEASE_VERSION   1.0.0, numbers only

@@ -36,3 +36,8 @@ add_test(NAME release_notes_agree
             -DMETAINFO=${PROJECT_SOURCE_DIR}/packaging/org.dorvix.dorvix.metainfo.xml.in
             -DCHANGELOG=${PROJECT_SOURCE_DIR}/debian/changelog
             -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/release_notes.cmake)
+
+# The README stays short and opens with the two commands; the links to docs/ reach their pages.
+add_test(NAME readme_short_and_linked
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/readme_check.cmake)

@@ -29,19 +29,30 @@ inline const QString RejectionEnd = RejectionRange + QStringLiteral("\r\n") + Re
 // Whether the window's echo shows a typed character by a visible mark rather than as it is: the
 // controls, format characters, line and paragraph separators and lone surrogates of Unicode's
 // general categories Cc, Cf, Zl, Zp and Cs, which would show nothing or act on the text around
-// them.
+// them. Their code points, first and last of each run, from the Unicode Character Database of
+// Unicode 14.0 (UnicodeData.txt, as Python 3.11's unicodedata has it), the Unicode of Debian 12's
+// Qt: the program's own test of a character (IsInvisible, from Qt's tables) is checked against
+// them, not against a copy of itself.
+struct CodePointRun {
+    char32_t first;
+    char32_t last;
+};
+inline constexpr CodePointRun ShownByAMark[] = {
+    {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},
+    {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
+    {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
+    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xD800, 0xDFFF},   {0xFEFF, 0xFEFF},
+    {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x13438},
+    {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
+
 inline bool IsShownByAMark(char32_t c)
 {
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Other_Surrogate:
-        return true;
-    default:
-        return false;
+    for (const CodePointRun &run : ShownByAMark) {
+        if (c >= run.first && c <= run.last)
+            return true;
     }
+    return false;
 }
 
 // The window's rejection message around an echo written out by the test, as the box shows it

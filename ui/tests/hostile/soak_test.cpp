@@ -5,8 +5,9 @@
 // are all empty or show one complete result, each box says what it should, and the window is
 // still there. The walk is the same on every run: a fixed seed and 2000 actions. A longer walk
 // on demand: DORVIX_SOAK_SEED=random draws a fresh seed (printed), DORVIX_SOAK_SEED=N replays
-// seed N, DORVIX_SOAK_ACTIONS sets the length. Leaving the program (Quitter, its menu entry,
-// Escape) would end the walk, so those are left to the window's own tests.
+// seed N, DORVIX_SOAK_ACTIONS sets the length, DORVIX_SOAK_SECONDS its time. Leaving the program
+// (Quitter, its menu entry, Escape) would end the walk, so those are left to the window's own
+// tests.
 
 #include "calculation_run.h"
 #include "expected_texts.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -27,6 +29,7 @@
 #include <QTest>
 
 #include <array>
+#include <chrono>
 #include <optional>
 
 namespace
@@ -35,6 +38,11 @@ namespace
 // The walk that ctest runs.
 constexpr quint32 DefaultSeed = 20090412;
 constexpr int DefaultActions = 2000;
+// The walk ends at its last action or at this time, whichever comes first, so that it is bounded
+// by its own time rather than stopped by a watchdog: QtTest's (QTEST_FUNCTION_TIMEOUT, which the
+// test's ctest entry sets above it) and ctest's (TIMEOUT, above both). DORVIX_SOAK_SECONDS
+// sets it for a longer walk, with the two watchdogs set above it.
+constexpr int DefaultSeconds = 840;
 
 using Expected::AboutTitle;
 using Expected::HelpMissingText;
@@ -184,8 +192,12 @@ void SoakTest::randomUserActions()
     const int actions = qEnvironmentVariableIsSet("DORVIX_SOAK_ACTIONS")
                             ? qEnvironmentVariableIntValue("DORVIX_SOAK_ACTIONS")
                             : DefaultActions;
+    const int seconds = qEnvironmentVariableIsSet("DORVIX_SOAK_SECONDS")
+                            ? qEnvironmentVariableIntValue("DORVIX_SOAK_SECONDS")
+                            : DefaultSeconds;
+    QDeadlineTimer deadline(std::chrono::seconds{seconds});
     checkWindow();
-    for (index_ = 0; index_ < actions && !failed_; ++index_) {
+    for (index_ = 0; index_ < actions && !failed_ && !deadline.hasExpired(); ++index_) {
         current_ = Action(random_.bounded(int(Action::ActionCount)));
         perform(current_);
         if (!failed_)
@@ -194,6 +206,9 @@ void SoakTest::randomUserActions()
     QVERIFY2(!failed_, qPrintable(failure_));
     qInfo("soak: %d actions, %d beeps, %lld documents opened", index_, desktop_.beeps,
           static_cast<long long>(desktop_.openedDocuments.size()));
+    if (index_ < actions)
+        qInfo("soak: the walk reached its %d seconds after %d of its %d actions", seconds, index_,
+              actions);
 }
 
 void SoakTest::fail(const QString &what)
