@@ -346,7 +346,8 @@ UsageError UnknownName(const QString &name, const QList<Tradition> &traditions)
 QString TypedName(const QStringList &arguments, const QCommandLineOption &option)
 {
     for (const QString &argument : OptionArea(arguments)) {
-        if (argument.startsWith(u'-') && option.names().contains(WithoutDashes(OptionName(argument))))
+        if (argument.startsWith(u'-') &&
+            option.names().contains(WithoutDashes(OptionName(argument))))
             return TerminalEcho(OptionName(argument));
     }
     return Dashed(option);

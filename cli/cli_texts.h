@@ -59,8 +59,7 @@ inline const QString UnknownOption = QStringLiteral("option inconnue « %1 »");
 inline const QString OptionTakesNoValue = QStringLiteral("l'option « %1 » ne prend pas de valeur");
 inline const QString MissingYearAfter = QStringLiteral("il manque l'année après « %1 »");
 inline const QString MissingNameAfter = QStringLiteral("il manque le nom d'une fête après « %1 »");
-inline const QString MissingStyleAfter =
-    QStringLiteral("il manque le nom d'un style après « %1 »");
+inline const QString MissingStyleAfter = QStringLiteral("il manque le nom d'un style après « %1 »");
 // "%2": the styles' words, or the nearest of them (NearestNames), separated by ", ".
 inline const QString UnknownStyle =
     QStringLiteral("« %1 » n'est le nom d'aucun style ; les noms sont : %2");

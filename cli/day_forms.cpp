@@ -119,7 +119,7 @@ QString DayBlock(const DayFacts &facts, const QLocale &regional)
     const CalendarFacts &other = FactsOf(facts.otherCalendar);
     QString block = facts.typedStyle ? TypedStyleText(facts) : QString();
     block += CalendarTitle(facts.calendar) % HeaderDay %
-                    LongDateText(facts.day, regional, QCalendar(own.numbering)) % u'\n';
+             LongDateText(facts.day, regional, QCalendar(own.numbering)) % u'\n';
     block += OtherCalendarLine.arg(other.name.toString().toLower(),
                                    LongDateText(facts.day, regional, QCalendar(other.numbering)));
     block += StyleYearsText(facts);
@@ -182,10 +182,10 @@ QString StyleCells(const DayFacts &facts, DayCsvExtras extras)
         }
         const int newStyleYear = facts.day.year(numbering);
         for (const StyleYear &style : facts.styleYears) {
-            const QString dual =
-                style.year == newStyleYear
-                    ? QString::number(style.year)
-                    : DualYearNumbers(qMin(style.year, newStyleYear), qMax(style.year, newStyleYear));
+            const QString dual = style.year == newStyleYear
+                                     ? QString::number(style.year)
+                                     : DualYearNumbers(qMin(style.year, newStyleYear),
+                                                       qMax(style.year, newStyleYear));
             cells += u',' % QString::number(style.year) % u',' % dual;
         }
     }

@@ -96,9 +96,9 @@ bool WriteReadingTexts(const Selection &selection, const OutputSink &sink)
     PiecedOutput out(sink);
     bool first = true;
     for (const WrittenDay &written : selection.written) {
-        if (!out.add((first ? QString() : QStringLiteral("\n")) +
-                     Header(written, selection.regional) +
-                     DayTextBlock(FactsOfRead(written, others, selection.style), selection.regional)))
+        if (!out.add(
+                (first ? QString() : QStringLiteral("\n")) + Header(written, selection.regional) +
+                DayTextBlock(FactsOfRead(written, others, selection.style), selection.regional)))
             return false;
         first = false;
     }

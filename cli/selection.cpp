@@ -104,8 +104,8 @@ Selection SelectDates(const YearRequest &request, Selection selection)
                     }
                     continue;
                 }
-                const QString line = CliTexts::DateRefusalLine(
-                    text, std::get<DateRefusal>(reading), calendar);
+                const QString line =
+                    CliTexts::DateRefusalLine(text, std::get<DateRefusal>(reading), calendar);
                 if (!refusals.contains(line))
                     refusals.append(line);
                 continue;
