@@ -40,7 +40,7 @@ void Reading(benchmark::State &state, bool painted)
     auto *readings = window.findChild<QPlainTextEdit *>(QStringLiteral("readings"));
     const QString &text = Texts[state.range(0)];
     box->setFocus();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         box->setText(text);
         readings->clear();
         const auto start = Clock::now();
@@ -63,6 +63,7 @@ BENCHMARK_CAPTURE(Reading, Painted, true)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 QtMessageHandler OtherMessages = nullptr;
 
 // Qt's offscreen platform warns of every window whose size hints change.

@@ -17,16 +17,19 @@ bool HasOldStyles(QDate day, Calendar calendar)
 }
 
 DayFacts DayFactsOf(QDate day, Calendar calendar, const QList<Calendar> &otherCycles,
-                    YearStyle typedStyle)
+                    SundayReckoning reckoning, YearStyle typedStyle)
 {
     DayFacts facts;
     facts.day = day;
     facts.calendar = calendar;
     facts.otherCalendar = OtherLatinCalendar(calendar);
     facts.movableDays = FeastsOn(day, calendar);
+    if (reckoning == SundayReckoning::Lutheran)
+        facts.movableDays.removeIf(
+            [](const FeastOnDay &on) { return FactsOf(on.feast).held == Held::EmberDays; });
     for (const Calendar cycle : otherCycles)
         facts.otherCycles.append({cycle, FeastsOn(day, cycle)});
-    facts.sunday = SundayPlaceOf(day, calendar);
+    facts.sunday = SundayPlaceOf(day, calendar, reckoning);
     facts.fixedDays = FixedRelationsOn(day, calendar);
     facts.weekdayPlace = WeekdayPlaceOf(day, calendar);
     facts.republican = RepublicanDateOf(day);

@@ -72,14 +72,12 @@ constexpr bool RowsAreSound()
 
 constexpr bool HolidaysHaveTheirYears()
 {
-    for (const FeastFacts &facts : FeastTable) {
+    return std::ranges::all_of(FeastTable, [](const FeastFacts &facts) {
         const bool years = facts.holidays.first <= facts.holidays.last;
-        if (years != (facts.standing == Standing::PublicHoliday) ||
-            (years && (facts.holidays.first < CommandLineYears.first ||
-                       facts.holidays.last > CommandLineYears.last)))
-            return false;
-    }
-    return true;
+        return years == (facts.standing == Standing::PublicHoliday) &&
+               (!years || (facts.holidays.first >= CommandLineYears.first &&
+                           facts.holidays.last <= CommandLineYears.last));
+    });
 }
 
 constexpr bool SameWord(QStringView a, QStringView b)

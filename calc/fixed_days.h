@@ -19,6 +19,7 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -555,12 +556,10 @@ constexpr bool TableFollowsTheEnumeration()
 
 constexpr bool ListsFitTheirArrays()
 {
-    for (const FixedDayFacts &facts : FixedDayTable) {
-        if (facts.nameCount < 1 || facts.nameCount > MostNames || facts.dateCount < 1 ||
-            facts.dateCount > MostDates || facts.holidayCount > MostHolidays)
-            return false;
-    }
-    return true;
+    return std::ranges::all_of(FixedDayTable, [](const FixedDayFacts &facts) {
+        return facts.nameCount >= 1 && facts.nameCount <= MostNames && facts.dateCount >= 1 &&
+               facts.dateCount <= MostDates && facts.holidayCount <= MostHolidays;
+    });
 }
 
 constexpr bool PlainWord(QStringView word)

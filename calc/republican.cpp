@@ -9,6 +9,7 @@
 #include <QStringBuilder>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -617,11 +618,10 @@ QList<RepublicanUse> RepublicanUses()
 
 bool HasConcordance(int gregorianYear)
 {
-    for (const RepublicanUse &use : RepublicanUses()) {
-        if (gregorianYear >= use.first.year() && gregorianYear <= use.last.year())
-            return true;
-    }
-    return false;
+    const QList<RepublicanUse> uses = RepublicanUses();
+    return std::ranges::any_of(uses, [gregorianYear](const RepublicanUse &use) {
+        return gregorianYear >= use.first.year() && gregorianYear <= use.last.year();
+    });
 }
 
 QList<ConcordanceDay> ConcordanceOf(int gregorianYear)
@@ -914,7 +914,7 @@ private:
 int ComplementaryByName(WordReader &reader)
 {
     for (std::size_t day = 0; day < SextileComplementaryDays; ++day) {
-        const DayName &name = DayNames[Months * MonthDays + day];
+        const DayName &name = DayNames[std::size_t{Months} * MonthDays + day];
         const QStringList words = Words(
             ArticleTexts[static_cast<std::size_t>(name.article)].toString() + name.name.toString());
         qsizetype i = 0;

@@ -4,6 +4,8 @@
 
 #include "feasts.h"
 
+#include <array>
+
 namespace
 {
 
@@ -232,15 +234,89 @@ SundayPlace CurrentPlace(QDate sunday, const LiturgicalYear &year)
     return ordinaryTime(number);
 }
 
+// A Sunday the Lutheran church orders name by the first words of its Introit, at its place from
+// Easter, and the name the Roman missal gives the same Sunday. The Introits are those of the
+// medieval missal the orders kept (the Kirchenordnung of Strasbourg, 1598; Luther's Deutsche
+// Messe, 1526): Quinquagesima became Estomihi, the 5th Sunday of Lent Judica.
+struct IntroitSunday {
+    int weeksFromEaster;
+    SundayKind kind;
+    int number;
+    const char16_t *introit;
+    const char16_t *romanName;
+};
+
+constexpr auto IntroitSundays = std::to_array<IntroitSunday>({
+    {-9, SundayKind::Septuagesima, 0, u"dimanche Septuagesimae", u"dimanche de la Septuagésime"},
+    {-8, SundayKind::Sexagesima, 0, u"dimanche Sexagesimae", u"dimanche de la Sexagésime"},
+    {-7, SundayKind::Quinquagesima, 0, u"dimanche Estomihi", u"dimanche de la Quinquagésime"},
+    {-6, SundayKind::Lent, 1, u"dimanche Invocavit", u"1er dimanche de Carême"},
+    {-5, SundayKind::Lent, 2, u"dimanche Reminiscere", u"2e dimanche de Carême"},
+    {-4, SundayKind::Lent, 3, u"dimanche Oculi", u"3e dimanche de Carême"},
+    {-3, SundayKind::Lent, 4, u"dimanche Lætare", u"4e dimanche de Carême"},
+    {-2, SundayKind::Lent, 5, u"dimanche Judica", u"5e dimanche de Carême"},
+    {-1, SundayKind::PalmSunday, 0, u"dimanche Palmarum", u"dimanche des Rameaux"},
+    {1, SundayKind::AfterEaster, 1, u"dimanche Quasimodogeniti", u"1er dimanche après Pâques"},
+    {2, SundayKind::AfterEaster, 2, u"dimanche Misericordias Domini", u"2e dimanche après Pâques"},
+    {3, SundayKind::AfterEaster, 3, u"dimanche Jubilate", u"3e dimanche après Pâques"},
+    {4, SundayKind::AfterEaster, 4, u"dimanche Cantate", u"4e dimanche après Pâques"},
+    {5, SundayKind::AfterEaster, 5, u"dimanche Rogate", u"5e dimanche après Pâques"},
+    {6, SundayKind::AfterAscension, 0, u"dimanche Exaudi", u"dimanche après l'Ascension"},
+});
+
+// The Trinité, a week after Pentecost, begins the Sundays counted after it up to Advent.
+constexpr int TrinityWeeksFromEaster = 8;
+
+SundayPlace LutheranPlace(QDate sunday, const LiturgicalYear &year)
+{
+    if (auto end = YearsEnd(sunday, year, {QStringLiteral("dimanche après Noël")},
+                            SundayKind::ChristmasOctave))
+        return *end;
+    const int dayOfMonth = sunday.day(year.numbering);
+    const bool january = sunday.month(year.numbering) == 1;
+    if (january && dayOfMonth == 1)
+        return {SundayKind::Circumcision,
+                0,
+                {QStringLiteral("Nouvel An"), QStringLiteral("Circoncision")}};
+    if (january && dayOfMonth < 6)
+        return {SundayKind::AfterCircumcision, 0, {QStringLiteral("dimanche après le Nouvel An")}};
+    if (january && dayOfMonth == 6)
+        return {SundayKind::Epiphany, 0, {EpiphanyName}};
+    const int weeks = static_cast<int>(year.easter.daysTo(sunday) / Week);
+    if (sunday < year.easter && weeks < IntroitSundays.front().weeksFromEaster) {
+        const QDate first = SundayFrom(year.on(1, 7));
+        const int number = static_cast<int>(first.daysTo(sunday) / Week) + 1;
+        return {SundayKind::AfterEpiphany,
+                number,
+                {Numbered(u"%1 dimanche après l'Épiphanie", number)}};
+    }
+    for (const IntroitSunday &row : IntroitSundays) {
+        if (row.weeksFromEaster == weeks)
+            return {row.kind,
+                    row.number,
+                    {QString::fromUtf16(row.introit), QString::fromUtf16(row.romanName)}};
+    }
+    if (weeks == 0)
+        return {SundayKind::Easter, 0, {EasterName}};
+    if (weeks == TrinityWeeksFromEaster - 1)
+        return {SundayKind::Pentecost, 0, {PentecostName}};
+    if (weeks == TrinityWeeksFromEaster)
+        return {SundayKind::Trinity, 0, {QStringLiteral("dimanche de la Trinité")}};
+    const int number = weeks - TrinityWeeksFromEaster; // 1..27
+    return {SundayKind::AfterTrinity, number, {Numbered(u"%1 dimanche après la Trinité", number)}};
+}
+
 } // namespace
 
 // The Roman calendar of 1969 is in force from 1 January of the year after the feasts' table's
 // last year before the reform (BeforeTheReform).
-std::optional<SundayPlace> SundayPlaceOf(QDate day, Calendar calendar)
+std::optional<SundayPlace> SundayPlaceOf(QDate day, Calendar calendar, SundayReckoning reckoning)
 {
     if (day.dayOfWeek() != Qt::Sunday)
         return std::nullopt;
     const LiturgicalYear year = YearOf(day, calendar);
+    if (reckoning == SundayReckoning::Lutheran)
+        return LutheranPlace(day, year);
     return year.year <= BeforeTheReform ? TridentinePlace(day, year) : CurrentPlace(day, year);
 }
 

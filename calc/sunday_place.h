@@ -56,6 +56,18 @@ enum class SundayKind {
     Trinity,
     CorpusChristi,
     ChristTheKing,
+    // In the Lutheran reckoning.
+    AfterTrinity,
+};
+
+// Whose names and counting a Sunday's place follows.
+enum class SundayReckoning {
+    // The Roman missal of the day's era, as Catholic registers write it.
+    Roman,
+    // The Lutheran church orders (Alsace, Montbéliard): the Sundays named by their Introit from
+    // the Septuagésime to the Exaudi, those after the Trinité counted from it, in either
+    // calendar's numbering; Strasbourg kept the Julian calendar until 1682.
+    Lutheran,
 };
 
 struct SundayPlace {
@@ -73,4 +85,5 @@ QString FrenchOrdinal(int number);
 
 // The place of the day if it is a Sunday, nothing otherwise. Its year in `calendar`'s numbering
 // must lie in YearsOf(calendar) (the caller checks it).
-std::optional<SundayPlace> SundayPlaceOf(QDate day, Calendar calendar);
+std::optional<SundayPlace> SundayPlaceOf(QDate day, Calendar calendar,
+                                         SundayReckoning reckoning = SundayReckoning::Roman);

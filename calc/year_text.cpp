@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "year_text.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -90,19 +89,51 @@ std::optional<double> RegionalNumber(const QString &text, const QLocale &regiona
 
 double LeadingNumberValue(const QString &text)
 {
-    static const QRegularExpression skipped(QStringLiteral("[ \t\n]"));
-    // [0-9], not \d: Qt's expressions take \d for any Unicode digit.
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][+-]?[0-9]+)?"));
-    const QRegularExpressionMatch match = number.match(QString(text).remove(skipped));
-    if (!match.hasMatch())
+    // Read by hand, not by a regular expression: a match can fail for want of memory for its
+    // stack, and a year would then read as no number at all. The number is
+    // [+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)? at the start of the text without its
+    // blanks; [0-9], as Unicode's other digits are no digits here.
+    QString plain;
+    plain.reserve(text.size());
+    for (const QChar c : text) {
+        if (c != u' ' && c != u'\t' && c != u'\n')
+            plain.append(c);
+    }
+    const auto isDigit = [&](qsizetype at) {
+        return at < plain.size() && plain[at] >= u'0' && plain[at] <= u'9';
+    };
+    const auto digitsFrom = [&](qsizetype at) {
+        while (isDigit(at))
+            ++at;
+        return at;
+    };
+    qsizetype end = 0;
+    if (end < plain.size() && (plain[end] == u'+' || plain[end] == u'-'))
+        ++end;
+    const qsizetype wholeStart = end;
+    end = digitsFrom(end);
+    const bool hasWhole = end > wholeStart;
+    if (end < plain.size() && plain[end] == u'.' && (hasWhole || isDigit(end + 1)))
+        end = digitsFrom(end + 1);
+    else if (!hasWhole)
         return 0;
+    bool hasExponent = false;
+    if (end < plain.size() && (plain[end] == u'e' || plain[end] == u'E')) {
+        qsizetype exponent = end + 1;
+        if (exponent < plain.size() && (plain[exponent] == u'+' || plain[exponent] == u'-'))
+            ++exponent;
+        if (isDigit(exponent)) {
+            end = digitsFrom(exponent);
+            hasExponent = true;
+        }
+    }
+    const QStringView matched = QStringView(plain).first(end);
     // Without an exponent, a whole part too long for a double is an overflow, fraction or not.
-    const QStringView whole = match.capturedView().split(u'.').front();
-    if (!match.hasCaptured(3) && IsOverflowingInteger(whole))
+    const QStringView whole = matched.split(u'.').front();
+    if (!hasExponent && IsOverflowingInteger(whole))
         return whole.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL;
     // Qt's C-locale reader: unaffected by the process locale, infinite on overflow.
-    return QLocale::c().toDouble(match.capturedView());
+    return QLocale::c().toDouble(matched);
 }
 
 QString TextAsGiven(QByteArrayView bytes)

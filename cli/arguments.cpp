@@ -63,6 +63,8 @@ struct Options {
     QCommandLineOption namedDays{QStringLiteral("fete"), QString(), QStringLiteral("NOM")};
     // Every fixed day, alone or beside the movable days asked for.
     QCommandLineOption fixedDays = Flag(u"fixes");
+    // A date's Sunday in the Lutheran reckoning rather than the Roman one (--jour).
+    QCommandLineOption lutheran = Flag(u"lutherien");
     // The year style the typed dates are read in.
     QCommandLineOption style{QStringLiteral("style"), QString(), QStringLiteral("NOM")};
     QList<SubjectChoice> subjects;
@@ -92,6 +94,7 @@ struct Options {
             options.append(&choice.option);
         options.append(&namedDays);
         options.append(&fixedDays);
+        options.append(&lutheran);
         options.append(&style);
         for (const SubjectChoice &choice : subjects)
             options.append(&choice.option);
@@ -520,6 +523,10 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
                                                             Dashed(options.fixedDays))};
     }
 
+    if (parser.isSet(options.lutheran) && subject != Subject::Days)
+        return UsageError{CliTexts::LutheranWithoutDays.arg(Dashed(options.lutheran),
+                                                            SubjectOption(Subject::Days, options))};
+
     YearRequest request;
     if (parser.isSet(options.style)) {
         if (subjectFacts.arguments != ArgumentKind::Dates &&
@@ -530,6 +537,7 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
             return *error;
         request.style = std::get<YearStyle>(style);
     }
+    request.lutheran = parser.isSet(options.lutheran);
     request.subject = subject;
     request.form = form;
     request.calendars = ChosenCalendars(parser, options);

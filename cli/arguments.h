@@ -69,6 +69,8 @@ struct YearRequest {
     // The fixed days written for each year, in the order of their table: every one with
     // --fixes, those --fete names.
     QList<FixedDay> fixedDays;
+    // Whether a date's Sunday is placed in the Lutheran reckoning (--lutherien, with --jour).
+    bool lutheran = false;
     // The year style the typed dates are read in (--style): today's count by default.
     YearStyle style = YearStyle::Circoncision;
     // The years typed, or the dates.

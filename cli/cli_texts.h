@@ -89,6 +89,10 @@ inline const QString EmptyFeastName =
 // Two options that exclude each other: two output forms, two choices of days, or an option and
 // a subject that has no use for it ("--comput" and "--ics", "--jour" and "--de").
 inline const QString OptionsConflict = QStringLiteral("« %1 » et « %2 » ne vont pas ensemble");
+// The Lutheran reckoning of the Sundays without a date's place to give; "%1" the option, "%2"
+// the subject's option that gives one.
+inline const QString LutheranWithoutDays =
+    QStringLiteral("« %1 » donne la place luthérienne d'un dimanche et ne va qu'avec « %2 »");
 inline const QString BoundGivenTwice = QStringLiteral("« %1 » est donné plus d'une fois");
 inline const QString RangeWithoutLast =
     QStringLiteral("l'intervalle n'a pas de dernière année (« --a ANNEE »)");

@@ -256,7 +256,8 @@ bool WriteDayTexts(const Selection &selection, const OutputSink &sink)
     bool first = true;
     for (const ChosenDate &date : selection.dates) {
         if (!out.add(QString(first ? QString() : QStringLiteral("\n")) +
-                     DayBlock(DayFactsOf(date.day, date.calendar, others, selection.style),
+                     DayBlock(DayFactsOf(date.day, date.calendar, others, selection.sundays,
+                                         selection.style),
                               selection.regional)))
             return false;
         first = false;
@@ -276,7 +277,9 @@ bool WriteDayCsv(const Selection &selection, const OutputSink &sink)
     if (!out.add(DayCsvHeader(others, extras)))
         return false;
     for (const ChosenDate &date : selection.dates) {
-        if (!out.add(CsvRow(DayFactsOf(date.day, date.calendar, others, selection.style), extras)))
+        if (!out.add(CsvRow(
+                DayFactsOf(date.day, date.calendar, others, selection.sundays, selection.style),
+                extras)))
             return false;
     }
     return out.finish();

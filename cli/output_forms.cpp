@@ -100,7 +100,7 @@ constexpr std::size_t SubjectWithoutOption()
 constexpr std::size_t FormTheDefaultSubjectLacks()
 {
     for (std::size_t i = 0; i < FormTable.size(); ++i) {
-        if (!SubjectTable[0].writers[i].writer)
+        if (!SubjectTable[0].writers[i].written)
             return i;
     }
     return FormTable.size();
@@ -110,7 +110,7 @@ constexpr std::size_t FormTheDefaultSubjectLacks()
 constexpr std::size_t SubjectWithoutTheDefaultForm()
 {
     for (std::size_t i = 0; i < SubjectTable.size(); ++i) {
-        if (!SubjectTable[i].writers[0].writer)
+        if (!SubjectTable[i].writers[0].written)
             return i;
     }
     return SubjectTable.size();

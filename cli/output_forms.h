@@ -69,10 +69,14 @@ enum class ArgumentKind {
 
 // A subject's writer in one form, `nullptr` where the subject has no such form. A slot cannot be
 // left out of a row (it has no default), so that a writer forgotten does not compile: every
-// form's slot is written, a writer or `nullptr`.
+// form's slot is written, a writer or `nullptr`. Whether it holds a writer is told by the
+// constructor chosen, not by comparing the pointer: a function's address is no constant that a
+// compiler instrumenting the code (sanitizers) will compare at compile time.
 struct WriterSlot {
-    constexpr WriterSlot(FormWriter chosen) : writer(chosen) {}
+    constexpr WriterSlot(FormWriter chosen) : writer(chosen), written(true) {}
+    constexpr WriterSlot(std::nullptr_t) : writer(nullptr), written(false) {}
     FormWriter writer;
+    bool written;
 };
 
 struct SubjectFacts {

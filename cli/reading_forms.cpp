@@ -59,7 +59,8 @@ QString DayColumnsAfterOwn(const QString &row)
 
 DayFacts FactsOfRead(const WrittenDay &written, const QList<Calendar> &others, YearStyle style)
 {
-    return DayFactsOf(written.reading.day, written.reading.calendar, others, style);
+    return DayFactsOf(written.reading.day, written.reading.calendar, others, SundayReckoning::Roman,
+                      style);
 }
 
 struct ComponentFree {

@@ -268,6 +268,7 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
                         request.orthodoxComputInJulian,
                         request.fixedDays,
                         {},
+                        request.lutheran ? SundayReckoning::Lutheran : SundayReckoning::Roman,
                         request.style};
     if (FactsOf(request.subject).arguments == ArgumentKind::Dates)
         return SelectDates(request, std::move(selection));

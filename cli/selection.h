@@ -11,6 +11,7 @@
 #include "date_reader.h"
 #include "feasts.h"
 #include "regional_settings.h"
+#include "sunday_place.h"
 
 #include <QDateTime>
 #include <QList>
@@ -56,6 +57,8 @@ struct Selection {
     // The days the written dates name (--lire), in their order, each reading of each text in
     // every calendar it is read in.
     QList<WrittenDay> written;
+    // How a date's Sunday is placed and named (--lutherien).
+    SundayReckoning sundays = SundayReckoning::Roman;
     // The year style the dates were typed in (--style); today's count by default.
     YearStyle style = YearStyle::Circoncision;
 

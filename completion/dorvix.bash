@@ -242,7 +242,7 @@ _dorvix()
     local options=() option
     local republican=${given[--republicain]:-}
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
-        --jour --lire --republicain --tableau --csv --ics --de --a --help -h --version -v --; do
+        --jour --lutherien --lire --republicain --tableau --csv --ics --de --a --help -h --version -v --; do
         case $option in
         -h) [[ -n ${given[--help]:-} ]] && continue ;;
         -v) [[ -n ${given[--version]:-} ]] && continue ;;
@@ -286,6 +286,12 @@ _dorvix()
             [[ -n ${given[--tableau]:-}${given[--de]:-}${given[--a]:-}$years_given ]] && continue
             ;;
         --de | --a) [[ -n $years_given${given[--jour]:-}${given[--lire]:-} ]] && continue ;;
+        # A date's Sunday in the Lutheran reckoning: with --jour only.
+        --lutherien)
+            [[ -n ${given[--comput]:-}${given[--lire]:-}$republican$days${given[--fixes]:-} ]] &&
+                continue
+            [[ -n ${given[--tableau]:-}${given[--ics]:-}${given[--de]:-}${given[--a]:-} ]] && continue
+            ;;
         esac
         options+=("$option")
     done

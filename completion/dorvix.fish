@@ -206,7 +206,8 @@ function __dorvix_complete
     set -l republican
     contains -- --republicain $given; and set republican 1
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
-            --jour --lire --republicain --tableau --csv --ics --de --a --help -h --version -v --
+            --jour --lutherien --lire --republicain --tableau --csv --ics --de --a --help -h \
+            --version -v --
         switch $option
             case -h
                 contains -- --help $given; and continue
@@ -259,6 +260,13 @@ function __dorvix_complete
             case --de --a
                 test -n "$years_given"; and continue
                 contains -- --jour $given; or contains -- --lire $given; and continue
+            case --lutherien
+                # A date's Sunday in the Lutheran reckoning: with --jour only.
+                contains -- --comput $given; or contains -- --lire $given; and continue
+                test -n "$republican$days"; and continue
+                contains -- --fixes $given; or contains -- --tableau $given; and continue
+                contains -- --ics $given; or contains -- --de $given
+                or contains -- --a $given; and continue
         end
         # A prefix compared as text: the typed word is no pattern.
         if test -z "$current"

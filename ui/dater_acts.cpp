@@ -131,7 +131,7 @@ LoadedActs LoadActs(const QString &path, const QDateTime &now)
             document.object().value(ActsKey).isArray()) {
             LoadedActs loaded;
             bool sound = true;
-            for (const QJsonValue &value : document.object().value(ActsKey).toArray()) {
+            for (const QJsonValue value : document.object().value(ActsKey).toArray()) {
                 const std::optional<DatedAct> act = ActOf(value);
                 sound = sound && act.has_value();
                 if (act)

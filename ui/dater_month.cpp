@@ -28,7 +28,8 @@ QString LowerName(Calendar calendar)
 } // namespace
 
 DaterMonthPage::DaterMonthPage(const QLocale &dates, QWidget *parent)
-    : QWidget(parent), dates_(dates)
+    : QWidget(parent), dates_(dates), title_(new QLabel(this)),
+      days_(new QTableWidget(0, ColumnCount, this)), facts_(new QPlainTextEdit(this))
 {
     auto *layout = new QVBoxLayout(this);
     auto *steps = new QHBoxLayout;
@@ -46,7 +47,6 @@ DaterMonthPage::DaterMonthPage(const QLocale &dates, QWidget *parent)
         addStep("previousYear", DaterTexts::PreviousYear, DaterTexts::PreviousYearName, -12);
     previousMonth_ =
         addStep("previousMonth", DaterTexts::PreviousMonth, DaterTexts::PreviousMonthName, -1);
-    title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("monthTitle"));
     title_->setAlignment(Qt::AlignCenter);
     steps->addWidget(title_, 1);
@@ -54,7 +54,6 @@ DaterMonthPage::DaterMonthPage(const QLocale &dates, QWidget *parent)
     nextYear_ = addStep("nextYear", DaterTexts::NextYear, DaterTexts::NextYearName, 12);
     layout->addLayout(steps);
 
-    days_ = new QTableWidget(0, ColumnCount, this);
     days_->setObjectName(QStringLiteral("monthDays"));
     days_->setAccessibleName(DaterTexts::MonthTableName);
     days_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -67,7 +66,6 @@ DaterMonthPage::DaterMonthPage(const QLocale &dates, QWidget *parent)
     layout->addWidget(days_, 3);
     connect(days_, &QTableWidget::currentCellChanged, this, &DaterMonthPage::showChosenFacts);
 
-    facts_ = new QPlainTextEdit(this);
     facts_->setObjectName(QStringLiteral("chosenDayFacts"));
     facts_->setAccessibleName(DaterTexts::ChosenDayName);
     facts_->setReadOnly(true);

@@ -103,7 +103,7 @@ void DaterWindow::createMenus()
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     file->addSeparator();
     const auto addPrint = [this, file](const char *name, const QString &caption, auto handler,
-                                       QKeySequence keys = {}) {
+                                       const QKeySequence &keys = {}) {
         QAction *action = file->addAction(caption, this, handler);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(keys);
@@ -294,7 +294,7 @@ void DaterWindow::showRefusal(const ActRefusal &refusal)
     announcer_->announce(lines);
 }
 
-void DaterWindow::copyReading()
+void DaterWindow::copyReading() const
 {
     QGuiApplication::clipboard()->setText(readingText());
 }

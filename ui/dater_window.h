@@ -72,7 +72,7 @@ private:
     void read();
     void showReadings(const QList<ActReading> &readings);
     void showRefusal(const ActRefusal &refusal);
-    void copyReading();
+    void copyReading() const;
     void createActsPage();
     void loadActs();
     void keepActs(const QList<ActReading> &readings);

@@ -22,16 +22,16 @@ std::vector<QByteArray> Typed(const SubjectFacts &subject, const FormFacts &form
 {
     std::vector<QByteArray> arguments;
     if (!subject.option.isEmpty())
-        arguments.push_back("--" + subject.option.toUtf8());
+        arguments.emplace_back("--" + subject.option.toUtf8());
     if (!form.option.isEmpty())
-        arguments.push_back("--" + form.option.toUtf8());
+        arguments.emplace_back("--" + form.option.toUtf8());
     // The Republican calendar's concordance has only the years it was used in.
     if (subject.arguments == ArgumentKind::Dates)
-        arguments.push_back("1702-04-23");
+        arguments.emplace_back("1702-04-23");
     else if (subject.arguments == ArgumentKind::WrittenDates)
-        arguments.push_back("Pâques 2009");
+        arguments.emplace_back("Pâques 2009");
     else
-        arguments.push_back(subject.subject == Subject::Republican ? "1795" : "2009");
+        arguments.emplace_back(subject.subject == Subject::Republican ? "1795" : "2009");
     return arguments;
 }
 

@@ -140,6 +140,12 @@ expect "" dorvix --comput --ic
 expect "" dorvix --ics --co
 expect "--csv" dorvix --jour --c
 expect "" dorvix --jour --ta
+# --lutherien with --jour, never with another subject or form than the CSV.
+expect "--lutherien" dorvix --jour --lu
+expect "--lutherien" dorvix --jour --csv --lu
+expect "" dorvix --cycle --lu
+expect "" dorvix --comput --lu
+expect "" dorvix --tableau --lu
 expect "" dorvix --jour --d
 expect "" dorvix --de 2000 --a 2001 --jo
 expect "" dorvix --jour 17

@@ -171,11 +171,10 @@ bool ShowAndActivate(DaterWindow &window)
 
 bool MessageBoxShown()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMessageBox *>(widget) && widget->isVisible())
-            return true;
-    }
-    return false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::ranges::any_of(windows, [](const QWidget *widget) {
+        return qobject_cast<const QMessageBox *>(widget) && widget->isVisible();
+    });
 }
 
 } // namespace
@@ -634,7 +633,7 @@ void DaterWindowTest::actsAreKeptBetweenRuns()
 void DaterWindowTest::damagedActsFileIsSetAside_data()
 {
     QTest::addColumn<QByteArray>("contents");
-    QTest::newRow("not JSON") << QByteArray("{ \"actes\": [ {\"texte\": ");
+    QTest::newRow("not JSON") << QByteArray(R"({ "actes": [ {"texte": )");
     QTest::newRow("not a list of acts") << QByteArray("[1, 2, 3]");
     QTest::newRow("an unknown calendar")
         << QByteArray(R"({"actes": [{"texte": "x", "jour": "1702-04-23", "calendrier": "maya",)"

@@ -1,0 +1,223 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
+"""dorvix --jour --lutherien, the program run as a user runs it.
+
+Table: every Sunday of the Gregorian years 1583-2100 and of the Julian years 1525-1700 gets, in
+the CSV column dimanche, the place the Lutheran church orders give it, computed here from
+python3-dateutil's Easter (western, or Julian for the Julian years) and the published rule: the
+Introit Sundays at their distance from Easter (Septuagesimae nine weeks before it ... Exaudi six
+weeks after it), the Trinité at Easter + 56 days, the Nth Sunday after the Trinité at
+Trinité + 7N up to Advent, the Sundays after the Épiphanie numbered from the first after
+6 January; python3-convertdate turns the Julian dates into real days.
+Texts: the register's "4e dimanche après la Trinité" of 4 July 1680 (Julian), and the same day
+without --lutherien unchanged; the Quatre-Temps are left out with --lutherien only.
+Refusals: --lutherien with another subject than --jour is refused on standard error, exit
+status 2, nothing on standard output.
+Each comparison prints its count of differences.
+
+Usage: lutheran_check.py DORVIX LIBFAKETIME [unittest arguments]
+"""
+
+import csv
+import datetime
+import io
+import sys
+import unittest
+
+sys.dont_write_bytecode = True
+import ics_icalendar_check as reference  # noqa: E402
+
+try:
+    from dateutil import easter as dateutil_easter
+    from convertdate import julian
+except ImportError:
+    sys.exit("Python's dateutil and convertdate modules were not found; they come with the "
+             "Debian packages python3-dateutil and python3-convertdate.")
+
+DATES_A_RUN = 5000
+GREGORIAN_YEARS = range(1583, 2101)
+JULIAN_YEARS = range(1525, 1701)
+
+# The Sundays named by their Introit, in weeks from Easter, with the Roman name of the same
+# Sunday, as the Lutheran church orders and almanacs of Alsace and Württemberg list them.
+INTROIT_SUNDAYS = {
+    -9: ("dimanche Septuagesimae", "dimanche de la Septuagésime"),
+    -8: ("dimanche Sexagesimae", "dimanche de la Sexagésime"),
+    -7: ("dimanche Estomihi", "dimanche de la Quinquagésime"),
+    -6: ("dimanche Invocavit", "1er dimanche de Carême"),
+    -5: ("dimanche Reminiscere", "2e dimanche de Carême"),
+    -4: ("dimanche Oculi", "3e dimanche de Carême"),
+    -3: ("dimanche Lætare", "4e dimanche de Carême"),
+    -2: ("dimanche Judica", "5e dimanche de Carême"),
+    -1: ("dimanche Palmarum", "dimanche des Rameaux"),
+    0: ("Pâques",),
+    1: ("dimanche Quasimodogeniti", "1er dimanche après Pâques"),
+    2: ("dimanche Misericordias Domini", "2e dimanche après Pâques"),
+    3: ("dimanche Jubilate", "3e dimanche après Pâques"),
+    4: ("dimanche Cantate", "4e dimanche après Pâques"),
+    5: ("dimanche Rogate", "5e dimanche après Pâques"),
+    6: ("dimanche Exaudi", "dimanche après l'Ascension"),
+    7: ("Pentecôte",),
+    8: ("dimanche de la Trinité",),
+}
+
+
+def ordinal(number):
+    return "%d%s" % (number, "er" if number == 1 else "e")
+
+
+class Numbering:
+    """Real days as Julian Day Numbers, in one calendar's day, month and year."""
+
+    def __init__(self, is_julian):
+        self.is_julian = is_julian
+
+    def day(self, year, month, day):
+        if self.is_julian:
+            return int(julian.to_jd(year, month, day) + 0.5)
+        return datetime.date(year, month, day).toordinal() + 1721425
+
+    def ymd(self, number):
+        if self.is_julian:
+            return julian.from_jd(number - 0.5)
+        found = datetime.date.fromordinal(number - 1721425)
+        return found.year, found.month, found.day
+
+    def easter(self, year):
+        if self.is_julian:
+            found = dateutil_easter.easter(year, dateutil_easter.EASTER_JULIAN)
+            return self.day(found.year, found.month, found.day)
+        found = dateutil_easter.easter(year, dateutil_easter.EASTER_WESTERN)
+        return self.day(found.year, found.month, found.day)
+
+
+def is_sunday(number):
+    # Julian Day Number 0 was a Monday.
+    return number % 7 == 6
+
+
+def sunday_on_or_after(number):
+    while not is_sunday(number):
+        number += 1
+    return number
+
+
+def expected_place(numbering, sunday):
+    year, month, day = numbering.ymd(sunday)
+    advent = sunday_on_or_after(numbering.day(year, 11, 27))
+    christmas = numbering.day(year, 12, 25)
+    if sunday >= advent:
+        if sunday == christmas:
+            return "Noël"
+        if sunday > christmas:
+            return "dimanche après Noël"
+        return "%s dimanche de l'Avent" % ordinal((sunday - advent) // 7 + 1)
+    if month == 1 and day == 1:
+        return "Nouvel An ; Circoncision"
+    if month == 1 and day < 6:
+        return "dimanche après le Nouvel An"
+    if month == 1 and day == 6:
+        return "Épiphanie"
+    weeks = (sunday - numbering.easter(year)) // 7
+    if weeks in INTROIT_SUNDAYS:
+        return " ; ".join(INTROIT_SUNDAYS[weeks])
+    if weeks < 0:
+        first = sunday_on_or_after(numbering.day(year, 1, 7))
+        return "%s dimanche après l'Épiphanie" % ordinal((sunday - first) // 7 + 1)
+    trinity = numbering.easter(year) + 56
+    return "%s dimanche après la Trinité" % ordinal((sunday - trinity) // 7)
+
+
+def sundays(numbering, years):
+    for year in years:
+        number = sunday_on_or_after(numbering.day(year, 1, 1))
+        last = numbering.day(year, 12, 31)
+        while number <= last:
+            yield number
+            number += 7
+
+
+def run(arguments):
+    return reference.run_dorvix(arguments, extra={"LANG": "fr_FR.UTF-8"})
+
+
+def report(name, compared, differences):
+    print("%s: %d compared, %d differences" % (name, compared, len(differences)))
+    for difference in differences[:20]:
+        print("  %s" % (difference,))
+
+
+class Table(unittest.TestCase):
+    def compare(self, is_julian, years):
+        numbering = Numbering(is_julian)
+        days = list(sundays(numbering, years))
+        texts = ["%04d-%02d-%02d" % numbering.ymd(day) for day in days]
+        calendar = ["--julien"] if is_julian else []
+        rows = []
+        for start in range(0, len(texts), DATES_A_RUN):
+            done = run(["--jour", "--csv", "--lutherien"] + calendar +
+                       texts[start:start + DATES_A_RUN])
+            self.assertEqual((done.returncode, done.stderr), (0, b""))
+            rows += list(csv.DictReader(io.StringIO(done.stdout.decode("utf-8"), newline=""),
+                                        strict=True))
+        self.assertEqual(len(rows), len(days))
+        column = "date-julienne" if is_julian else "date-gregorienne"
+        differences = [(text, row["dimanche"], expected_place(numbering, day))
+                       for text, row, day in zip(texts, rows, days)
+                       if row[column] != text or row["jour-de-la-semaine"] != "dimanche" or
+                       row["dimanche"] != expected_place(numbering, day)]
+        report("Lutheran Sundays, %s calendar" % ("Julian" if is_julian else "Gregorian"),
+               len(days), differences)
+        self.assertEqual(differences, [])
+
+    def test_gregorian_sundays(self):
+        self.compare(False, GREGORIAN_YEARS)
+
+    def test_julian_sundays(self):
+        self.compare(True, JULIAN_YEARS)
+
+
+PLACE = "  Place du dimanche : "
+
+
+def place_lines(arguments):
+    done = run(arguments)
+    if done.returncode != 0 or done.stderr:
+        raise AssertionError("dorvix %s failed: %d %r" % (arguments, done.returncode,
+                                                          done.stderr))
+    return [line for line in done.stdout.decode("utf-8").split("\n") if line.startswith(PLACE)]
+
+
+class Texts(unittest.TestCase):
+    def test_the_register_of_1680(self):
+        self.assertEqual(place_lines(["--jour", "--julien", "--lutherien", "04/07/1680"]),
+                         [PLACE + "4e dimanche après la Trinité"])
+        self.assertEqual(place_lines(["--jour", "--julien", "04/07/1680"]),
+                         [PLACE + "5e dimanche après la Pentecôte"])
+
+    def test_no_quatre_temps(self):
+        # The Wednesday after the 1st Sunday of Lent 1680 (Julian Easter 18 April).
+        roman = run(["--jour", "--julien", "03/03/1680"]).stdout.decode("utf-8")
+        lutheran = run(["--jour", "--julien", "--lutherien", "03/03/1680"]).stdout.decode("utf-8")
+        self.assertIn("Quatre-Temps", roman)
+        self.assertNotIn("Quatre-Temps", lutheran)
+
+
+class Refusals(unittest.TestCase):
+    def test_other_subjects(self):
+        for arguments in (["--cycle"], ["--comput"], ["--tableau"], ["--lire", "1 mai 1680"],
+                          ["--fete", "paques"]):
+            with self.subTest(arguments=arguments):
+                done = run(["--lutherien"] + arguments)
+                self.assertEqual(done.returncode, 2)
+                self.assertEqual(done.stdout, b"")
+                self.assertIn("« --lutherien » donne la place luthérienne d'un dimanche et ne "
+                              "va qu'avec « --jour »", done.stderr.decode("utf-8"))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    reference.PROGRAM, reference.FAKETIME_LIBRARY = sys.argv[1:3]
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
