@@ -28,9 +28,6 @@ const QStringList FlagOptions = {
     QStringLiteral("dograb"),  QStringLiteral("sync"),
 };
 
-// The option that opens the window "Dater un acte" instead of the Easter window.
-const QString DaterOption = QStringLiteral("--dater");
-
 // The option's name without its dashes (Qt takes "-name" and "--name" alike) and its value.
 struct ToolkitOption {
     QString name;

@@ -6,6 +6,7 @@
 // application object exists: the command line must never reach for a display.
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 
 #include <vector>
@@ -16,6 +17,9 @@ QStringList ProgramArguments(int argc, char *argv[]);
 // True when there are no arguments, or only the toolkit's own window options (-platform,
 // -style, -reverse, ...) with their values: then the window opens.
 bool IsWindowUse(const QStringList &arguments);
+
+// The option that opens the window "Dater un acte" instead of the Easter window.
+inline const QString DaterOption = QStringLiteral("--dater");
 
 // The window "Dater un acte" asked for: "--dater", alone or followed by the text to read at once,
 // among the toolkit's window options only. `text` is empty when none is given.

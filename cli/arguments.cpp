@@ -479,6 +479,22 @@ std::variant<ChosenDayLists, UsageError> ChosenDays(const QCommandLineParser &pa
 
 } // namespace
 
+QStringList OptionNames()
+{
+    const Options options;
+    QStringList dashed;
+    for (const QCommandLineOption *option : options.all()) {
+        const QStringList names = option->names();
+        // A letter that stands for a longer name ("-h" for "--help") takes one dash, as the
+        // usage writes it; a name alone takes two, even of one letter ("--a").
+        for (const QString &name : names)
+            dashed.append((names.size() > 1 && name.size() == 1 ? QStringLiteral("-")
+                                                                : QStringLiteral("--")) +
+                          name);
+    }
+    return dashed;
+}
+
 ReadArgumentsResult ReadArguments(const QStringList &arguments)
 {
     QCommandLineParser parser;

@@ -90,3 +90,7 @@ using ReadArgumentsResult = std::variant<YearRequest, InformationRequest, UsageE
 // `arguments` are the program's arguments without the program name. Options end at "--": what
 // follows is years only, so that a text beginning with "-" can be typed as a year.
 ReadArgumentsResult ReadArguments(const QStringList &arguments);
+
+// Every name of the options the command line reads, with its dashes as the usage writes it
+// ("--julien", "-h", "--help", "--a"...), for the usage's own check that it lists each one.
+QStringList OptionNames();

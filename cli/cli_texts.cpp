@@ -122,6 +122,8 @@ QString Usage()
     return QStringLiteral(
                "Utilisation :\n"
                "  dorvix                                  ouvre la fenêtre\n"
+               "  dorvix --dater [TEXTE]                  la fenêtre « Dater un acte », qui lit\n"
+               "                                          aussitôt TEXTE s'il est donné\n"
                "  dorvix [OPTION...] [ANNEE...]           les fêtes des années indiquées,\n"
                "                                          sans année celles de l'année en cours\n"
                "  dorvix [OPTION...] --de ANNEE --a ANNEE de même pour un intervalle\n"
@@ -189,6 +191,9 @@ QString Usage()
                "                   écrivent (« le mardi après la Quasimodo 1702 », « le 11 9bre\n"
                "                   1702 », « v idus octobris 1702 ») : le jour, comment il est\n"
                "                   lu, puis sa place comme --jour (textes, --csv ou --ics)\n"
+               "  --dater          la fenêtre « Dater un acte » au lieu de celle de Pâques ;\n"
+               "                   avec un TEXTE, elle le lit aussitôt (elle ne prend que les\n"
+               "                   options de la fenêtre, comme -style)\n"
                "  --tableau        un tableau : l'année et les dates courtes des fêtes\n"
                "  --csv            des valeurs séparées par des virgules (CSV) : les champs et\n"
                "                   les guillemets de la RFC 4180, mais des fins de ligne LF,\n"

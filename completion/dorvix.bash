@@ -19,12 +19,17 @@
 #   nor --fixes, --comput without --ics,
 #   --jour without --tableau, --ics, --de and --a; --lire as --jour, but with --ics too, and
 #   nothing after it, its texts being no years; --de and --a only while no year is given.
-#   --republicain, a subject as well, without --tableau, --julien, --orthodoxe nor --fixes.
+#   --republicain, a subject as well, without --tableau, --julien, --orthodoxe nor --fixes, and
+#   after it only the years the Republican calendar was used in, 1792 to 1805 and 1871;
+# - --dater, which opens the window, only as the first word, and nothing after it (its text is
+#   free).
 # Nothing the user typed is ever evaluated: the words are only compared and counted.
 
 # The years of the command line. Every year has four digits: the prefix arithmetic relies on it.
 _dorvix_first_year=1583
 _dorvix_last_year=4099
+# The years --republicain takes, those the Republican calendar was used in.
+_dorvix_republican_years=({1792..1805} 1871)
 # Whole years are offered once they are this few; more are grouped by their leading digits.
 _dorvix_most_years=20
 # The names --fete takes, the days' words of the program's table (its usage lists them).
@@ -103,6 +108,19 @@ _dorvix_years()
     scale=$((10 ** (4 - digits)))
     for ((group = start / scale; group <= end / scale; ++group)); do COMPREPLY+=("$group"); done
     compopt -o nospace 2>/dev/null
+    return 0
+}
+
+# _dorvix_listed_years PREFIX FIRST LAST YEAR...: fills COMPREPLY with the YEARs from FIRST to
+# LAST that begin with PREFIX, the text typed compared as it is.
+_dorvix_listed_years()
+{
+    local prefix=$1 first=$2 last=$3 year
+    shift 3
+    COMPREPLY=()
+    for year in "$@"; do
+        ((year >= first && year <= last)) && [[ $year == "$prefix"* ]] && COMPREPLY+=("$year")
+    done
     return 0
 }
 
@@ -188,6 +206,9 @@ _dorvix()
         esac
     done
 
+    # The window's text after --dater is free, and nothing else goes with it.
+    [[ -n ${given[--dater]:-} ]] && return 0
+
     # "--de=2009": bash breaks the words at "=" unless told otherwise, giving "--de" "=" "2009"
     # (the current word is "=" itself right after it).
     if [[ $current == = ]]; then
@@ -203,13 +224,22 @@ _dorvix()
         prefix_option=$previous=
         current=${BASH_REMATCH[3]}
     fi
+    # The years: with --republicain those it takes, otherwise every year of the range.
+    local years_of=_dorvix_years
+    local -a listed=()
+    if [[ -n ${given[--republicain]:-} ]]; then
+        years_of=_dorvix_listed_years
+        listed=("${_dorvix_republican_years[@]}")
+    fi
     if [[ -z $dashes ]]; then
         case $previous in
         --de | -de)
-            _dorvix_years "$current" "$_dorvix_first_year" "${last_year:-$_dorvix_last_year}"
+            $years_of "$current" "$_dorvix_first_year" "${last_year:-$_dorvix_last_year}" \
+                "${listed[@]}"
             ;;
         --a | -a)
-            _dorvix_years "$current" "${first_year:-$_dorvix_first_year}" "$_dorvix_last_year"
+            $years_of "$current" "${first_year:-$_dorvix_first_year}" "$_dorvix_last_year" \
+                "${listed[@]}"
             ;;
         esac
         case $previous in
@@ -234,7 +264,7 @@ _dorvix()
     # Years, unless a range chooses them or the words are dates (--jour).
     if [[ -n $dashes || $current == [0-9]* ]]; then
         [[ -n ${given[--de]:-}${given[--a]:-}${given[--jour]:-}${given[--lire]:-} ]] ||
-            _dorvix_years "$current" "$_dorvix_first_year" "$_dorvix_last_year"
+            $years_of "$current" "$_dorvix_first_year" "$_dorvix_last_year" "${listed[@]}"
         return 0
     fi
 
@@ -242,7 +272,15 @@ _dorvix()
     local options=() option
     local republican=${given[--republicain]:-}
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
-        --jour --lutherien --lire --republicain --tableau --csv --ics --de --a --help -h --version -v --; do
+        --jour --lutherien --lire --republicain --dater --tableau --csv --ics --de --a --help -h \
+        --version -v --; do
+        # --lutherien goes with --jour only: not with what --jour excludes.
+        if [[ -n ${given[--lutherien]:-} ]]; then
+            case $option in
+            --comput | --lire | --republicain | --toutes | --cycle | --fete | --fixes | --tableau | \
+                --ics | --de | --a) continue ;;
+            esac
+        fi
         case $option in
         -h) [[ -n ${given[--help]:-} ]] && continue ;;
         -v) [[ -n ${given[--version]:-} ]] && continue ;;
@@ -286,6 +324,7 @@ _dorvix()
             [[ -n ${given[--tableau]:-}${given[--de]:-}${given[--a]:-}$years_given ]] && continue
             ;;
         --de | --a) [[ -n $years_given${given[--jour]:-}${given[--lire]:-} ]] && continue ;;
+        --dater) [[ ${#given[@]} -gt 0 || -n $years_given$dashes ]] && continue ;;
         # A date's Sunday in the Lutheran reckoning: with --jour only.
         --lutherien)
             [[ -n ${given[--comput]:-}${given[--lire]:-}$republican$days${given[--fixes]:-} ]] &&

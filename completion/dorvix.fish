@@ -14,14 +14,17 @@
 # --fete, which may come again), one of --comput and --jour, neither with a choice of days,
 # --comput without --ics, --jour without --tableau, --ics, --de and --a (--lire with --ics, but
 # neither after years nor with years after it), --republicain (a subject too) without --tableau,
-# --julien, --orthodoxe nor --fixes; --de and --a only while
-# no year is given. Redirections (">", "2>"...) never reach these functions: fish completes
+# --julien, --orthodoxe nor --fixes, and after it only the years the Republican calendar was used
+# in (1792 to 1805, 1871); --dater, which opens the window, only as the first word and nothing
+# after it; --de and --a only while no year is given. Redirections (">", "2>"...) never reach these functions: fish completes
 # their file names itself. Nothing the user typed is evaluated: the words are only compared and
 # counted.
 
 # The years of the command line. Every year has four digits: the prefix arithmetic relies on it.
 set -g __dorvix_first_year 1583
 set -g __dorvix_last_year 4099
+# The years --republicain takes, those the Republican calendar was used in.
+set -g __dorvix_republican_years (seq 1792 1805) 1871
 # Whole years are offered once they are this few; more are grouped by their leading digits.
 set -g __dorvix_most_years 20
 # The names --fete takes, the days' words of the program's table (its usage lists them).
@@ -89,6 +92,18 @@ function __dorvix_years --argument-names prefix first last
     end
 end
 
+# The years of __dorvix_republican_years from FIRST to LAST that begin with PREFIX, the text
+# typed compared as it is.
+function __dorvix_listed_years --argument-names prefix first last
+    for year in $__dorvix_republican_years
+        test $year -ge $first -a $year -le $last; or continue
+        if test -z "$prefix"
+            or test "$(string sub -l (string length -- "$prefix") -- $year)" = "$prefix"
+            echo $year
+        end
+    end
+end
+
 # A year as the bounds take it: four digits within the range.
 function __dorvix_is_year --argument-names text
     string match -qr -- '^[1-9][0-9]{3}$' $text
@@ -148,6 +163,13 @@ function __dorvix_complete
         end
     end
 
+    # The window's text after --dater is free, and nothing else goes with it.
+    contains -- --dater $given; and return
+
+    # The years: with --republicain those it takes, otherwise every year of the range.
+    set -l years_of __dorvix_years
+    contains -- --republicain $given; and set years_of __dorvix_listed_years
+
     set -l previous $words[-1]
     set -l option_prefix
     if test -z "$dashes"; and string match -qr -- '^--?(de|a|fete)=' $current
@@ -159,11 +181,11 @@ function __dorvix_complete
         switch $previous
             case --de -de
                 test -n "$last"; or set last $__dorvix_last_year
-                __dorvix_years "$current" $__dorvix_first_year $last | string replace -r -- '^' "$option_prefix"
+                $years_of "$current" $__dorvix_first_year $last | string replace -r -- '^' "$option_prefix"
                 return
             case --a -a
                 test -n "$first"; or set first $__dorvix_first_year
-                __dorvix_years "$current" $first $__dorvix_last_year | string replace -r -- '^' "$option_prefix"
+                $years_of "$current" $first $__dorvix_last_year | string replace -r -- '^' "$option_prefix"
                 return
             case --fete -fete
                 # The names before the last comma stay as typed.
@@ -193,7 +215,7 @@ function __dorvix_complete
     if test -n "$dashes"; or string match -qr -- '^[0-9]' $current
         contains -- --de $given; or contains -- --a $given; or contains -- --jour $given
         or contains -- --lire $given
-        or __dorvix_years "$current" $__dorvix_first_year $__dorvix_last_year
+        or $years_of "$current" $__dorvix_first_year $__dorvix_last_year
         return
     end
 
@@ -206,8 +228,13 @@ function __dorvix_complete
     set -l republican
     contains -- --republicain $given; and set republican 1
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
-            --jour --lutherien --lire --republicain --tableau --csv --ics --de --a --help -h \
-            --version -v --
+            --jour --lutherien --lire --republicain --dater --tableau --csv --ics --de --a --help \
+            -h --version -v --
+        # --lutherien goes with --jour only: not with what --jour excludes.
+        if contains -- --lutherien $given
+            contains -- $option --comput --lire --republicain --toutes --cycle --fete --fixes \
+                --tableau --ics --de --a; and continue
+        end
         switch $option
             case -h
                 contains -- --help $given; and continue
@@ -257,6 +284,8 @@ function __dorvix_complete
                     contains -- --tableau $given; or contains -- --ics $given
                     or contains -- --de $given; or contains -- --a $given; and continue
                 end
+            case --dater
+                set -q given[1]; or test -n "$years_given$dashes"; and continue
             case --de --a
                 test -n "$years_given"; and continue
                 contains -- --jour $given; or contains -- --lire $given; and continue

@@ -5,9 +5,11 @@
 program's own message lists them from its table of days (the Latin cycle's, and with --orthodoxe
 the Orthodox one's), against the completions of bash, zsh and fish, both manual pages and the
 help pages of the two cycles, each in the table's order; and the fixed days' words as the usage
-lists them, against the same lists and the help page of the fixed days.
+lists them, against the same lists and the help page of the fixed days. The manual pages are
+read as built (MAN_FOLDER/en/dorvix.1, MAN_FOLDER/fr/dorvix.1), their list of the fixed days
+being written from the table when building.
 
-Usage: feast_words_check.py DORVIX SOURCE_FOLDER
+Usage: feast_words_check.py DORVIX SOURCE_FOLDER MAN_FOLDER
 """
 
 import os
@@ -54,10 +56,13 @@ def help_words(path):
 
 
 def main():
-    dorvix, source = sys.argv[1], sys.argv[2]
+    dorvix, source, man = sys.argv[1], sys.argv[2], sys.argv[3]
 
     def path(name):
         return os.path.join(source, name)
+
+    english_page = os.path.join(man, "en", "dorvix.1")
+    french_page = os.path.join(man, "fr", "dorvix.1")
 
     cycles = {
         "Latin": ([], {
@@ -65,8 +70,8 @@ def main():
             "zsh": shell_list(path("completion/_dorvix"), "local -a feasts=(", ")"),
             "fish": shell_list(path("completion/dorvix.fish"), "set -g __dorvix_feasts ",
                                "\n#"),
-            "dorvix.1": manual_words(path("man/dorvix.1.in"), "cycle"),
-            "dorvix.fr.1": manual_words(path("man/dorvix.fr.1.in"), "cycle"),
+            "dorvix.1": manual_words(english_page, "cycle"),
+            "dorvix.fr.1": manual_words(french_page, "cycle"),
             "cycle.html": help_words(path("help/cycle.html")),
         }),
         "Orthodox": (["--orthodoxe"], {
@@ -74,8 +79,8 @@ def main():
             "zsh": shell_list(path("completion/_dorvix"), "local -a orthodox_feasts=(", ")"),
             "fish": shell_list(path("completion/dorvix.fish"),
                                "set -g __dorvix_orthodox_feasts", "\n\n"),
-            "dorvix.1": manual_words(path("man/dorvix.1.in"), "orthodoxe"),
-            "dorvix.fr.1": manual_words(path("man/dorvix.fr.1.in"), "orthodoxe"),
+            "dorvix.1": manual_words(english_page, "orthodoxe"),
+            "dorvix.fr.1": manual_words(french_page, "orthodoxe"),
             "orthodoxe.html": help_words(path("help/orthodoxe.html")),
         }),
     }
@@ -83,8 +88,8 @@ def main():
         "bash": shell_list(path("completion/dorvix.bash"), "_dorvix_fixed_days=(", ")"),
         "zsh": shell_list(path("completion/_dorvix"), "local -a fixed_days=(", ")"),
         "fish": shell_list(path("completion/dorvix.fish"), "set -g __dorvix_fixed_days ", "\n#"),
-        "dorvix.1": manual_words(path("man/dorvix.1.in"), "fixes"),
-        "dorvix.fr.1": manual_words(path("man/dorvix.fr.1.in"), "fixes"),
+        "dorvix.1": manual_words(english_page, "fixes"),
+        "dorvix.fr.1": manual_words(french_page, "fixes"),
         "fixes.html": help_words(path("help/fixes.html")),
     }
     failed = False
@@ -109,6 +114,6 @@ def main():
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 3:
+    if len(sys.argv) < 4:
         sys.exit(__doc__)
     sys.exit(main())

@@ -35,7 +35,7 @@ expect "--tableau" dorvix --ta
 expect "--toutes --tableau" dorvix --t
 expect "--gregorien" dorvix --julien --g
 expect "--cycle --comput --csv" dorvix --julien --c
-expect "--de" dorvix --d
+expect "--dater --de" dorvix --d
 expect "-h" dorvix -h
 expect "--help" dorvix --he
 # Years by their leading digits: the centuries, the decades, then the years once they are few.
@@ -146,6 +146,11 @@ expect "--lutherien" dorvix --jour --csv --lu
 expect "" dorvix --cycle --lu
 expect "" dorvix --comput --lu
 expect "" dorvix --tableau --lu
+expect "--jour" dorvix --lutherien --jo
+expect "" dorvix --lutherien --cy
+expect "" dorvix --lutherien --co
+expect "" dorvix --lutherien --ta
+expect "--csv" dorvix --lutherien --c
 expect "" dorvix --jour --d
 expect "" dorvix --de 2000 --a 2001 --jo
 expect "" dorvix --jour 17
@@ -166,6 +171,30 @@ expect "" dorvix --republicain --fi
 expect "--csv" dorvix --republicain --cs
 expect "--gregorien" dorvix --republicain --g
 expect "--de" dorvix --republicain --d
+# After it, only the years the Republican calendar was used in, bounds included.
+republican_years="$(echo {1792..1805}) 1871"
+expect "$republican_years" dorvix --republicain -- ""
+expect "$(echo {1792..1799})" dorvix --republicain 17
+expect "$(echo {1800..1805}) 1871" dorvix --csv --republicain 18
+expect "1871" dorvix --republicain 187
+expect "" dorvix --republicain 1806
+expect "" dorvix --republicain 20
+expect "$republican_years" dorvix --republicain --de ""
+expect "$(echo {1795..1805}) 1871" dorvix --republicain --a 1871 --de 1795 --a ""
+expect "$(echo {1792..1795})" dorvix --republicain --a 1795 --de 17
+expect "--de=1871" dorvix --republicain --de=187
+expect "" dorvix --republicain --de 2000
+# Without it, every year of the range.
+expect "$(echo {1800..1809})" dorvix --csv 180
+# --dater, the window: only as the first word, and nothing after it.
+expect "--dater" dorvix --da
+expect "" dorvix -- --da
+expect "" dorvix --julien --da
+expect "" dorvix 2009 --da
+expect "" dorvix --dater --
+expect "" dorvix --dater ""
+expect "" dorvix --dater 17
+expect "" dorvix --dater "12 pluviôse an III" --j
 # --lire as --jour, with --ics too; its texts are no years.
 expect "--lire" dorvix --li
 expect "--csv" dorvix --lire --c
@@ -185,7 +214,7 @@ expect "$(echo {30..39})" dorvix 3
 expect "" dorvix 0
 # A redirection's file is no year nor option of the program's.
 expect "--toutes" dorvix --csv ">" --tableau --t
-expect "--de" dorvix 2 ">" erreurs --d
+expect "--dater --de" dorvix 2 ">" erreurs --d
 expect "" dorvix 2009 ">" x --d
 
 # The program's range, from its refusal of a year outside it: the completion offers its first

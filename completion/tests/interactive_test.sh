@@ -259,6 +259,15 @@ none 'dorvix --jour 17'
 # --republicain: its forms only, no table.
 line 'dorvix --repu' 'dorvix --republicain '
 none 'dorvix --republicain --ta'
+# After it, only the years the Republican calendar was used in.
+prefix 'dorvix --republicain 17' 'dorvix --republicain 179' {1792..1799}
+list 'dorvix --republicain --de 18' {1800..1805} 1871
+line 'dorvix --republicain 187' 'dorvix --republicain 1871 '
+none 'dorvix --republicain 20'
+# --dater only as the first word, nothing after it.
+line 'dorvix --da' 'dorvix --dater '
+none 'dorvix --julien --da'
+none 'dorvix --dater --'
 line 'dorvix --li' 'dorvix --lire '
 # Nothing but years after "--"; none when a range is given, no range when years are.
 list 'dorvix --julien -- ' "${centuries[@]}"
