@@ -7,6 +7,7 @@
 #include "fixed_days.h"
 #include "nearest_names.h"
 #include "republican.h"
+#include "year_text.h"
 
 #include <QHash>
 #include <QLocale>
@@ -29,6 +30,8 @@ const QString WordNotUnderstood = QStringLiteral("mot non compris");
 const QString NothingAfterTheDay = QStringLiteral("le texte continue après la date");
 // "%1" the year, "%2" and "%3" the years read.
 const QString YearOutside = QStringLiteral("l'année %1 est hors des années lues (%2 à %3)");
+// After it, for a year another calendar reads: "%1" each calendar's first year.
+const QString YearOutsideReason = QStringLiteral(" : %1");
 // "%1" the dual year as written.
 const QString DualYearApart = QStringLiteral("les deux années de « %1 » ne se suivent pas");
 // "%1" the day's name, "%2" the year.
@@ -1354,7 +1357,7 @@ QString SaidWith(const Term &term, const QString &name)
 // Easter over two years, "24 avril" when it keeps its date, nothing otherwise.
 QString RuleOf(const Term &term, std::size_t base, std::size_t index, int year, Calendar calendar)
 {
-    const int other = year < CommandLineYears.last ? year + 1 : year - 1;
+    const int other = year < YearsOf(calendar).last ? year + 1 : year - 1;
     const Found here =
         TermDays({{term.bases[qsizetype(base)]}, term.steps, term.said}, year, calendar);
     const Found there =
@@ -1389,6 +1392,8 @@ struct YearRead {
     int year;
     QString said;
     qsizetype end;
+    // Written as two years, `year` the later one.
+    bool dual = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1471,6 +1476,7 @@ std::variant<YearRead, QString> ReadYear(const QList<Token> &tokens, qsizetype a
     int year = first->value;
     QString said = QString::number(year);
     qsizetype end = first->end;
+    bool dual = false;
     if (end + 1 < tokens.size() && tokens[end].kind == Token::Kind::Slash &&
         tokens[end + 1].kind == Token::Kind::Number) {
         const Token &later = tokens[end + 1];
@@ -1485,8 +1491,9 @@ std::variant<YearRead, QString> ReadYear(const QList<Token> &tokens, qsizetype a
         ++year;
         said = DualYearSaid.arg(year).arg(written);
         end += 2;
+        dual = true;
     }
-    return YearRead{year, said, end};
+    return YearRead{year, said, end, dual};
 }
 
 ReadingRefusal Refused(const QList<Token> &tokens, qsizetype at, QStringView text,
@@ -1627,11 +1634,14 @@ std::variant<QList<DateReading>, ReadingRefusal> ReadWrittenDate(QStringView tex
         }
         return readings;
     }
-    if (!CommandLineYears.contains(year->year))
-        return ReadingRefusal{
-            QString(),
-            {},
-            YearOutside.arg(year->year).arg(CommandLineYears.first).arg(CommandLineYears.last)};
+    if (const YearRange years = YearsOf(calendar); !years.contains(year->year)) {
+        // A Gregorian year before 1583 is one the Julian calendar reads: the reason says where
+        // each calendar begins, as a refused year of the command line does.
+        QString reason = YearOutside.arg(year->year).arg(years.first).arg(years.last);
+        if (EveryCalendarYears.contains(year->year))
+            reason += YearOutsideReason.arg(CalendarsFirstYears());
+        return ReadingRefusal{QString(), {}, reason};
+    }
     for (qsizetype b = 0; b < term.bases.size(); ++b) {
         const Term one{{term.bases[b]}, term.steps, term.said};
         const Found found = TermDays(one, year->year, calendar, options.style);
@@ -1655,7 +1665,7 @@ std::variant<QList<DateReading>, ReadingRefusal> ReadWrittenDate(QStringView tex
                 std::any_of(readings.begin(), readings.end(),
                             [&](const DateReading &r) { return r.day == days[i].day; });
             if (!again)
-                readings.append({days[i].day, calendar, said, rule, false});
+                readings.append({days[i].day, calendar, said, rule, false, false, year->dual});
         }
     }
     if (readings.isEmpty())

@@ -50,6 +50,9 @@ struct DateReading {
     // The text is a date of the Republican calendar ("12 pluviôse an III"), whose day is a
     // civil one.
     bool republican = false;
+    // The year was written as two ("15 février 1701/02"): `day` is in the later one, which is
+    // today's count, and a genealogy program can keep both (GEDCOM's "1701/02").
+    bool dualYear = false;
 };
 
 // A text that names no day: the word where the reading stopped (as written, empty when the

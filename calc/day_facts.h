@@ -85,7 +85,7 @@ Calendar OtherLatinCalendar(Calendar calendar);
 
 // The facts of `day` read in `calendar` (a calendar of the Latin cycle), with the movable days
 // of each of `otherCycles` besides. Its year in `calendar`'s numbering must lie in
-// CommandLineYears (the caller checks it).
+// YearsOf(calendar) (the caller checks it).
 // In the Lutheran reckoning, the Sunday's place is the Lutheran one and the Quatre-Temps, which
 // the Lutheran church orders do not keep, are left out of the movable days. A day typed in a
 // year style other than today's count (`typedStyle`) says the year of that style besides.

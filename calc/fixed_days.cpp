@@ -118,7 +118,7 @@ std::optional<QDate> FixedDayDate(FixedDay day, int year, Calendar calendar)
 
 std::optional<QDate> CelebratedOn(FixedDay day, int year, Calendar calendar)
 {
-    if (day != FixedDay::Annonciation || !CommandLineYears.contains(year))
+    if (day != FixedDay::Annonciation || !YearsOf(calendar).contains(year))
         return std::nullopt;
     const std::optional<QDate> date = FixedDayDate(day, year, calendar);
     if (!date)
@@ -188,7 +188,7 @@ std::optional<QString> FixedDayLine(FixedDay day, const FeastDays &days, QDate t
     const QCalendar numbering = NumberingOf(days.calendar);
     const bool civilDayBeside = FactsOf(days.calendar).civilDayBeside;
     const auto dated = [&](QDate shown) -> QString {
-        const QString text = regional.toString(shown, QLocale::LongFormat, numbering);
+        const QString text = LongDateText(shown, regional, numbering);
         return civilDayBeside ? text % u"  (" % ShortDateText(shown, regional) % u')' : text;
     };
     QString verb = FeastVerb(*date, today);
@@ -235,7 +235,7 @@ QList<FixedOnDay> FixedRelationsOn(QDate day, Calendar calendar)
         for (const FixedDayFacts &facts : FixedDayTable) {
             // A vigil, a morrow or an octave may fall in the year before or after its day's.
             for (int of = year - 1; of <= year + 1; ++of) {
-                if (!CommandLineYears.contains(of))
+                if (!YearsOf(calendar).contains(of))
                     continue;
                 const std::optional<QDate> date = FixedDayDate(facts.day, of, calendar);
                 if (!date)
@@ -288,7 +288,7 @@ std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar)
     const QString weekday = FrenchNames.dayName(day.dayOfWeek()).toLower();
     for (int back = 1; back <= 6; ++back) {
         const QDate before = day.addDays(-back);
-        if (!CommandLineYears.contains(before.year(NumberingOf(calendar))))
+        if (!YearsOf(calendar).contains(before.year(NumberingOf(calendar))))
             return std::nullopt;
         for (const FeastOnDay &on : FeastsOn(before, calendar)) {
             if (on.heldDay == 0)

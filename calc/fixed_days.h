@@ -103,14 +103,16 @@ struct YearSpan {
 };
 
 inline constexpr YearSpan Never{1, 0};
-inline constexpr YearSpan EveryYear{CommandLineYears.first, CommandLineYears.last};
+// The table's years are those of every calendar: a calendar's own years (YearsOf) are checked
+// where a day is dated in it, so that a Julian register of 1402 has its Saint-Martin.
+inline constexpr YearSpan EveryYear{EveryCalendarYears.first, EveryCalendarYears.last};
 constexpr YearSpan UpTo(int last)
 {
-    return {CommandLineYears.first, qint16(last)};
+    return {EveryCalendarYears.first, qint16(last)};
 }
 constexpr YearSpan Since(int first)
 {
-    return {qint16(first), CommandLineYears.last};
+    return {qint16(first), EveryCalendarYears.last};
 }
 constexpr YearSpan During(int first, int last)
 {
@@ -595,7 +597,7 @@ constexpr bool WordsArePlainAndOneDays()
 constexpr bool InRange(const YearSpan &span)
 {
     return span.empty() ||
-           (span.first >= CommandLineYears.first && span.last <= CommandLineYears.last);
+           (span.first >= EveryCalendarYears.first && span.last <= EveryCalendarYears.last);
 }
 
 // A day's dates follow each other without overlap and each is a day of every year (none a 29
@@ -661,7 +663,7 @@ static_assert(FixedDayOrder::WordsArePlainAndOneDays(),
               "day's");
 static_assert(FixedDayOrder::DatesAreSound(),
               "a fixed day's dates are days of every year, in year order without overlap; its "
-              "spans lie within CommandLineYears");
+              "spans lie within EveryCalendarYears");
 static_assert(FixedDayOrder::InTheOrderOfTheirFirstDates(),
               "FixedDayTable's rows come in the order of their first dates");
 static_assert(FixedDayOrder::NamesAreWritten(), "a fixed day's names are neither empty nor padded");

@@ -3,6 +3,7 @@
 #include "year_text.h"
 
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,10 @@
 
 namespace
 {
+
+// "%1" the calendar's name in lower case with its article, "%2" its first year.
+const QString CalendarBeginsIn = QStringLiteral("le calendrier %1 commence en %2");
+const QString OtherCalendarBeginsIn = QStringLiteral("%1 en %2");
 
 // A whole number with more significant digits than the largest double has (309): its value
 // overflows whatever digits follow. Qt's readers take long to say so of a pasted megabyte of
@@ -89,51 +94,51 @@ std::optional<double> RegionalNumber(const QString &text, const QLocale &regiona
 
 double LeadingNumberValue(const QString &text)
 {
-    // Read by hand, not by a regular expression: a match can fail for want of memory for its
-    // stack, and a year would then read as no number at all. The number is
-    // [+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)([eE][+-]?[0-9]+)? at the start of the text without its
-    // blanks; [0-9], as Unicode's other digits are no digits here.
-    QString plain;
-    plain.reserve(text.size());
+    // Read by hand, not by a regular expression: one that finds no memory while it matches says
+    // nothing of it and matches nothing, which would make a year of a run short of memory "not a
+    // year" instead of a lack of memory.
+    QString kept;
+    kept.reserve(text.size());
     for (const QChar c : text) {
         if (c != u' ' && c != u'\t' && c != u'\n')
-            plain.append(c);
+            kept.append(c);
     }
-    const auto isDigit = [&](qsizetype at) {
-        return at < plain.size() && plain[at] >= u'0' && plain[at] <= u'9';
+    const QStringView view(kept);
+    // [0-9] only: a Unicode digit of another script is no digit of a year.
+    const auto digitsEnd = [&view](qsizetype from) {
+        while (from < view.size() && view[from] >= u'0' && view[from] <= u'9')
+            ++from;
+        return from;
     };
-    const auto digitsFrom = [&](qsizetype at) {
-        while (isDigit(at))
-            ++at;
-        return at;
-    };
-    qsizetype end = 0;
-    if (end < plain.size() && (plain[end] == u'+' || plain[end] == u'-'))
-        ++end;
-    const qsizetype wholeStart = end;
-    end = digitsFrom(end);
-    const bool hasWhole = end > wholeStart;
-    if (end < plain.size() && plain[end] == u'.' && (hasWhole || isDigit(end + 1)))
-        end = digitsFrom(end + 1);
-    else if (!hasWhole)
+    const qsizetype start = !view.isEmpty() && (view[0] == u'+' || view[0] == u'-') ? 1 : 0;
+    const qsizetype wholeEnd = digitsEnd(start);
+    qsizetype end = wholeEnd;
+    if (end < view.size() && view[end] == u'.') {
+        // "12." is a number, "." alone is not.
+        const qsizetype fractionEnd = digitsEnd(end + 1);
+        if (wholeEnd > start || fractionEnd > end + 1)
+            end = fractionEnd;
+    }
+    if (end == start)
         return 0;
-    bool hasExponent = false;
-    if (end < plain.size() && (plain[end] == u'e' || plain[end] == u'E')) {
-        qsizetype exponent = end + 1;
-        if (exponent < plain.size() && (plain[exponent] == u'+' || plain[exponent] == u'-'))
-            ++exponent;
-        if (isDigit(exponent)) {
-            end = digitsFrom(exponent);
-            hasExponent = true;
+    bool exponent = false;
+    if (end < view.size() && (view[end] == u'e' || view[end] == u'E')) {
+        qsizetype at = end + 1;
+        if (at < view.size() && (view[at] == u'+' || view[at] == u'-'))
+            ++at;
+        const qsizetype exponentEnd = digitsEnd(at);
+        if (exponentEnd > at) {
+            end = exponentEnd;
+            exponent = true;
         }
     }
-    const QStringView matched = QStringView(plain).first(end);
+    const QStringView number = view.first(end);
     // Without an exponent, a whole part too long for a double is an overflow, fraction or not.
-    const QStringView whole = matched.split(u'.').front();
-    if (!hasExponent && IsOverflowingInteger(whole))
+    const QStringView whole = view.first(wholeEnd);
+    if (!exponent && IsOverflowingInteger(whole))
         return whole.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL;
     // Qt's C-locale reader: unaffected by the process locale, infinite on overflow.
-    return QLocale::c().toDouble(matched);
+    return QLocale::c().toDouble(number);
 }
 
 QString TextAsGiven(QByteArrayView bytes)
@@ -141,4 +146,21 @@ QString TextAsGiven(QByteArrayView bytes)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                      QStringDecoder::Flag::ConvertInitialBom);
     return decoder(bytes);
+}
+
+QString CalendarsFirstYears()
+{
+    QStringList parts;
+    for (const CalendarFacts &facts : CalendarTable) {
+        const QString name = facts.name.toString().toLower();
+        const int first = YearsOf(facts.calendar).first;
+        if (parts.isEmpty()) {
+            parts.append(CalendarBeginsIn.arg(name, QString::number(first)));
+            continue;
+        }
+        const bool elided = QStringView(u"aeiouyéèh").contains(name.front());
+        const QString withArticle = (elided ? QStringLiteral("l'") : QStringLiteral("le ")) + name;
+        parts.append(OtherCalendarBeginsIn.arg(withArticle, QString::number(first)));
+    }
+    return parts.join(QStringLiteral(", "));
 }

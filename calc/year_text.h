@@ -25,6 +25,10 @@ using YearReading = std::variant<qint16, RejectionReason>;
 // spaces that French numbers are written with ("2 009") are read as plain spaces.
 YearReading ReadYear(const QString &typed, const QLocale &numbers, YearRange accepted);
 
+// Each calendar's first year, as a refusal of a year outside one calendar gives it: "le
+// calendrier grégorien commence en 1583, le julien en 532, l'orthodoxe en 532".
+QString CalendarsFirstYears();
+
 // The text of bytes the process was given (an argument, an environment variable) as UTF-8, as
 // the user typed it: broken bytes become U+FFFD, and a leading U+FEFF is a character of the
 // text, not a byte order mark to drop (QString::fromLocal8Bit and qEnvironmentVariable drop it),

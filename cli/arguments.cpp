@@ -162,14 +162,23 @@ ChosenWriting(const QCommandLineParser &parser, const Options &options)
     const FormChoice *formChoice = std::get<const FormChoice *>(form);
     const Subject chosenSubject = subjectChoice ? subjectChoice->subject : Subject::Feasts;
     const OutputForm chosenForm = formChoice ? formChoice->form : OutputForm::Texts;
-    // The first subject writes every form and every subject the first form (output_forms.cpp
-    // checks both): a pair without a writer has both its options typed.
+    // Every subject writes the first form (output_forms.cpp checks it): a pair without a writer
+    // has its form's option typed, and its subject's unless it is the movable days, which some
+    // forms are not written for; those name the subjects they are written for.
+    if (WriterOf(chosenSubject, chosenForm))
+        return std::pair{chosenSubject, chosenForm};
     const auto typed = [](const auto *choice) {
         return choice ? Dashed(choice->option) : QString();
     };
-    if (!WriterOf(chosenSubject, chosenForm))
+    if (subjectChoice)
         return UsageError{CliTexts::OptionsConflict.arg(typed(subjectChoice), typed(formChoice))};
-    return std::pair{chosenSubject, chosenForm};
+    QStringList writtenFor;
+    for (const SubjectChoice &choice : options.subjects) {
+        if (WriterOf(choice.subject, chosenForm))
+            writtenFor.append(CliTexts::QuotedOption.arg(Dashed(choice.option)));
+    }
+    return UsageError{CliTexts::FormWithoutItsSubject.arg(typed(formChoice),
+                                                          writtenFor.join(CliTexts::OptionsOr))};
 }
 
 // The option's name as the user wrote it: "-x", "--x" or "--x=...", without the value.

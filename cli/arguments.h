@@ -22,13 +22,14 @@
 // How the chosen years are written on standard output, in the order of FormTable
 // (output_forms.h), which holds each one's option.
 enum class OutputForm {
-    Texts, // the window's texts, year after year
-    Table, // one row per year, the feasts as short dates
-    Csv,   // comma-separated values for scripts and spreadsheets, the same in every locale
-    Ics,   // an iCalendar file of the feasts, for a calendar program
+    Texts,  // the window's texts, year after year
+    Table,  // one row per year, the feasts as short dates
+    Csv,    // comma-separated values for scripts and spreadsheets, the same in every locale
+    Ics,    // an iCalendar file of the feasts, for a calendar program
+    Gedcom, // GEDCOM date values of the days read or the dates, for a genealogy program
 };
 // How many forms there are: the last one's place, plus one.
-inline constexpr std::size_t FormCount = static_cast<std::size_t>(OutputForm::Ics) + 1;
+inline constexpr std::size_t FormCount = static_cast<std::size_t>(OutputForm::Gedcom) + 1;
 
 // What is written of them, in the order of SubjectTable (output_forms.h), which holds each one's
 // option and its writer in each form.

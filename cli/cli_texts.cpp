@@ -6,6 +6,7 @@
 #include "feasts.h"
 #include "program_output.h"
 #include "terminal_text.h"
+#include "year_text.h"
 
 #include <QRegularExpression>
 
@@ -20,9 +21,6 @@ const QString RefusedOutsideRange = QStringLiteral("« %1 » est hors de %2–%3
 // After it, for a year another calendar takes: "%1" each calendar's first year,
 // CalendarsFirstYears().
 const QString RefusedOutsideRangeReason = QStringLiteral(" : %1");
-// "%1" the calendar's name in lower case with its article, "%2" its first year.
-const QString CalendarBeginsIn = QStringLiteral("le calendrier %1 commence en %2");
-const QString OtherCalendarBeginsIn = QStringLiteral("%1 en %2");
 const QString RefusedNotAYear = QStringLiteral("« %1 » n'est pas une année");
 const QString RefusedEmpty = QStringLiteral("l'argument vide n'est pas une année");
 const QString RefusedNotADate =
@@ -65,24 +63,6 @@ template <typename Cycle> QString WrappedFeastWords(const Cycle &cycle)
     }
     line.chop(1);
     return lines + line + u'\n';
-}
-
-// "le calendrier grégorien commence en 1583, le julien en 532, l'orthodoxe en 532".
-QString CalendarsFirstYears()
-{
-    QStringList parts;
-    for (const CalendarFacts &facts : CalendarTable) {
-        const QString name = facts.name.toString().toLower();
-        const int first = YearsOf(facts.calendar).first;
-        if (parts.isEmpty()) {
-            parts.append(CalendarBeginsIn.arg(name, QString::number(first)));
-            continue;
-        }
-        const bool elided = QStringView(u"aeiouyéèh").contains(name.front());
-        const QString withArticle = (elided ? QStringLiteral("l'") : QStringLiteral("le ")) + name;
-        parts.append(OtherCalendarBeginsIn.arg(withArticle, QString::number(first)));
-    }
-    return parts.join(QStringLiteral(", "));
 }
 
 QString OutsideRangeText(const QString &typed, YearRange accepted, OtherCalendars others)

@@ -89,6 +89,12 @@ inline const QString EmptyFeastName =
 // Two options that exclude each other: two output forms, two choices of days, or an option and
 // a subject that has no use for it ("--comput" and "--ics", "--jour" and "--de").
 inline const QString OptionsConflict = QStringLiteral("« %1 » et « %2 » ne vont pas ensemble");
+// A form typed without a subject, which the movable days are not written in: "%1" the form's
+// option, "%2" the options of the subjects written in it, each quoted (QuotedOption), joined
+// by OptionsOr: "« --gedcom » ne s'écrit qu'avec « --jour » ou « --lire »".
+inline const QString FormWithoutItsSubject = QStringLiteral("« %1 » ne s'écrit qu'avec %2");
+inline const QString QuotedOption = QStringLiteral("« %1 »");
+inline const QString OptionsOr = QStringLiteral(" ou ");
 // The Lutheran reckoning of the Sundays without a date's place to give; "%1" the option, "%2"
 // the subject's option that gives one.
 inline const QString LutheranWithoutDays =

@@ -7,6 +7,7 @@
 #include "feast_lines.h"
 #include "feasts.h"
 #include "fixed_days.h"
+#include "regional_settings.h"
 
 #include <libical/ical.h>
 
@@ -223,12 +224,12 @@ icalcomponent *FixedEvent(FixedDay fixed, const FeastDays &days, const QLocale &
     const QString summary = SummaryName(facts) + calendar.icsSummaryEnd.toString();
     const QString description =
         calendar.icsDescription.toString().replace(MovableDescriptionWords, FixedDescriptionWords);
-    const QString civil = regional.toString(*date, QLocale::LongFormat, QCalendar());
-    const QString text = calendar.civilDayBeside
-                             ? description.arg(SummaryName(facts), civil,
-                                               regional.toString(*date, QLocale::LongFormat,
-                                                                 NumberingOf(days.calendar)))
-                             : description.arg(SummaryName(facts), civil);
+    const QString civil = LongDateText(*date, regional, QCalendar());
+    const QString text =
+        calendar.civilDayBeside
+            ? description.arg(SummaryName(facts), civil,
+                              LongDateText(*date, regional, NumberingOf(days.calendar)))
+            : description.arg(SummaryName(facts), civil);
     icalcomponent *event = icalcomponent_vanew(
         ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.constData()), icalproperty_new_clone(stamp),
         DayProperty(ICAL_DTSTART_PROPERTY, *date),

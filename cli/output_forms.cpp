@@ -5,6 +5,7 @@
 #include "comput_forms.h"
 #include "csv_form.h"
 #include "day_forms.h"
+#include "gedcom_form.h"
 #include "ics_form.h"
 #include "reading_forms.h"
 #include "republican_forms.h"
@@ -16,6 +17,7 @@ constexpr std::array<FormFacts, FormCount> FormTable{{
     {OutputForm::Table, u"tableau", AnyMoment, AlwaysContent},
     {OutputForm::Csv, u"csv", AnyMoment, AlwaysContent},
     {OutputForm::Ics, u"ics", IcsCanStamp, IcsHasEvents},
+    {OutputForm::Gedcom, u"gedcom", AnyMoment, AlwaysContent},
 }};
 
 const FormFacts &FactsOf(OutputForm form)
@@ -23,35 +25,36 @@ const FormFacts &FactsOf(OutputForm form)
     return FormTable[static_cast<std::size_t>(form)];
 }
 
-// Writers by form: texts, table, CSV, iCalendar. The comput of a year is no event of a calendar,
-// and a date's place no row of dates: neither has an iCalendar file, nor the places a table.
+// Writers by form: texts, table, CSV, iCalendar, GEDCOM. The comput of a year is no event of a
+// calendar, and a date's place no row of dates: neither has an iCalendar file, nor the places a
+// table. GEDCOM writes a day in a genealogy program's field: only the dates and the days read.
 constexpr std::array<SubjectFacts, SubjectCount> SubjectTable{{
     {Subject::Feasts,
      {},
      ArgumentKind::Years,
      true,
-     {WriteTextsForm, WriteTableForm, WriteCsvForm, WriteIcsForm}},
+     {WriteTextsForm, WriteTableForm, WriteCsvForm, WriteIcsForm, nullptr}},
     {Subject::Comput,
      u"comput",
      ArgumentKind::Years,
      false,
-     {WriteComputTexts, WriteComputTable, WriteComputCsv, nullptr}},
+     {WriteComputTexts, WriteComputTable, WriteComputCsv, nullptr, nullptr}},
     {Subject::Days,
      u"jour",
      ArgumentKind::Dates,
      false,
-     {WriteDayTexts, nullptr, WriteDayCsv, nullptr}},
+     {WriteDayTexts, nullptr, WriteDayCsv, nullptr, WriteDayGedcom}},
     // A Gregorian year holds the first days of parts of two Republican years: no table row.
     {Subject::Republican,
      u"republicain",
      ArgumentKind::Years,
      false,
-     {WriteRepublicanTexts, nullptr, WriteRepublicanCsv, WriteRepublicanIcs}},
+     {WriteRepublicanTexts, nullptr, WriteRepublicanCsv, WriteRepublicanIcs, nullptr}},
     {Subject::Reading,
      u"lire",
      ArgumentKind::WrittenDates,
      false,
-     {WriteReadingTexts, nullptr, WriteReadingCsv, WriteReadingIcs}},
+     {WriteReadingTexts, nullptr, WriteReadingCsv, WriteReadingIcs, WriteReadingGedcom}},
 }};
 
 // What the compiler checks of both tables; each check is the place of the first row that breaks
@@ -96,11 +99,16 @@ constexpr std::size_t SubjectWithoutOption()
     return SubjectTable[0].option.isEmpty() ? SubjectTable.size() : 0;
 }
 
-// The form the default subject has no writer in: it is written with any form's option alone.
-constexpr std::size_t FormTheDefaultSubjectLacks()
+// The form no subject writes: its option could never be used. A form some subjects lack is
+// refused with the others (the reader of the arguments names the subjects that write it), so
+// that no run reaches a missing writer.
+constexpr std::size_t FormNoSubjectWrites()
 {
     for (std::size_t i = 0; i < FormTable.size(); ++i) {
-        if (!SubjectTable[0].writers[i].written)
+        bool written = false;
+        for (const SubjectFacts &subject : SubjectTable)
+            written = written || subject.writers[i].written;
+        if (!written)
             return i;
     }
     return FormTable.size();
@@ -123,8 +131,8 @@ static_assert(FormWithoutOption() == FormTable.size(),
               "FormTable: only the first form is chosen without an option");
 static_assert(SubjectWithoutOption() == SubjectTable.size(),
               "SubjectTable: only the first subject is asked for without an option");
-static_assert(FormTheDefaultSubjectLacks() == FormTable.size(),
-              "SubjectTable: the first subject must have a writer in every form");
+static_assert(FormNoSubjectWrites() == FormTable.size(),
+              "SubjectTable: every form must have a subject that writes it");
 static_assert(SubjectWithoutTheDefaultForm() == SubjectTable.size(),
               "SubjectTable: every subject must have a writer in the first form");
 

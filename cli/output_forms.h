@@ -4,8 +4,8 @@
 
 // What the command line writes, each one row of SubjectTable (the movable days, the comput, the
 // places of dates): the option that asks for it, what its arguments are, and its writer in each
-// output form; and the output forms, each one row of FormTable (texts, table, CSV, iCalendar):
-// the option that chooses it. A subject without a writer in a form is not written in it
+// output form; and the output forms, each one row of FormTable (texts, table, CSV, iCalendar,
+// GEDCOM): the option that chooses it. A subject without a writer in a form is not written in it
 // (--comput --ics is a wrong command line). Every writer hands its output to a sink piece by
 // piece, so that the memory it takes does not grow with the number of years.
 
@@ -91,7 +91,7 @@ struct SubjectFacts {
 };
 
 // Every subject, in the order of Subject; the first is written when no option asks for
-// another, and writes every form.
+// another. Every form has a subject that writes it, every subject the first form.
 extern const std::array<SubjectFacts, SubjectCount> SubjectTable;
 
 const SubjectFacts &FactsOf(Subject subject);

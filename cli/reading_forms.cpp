@@ -5,6 +5,7 @@
 #include "csv_form.h"
 #include "day_facts.h"
 #include "day_forms.h"
+#include "regional_settings.h"
 #include "terminal_text.h"
 
 #include <libical/ical.h>
@@ -41,8 +42,8 @@ QString Fitted(const QString &text, qsizetype room)
 
 QString Header(const WrittenDay &written, const QLocale &regional)
 {
-    const QString date = regional.toString(written.reading.day, QLocale::LongFormat,
-                                           NumberingOf(written.reading.calendar));
+    const QString date =
+        LongDateText(written.reading.day, regional, NumberingOf(written.reading.calendar));
     const qsizetype room = Columns - (ReadHeader.size() - 4) - date.size() - 1;
     return ReadHeader.arg(Fitted(TerminalEcho(written.text), room), date) % ReadLabel %
            Fitted(written.reading.reading, Columns - ReadLabel.size()) % u'\n';

@@ -82,7 +82,7 @@ Selection SelectDates(const YearRequest &request, Selection selection)
             for (const Calendar calendar : calendars) {
                 if (!kept.contains(key(*day, calendar))) {
                     kept.insert(key(*day, calendar));
-                    selection.dates.append({*day, calendar});
+                    selection.dates.append({*day, calendar, true});
                 }
             }
             continue;

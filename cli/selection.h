@@ -24,6 +24,8 @@
 struct ChosenDate {
     QDate day;
     Calendar calendar;
+    // Typed as a date of the Republican calendar ("12 pluviôse an III").
+    bool republican = false;
 };
 
 // A day a written date names, with the text as given.

@@ -27,34 +27,12 @@ set -g __dorvix_last_year 4099
 set -g __dorvix_republican_years (seq 1792 1805) 1871
 # Whole years are offered once they are this few; more are grouped by their leading digits.
 set -g __dorvix_most_years 20
-# The names --fete takes, the days' words of the program's table (its usage lists them).
-set -g __dorvix_feasts septuagesime sexagesime jeudi-gras quinquagesime dimanche-gras lundi-gras \
-    mardi-gras jour-des-cendres 1er-dimanche-de-careme quatre-temps-de-careme \
-    2e-dimanche-de-careme 3e-dimanche-de-careme mi-careme laetare 5e-dimanche-de-careme rameaux \
-    jeudi-saint vendredi-saint samedi-saint paques lundi-de-paques quasimodo rogations ascension \
-    vigile-de-la-pentecote pentecote lundi-de-pentecote quatre-temps-de-pentecote trinite \
-    fete-dieu octave-de-la-fete-dieu sacre-coeur fete-des-meres quatre-temps-de-septembre \
-    christ-roi avent quatre-temps-de-decembre
+# The names --fete takes, the days' words of the program's table, written in when building.
+set -g __dorvix_feasts @DORVIX_LATIN_DAYS@
 # And those of the fixed days, after a Latin cycle's.
-set -g __dorvix_fixed_days circoncision sainte-genevieve epiphanie saint-hilaire saint-antoine saint-sebastien \
-    sainte-agnes saint-vincent conversion-de-saint-paul chandeleur saint-blaise sainte-agathe \
-    chaire-de-saint-pierre saint-mathias saint-joseph saint-benoit annonciation saint-georges \
-    saint-marc fete-du-travail saints-philippe-et-jacques sainte-croix-de-mai \
-    saint-jean-porte-latine fete-de-la-victoire sainte-petronille saint-barnabe \
-    saint-jean-baptiste saints-pierre-et-paul visitation saint-martin-d-ete fete-nationale \
-    madeleine saint-jacques sainte-anne saint-pierre-es-liens saint-laurent assomption \
-    saint-barthelemy saint-louis decollation-de-saint-jean saint-gilles nativite-notre-dame \
-    sainte-croix saint-matthieu saint-michel saint-remi saint-denis saint-luc \
-    saints-simon-et-jude toussaint morts saint-martin armistice sainte-catherine saint-andre \
-    saint-nicolas conception sainte-luce saint-thomas noel saint-etienne \
-    saint-jean-l-evangeliste innocents saint-sylvestre
+set -g __dorvix_fixed_days @DORVIX_FIXED_DAYS@
 # With --orthodoxe, those of the Orthodox cycle.
-set -g __dorvix_orthodox_feasts publicain-et-pharisien fils-prodigue samedi-des-defunts \
-    jugement-dernier pardon lundi-pur orthodoxie gregoire-palamas veneration-de-la-croix \
-    jean-climaque jeudi-du-grand-canon samedi-de-l-acathiste marie-l-egyptienne samedi-de-lazare \
-    rameaux grand-jeudi grand-vendredi grand-samedi paques lundi-du-renouveau thomas myrophores \
-    paralytique mi-pentecote samaritaine aveugle-ne ascension peres-du-premier-concile \
-    samedi-des-defunts-de-la-pentecote pentecote lundi-du-saint-esprit tous-les-saints
+set -g __dorvix_orthodox_feasts @DORVIX_ORTHODOX_DAYS@
 
 # __dorvix_years PREFIX FIRST LAST: the years FIRST..LAST beginning with PREFIX, or their groups
 # of leading digits, each with the years it holds.

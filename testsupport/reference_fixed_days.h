@@ -21,7 +21,8 @@ struct Dated {
     int month;
 };
 
-inline constexpr int First = 1583;
+// The first year of the Julian calendar's days; the Gregorian's are asked from 1583 only.
+inline constexpr int First = 532;
 inline constexpr int Last = 4099;
 
 inline constexpr Dated Dates[] = {

@@ -50,7 +50,7 @@ std::optional<DatedAct> ActOf(const QJsonValue &value)
     const std::optional<YearStyle> style = YearStyleNamed(object.value(StyleKey).toString());
     const QDate day = QDate::fromString(object.value(DayKey).toString(), IsoDate);
     if (!calendar || !style || !day.isValid() || !object.value(TextKey).isString() ||
-        !CommandLineYears.contains(day.year(NumberingOf(*calendar))))
+        !YearsOf(*calendar).contains(day.year(NumberingOf(*calendar))))
         return std::nullopt;
     return DatedAct{object.value(TextKey).toString(), day, *calendar, *style,
                     object.value(NoteKey).toString()};

@@ -5,6 +5,7 @@
 #include "dater_texts.h"
 #include "day_facts.h"
 #include "fixed_days.h"
+#include "regional_settings.h"
 #include "republican.h"
 
 #include <optional>
@@ -60,8 +61,7 @@ QList<DayFact> ShownFactsOf(QDate day, Calendar calendar, const QLocale &dates)
     const DayFacts facts = DayFactsOf(day, calendar, {});
     QList<DayFact> shown;
     for (const Calendar numbering : {facts.calendar, facts.otherCalendar})
-        shown.append({DayLabel(numbering),
-                      dates.toString(day, QLocale::LongFormat, NumberingOf(numbering))});
+        shown.append({DayLabel(numbering), LongDateText(day, dates, NumberingOf(numbering))});
     if (const std::optional<RepublicanDate> &republican = facts.republican)
         shown.append({DaterTexts::RepublicanDayLabel,
                       DaterTexts::RepublicanDay.arg(RepublicanDateText(*republican),

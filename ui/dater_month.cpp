@@ -6,6 +6,7 @@
 #include "dater_reading.h"
 #include "dater_texts.h"
 #include "day_facts.h"
+#include "regional_settings.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -121,7 +122,7 @@ void DaterMonthPage::fill()
         const QDate day = numbering.dateFromParts(year_, month_, d);
         const QStringList cells = {
             QString::number(d), dates_.dayName(day.dayOfWeek()),
-            dates_.toString(day, QLocale::LongFormat, NumberingOf(other)),
+            LongDateText(day, dates_, NumberingOf(other)),
             MovableDayNames(FeastsOn(day, calendar_)).join(DaterTexts::FeastsBetween),
             FixedDayNames(day, calendar_).join(DaterTexts::FeastsBetween)};
         for (int column = 0; column < ColumnCount; ++column)

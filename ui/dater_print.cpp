@@ -7,6 +7,7 @@
 #include "dater_texts.h"
 #include "feasts.h"
 #include "fixed_days.h"
+#include "regional_settings.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -63,7 +64,7 @@ QString MonthPageHtml(int year, int month, Calendar calendar, const QLocale &dat
         const QDate day = numbering.dateFromParts(year, month, d);
         body += QStringLiteral("<tr>") % Cell(QString::number(d)) %
                 Cell(dates.dayName(day.dayOfWeek())) %
-                Cell(dates.toString(day, QLocale::LongFormat, NumberingOf(other))) %
+                Cell(LongDateText(day, dates, NumberingOf(other))) %
                 Cell(MovableDayNames(FeastsOn(day, calendar)).join(DaterTexts::FeastsBetween)) %
                 Cell(FixedDayNames(day, calendar).join(DaterTexts::FeastsBetween)) %
                 QStringLiteral("</tr>");
@@ -103,7 +104,7 @@ QString AlmanacPageHtml(int year, Calendar calendar, const QLocale &dates)
         const QStringList fixed = FixedDayNames(day, calendar);
         if (movable.isEmpty() && fixed.isEmpty())
             continue;
-        body += QStringLiteral("<tr>") % Cell(dates.toString(day, QLocale::LongFormat, numbering)) %
+        body += QStringLiteral("<tr>") % Cell(LongDateText(day, dates, numbering)) %
                 Cell(movable.join(DaterTexts::FeastsBetween)) %
                 Cell(fixed.join(DaterTexts::FeastsBetween)) % QStringLiteral("</tr>");
     }

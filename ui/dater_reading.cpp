@@ -15,10 +15,11 @@ QString LowerName(Calendar calendar)
 
 } // namespace
 
-YearRange ActYears(Calendar)
+YearRange ActYears(Calendar calendar)
 {
-    // The years of the command line's dates, in each calendar's own numbering.
-    return CommandLineYears;
+    // The years of the command line's dates, in the calendar's own numbering: the Julian from
+    // 532, the Gregorian from 1583.
+    return YearsOf(calendar);
 }
 
 ActReadOutcome ReadAct(const QString &text, Calendar calendar, YearStyle style)

@@ -6,6 +6,7 @@
 #include "dater_month.h"
 #include "dater_print.h"
 #include "dater_texts.h"
+#include "regional_settings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -391,12 +392,11 @@ void DaterWindow::fillActs()
     actsTable_->setRowCount(int(acts_.size()));
     for (int row = 0; row < int(acts_.size()); ++row) {
         const DatedAct &act = acts_[row];
-        const QStringList cells = {act.text,
-                                   environment_.regional.dates.toString(
-                                       act.day, QLocale::LongFormat, NumberingOf(act.calendar)),
-                                   act.calendar == Calendar::Julian ? DaterTexts::JulianChoice
-                                                                    : DaterTexts::GregorianChoice,
-                                   StyleCaption(act.style), act.note};
+        const QStringList cells = {
+            act.text, LongDateText(act.day, environment_.regional.dates, NumberingOf(act.calendar)),
+            act.calendar == Calendar::Julian ? DaterTexts::JulianChoice
+                                             : DaterTexts::GregorianChoice,
+            StyleCaption(act.style), act.note};
         for (int column = 0; column < int(cells.size()); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (column != int(cells.size()) - 1)

@@ -64,7 +64,8 @@ TEST(FixedDays, EveryDayOfEveryYearInBothCalendarsIsThePublishedOne)
     for (const FixedDayFacts &facts : FixedDayTable) {
         const QByteArray word = facts.word.toUtf8();
         for (const Calendar calendar : LatinCalendars) {
-            for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
+            // Each calendar over its own years: the Julian from 532.
+            for (int year = YearsOf(calendar).first; year <= YearsOf(calendar).last; ++year) {
                 ++compared;
                 const std::optional<QDate> expected =
                     ReferenceDate(word.constData(), year, calendar);
@@ -78,7 +79,8 @@ TEST(FixedDays, EveryDayOfEveryYearInBothCalendarsIsThePublishedOne)
         }
     }
     EXPECT_EQ(differences, 0);
-    EXPECT_EQ(compared, int(FixedDayTable.size()) * 2 * 2517);
+    // 1583–4099 in the Gregorian calendar, 532–4099 in the Julian.
+    EXPECT_EQ(compared, int(FixedDayTable.size()) * (2517 + 3568));
     // Every day of the reference is a row of the table.
     for (const ReferenceFixedDays::Dated &dated : ReferenceFixedDays::Dates) {
         EXPECT_TRUE(FixedDayNamed(QString::fromUtf8(dated.word))) << dated.word;
@@ -131,7 +133,7 @@ TEST(FixedDays, TheAnnonciationIsCelebratedAfterTheQuasimodoWhenInHolyOrEasterWe
         const bool julian = calendar == Calendar::Julian;
         const QCalendar numbering(julian ? QCalendar::System::Julian
                                          : QCalendar::System::Gregorian);
-        for (int year = CommandLineYears.first; year <= CommandLineYears.last; ++year) {
+        for (int year = YearsOf(calendar).first; year <= YearsOf(calendar).last; ++year) {
             const QDate easter = ReferenceEaster(year, julian);
             const QDate annonciation(year, 3, 25, numbering);
             std::optional<QDate> expected;

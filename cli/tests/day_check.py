@@ -155,13 +155,40 @@ class Texts(unittest.TestCase):
                 (["1705-01-01"], "  Fête fixe : la Circoncision\n"),
                 (["1705-12-25"], "  Fête fixe : Noël\n"),
                 (["--julien", "11/11/1650"], "  Fête fixe : la Saint-Martin d'hiver\n"),
-                (["1650-11-12"], "  Place du jour : samedi après la Saint-Martin d'hiver\n")):
+                (["1650-11-12"], "  Place du jour : samedi après la Saint-Martin d'hiver\n"),
+                # ncal -J 11 1402: a Saturday, its civil day the 20th.
+                (["--julien", "1402-11-11"], "Calendrier Julien - Jour :  samedi 11 novembre 1402\n"
+                 "  Dans le calendrier grégorien : samedi 20 novembre 1402\n"
+                 "  Fête fixe : la Saint-Martin d'hiver\n"),
+                # ncal -J 11 1400: Saint Martin's day a Thursday, the 12th a Friday.
+                (["--julien", "12/11/1400"],
+                 "  Place du jour : vendredi après la Saint-Martin d'hiver\n")):
             with self.subTest(arguments=arguments):
                 self.assertIn(line, run(["--jour"] + arguments).decode())
         # The octaves ended with 1955, the vigil of Saint John the Baptist with 1969.
         self.assertNotIn("octave", run(["--jour", "1956-07-01"]).decode())
         self.assertIn("veille", run(["--jour", "1969-06-23"]).decode())
         self.assertNotIn("veille", run(["--jour", "1970-06-23"]).decode())
+
+    def test_every_julian_day_of_years_before_the_gregorian_with_its_fixed_days(self):
+        # The first years of the Dionysiac tables, the turn of the millennium, a charter's year,
+        # the last Julian year before 1583; each day typed as a Julian date, its fixed days the
+        # almanacs' (fixed_days_oracle.py), the weekday and civil day the oracle's.
+        texts, expected = [], collections.defaultdict(set)
+        for year in (532, 533, 1000, 1402, 1582):
+            first = oracle.civil_of_julian(year, 1, 1)
+            for offset in range((oracle.civil_of_julian(year + 1, 1, 1) - first).days):
+                day = first + datetime.timedelta(days=offset)
+                texts.append(julian_text(day))
+                expected[day]  # every day compared, those without a fixed day too
+            for word in fixed.WORDS:
+                day = fixed.day_of(word, year, True)
+                if day:
+                    expected[day].add(word)
+        rows = day_rows(["--julien"], texts)
+        self.assertEqual(len(rows), len(texts))
+        self.assertEqual(compare("julien avant 1583, fêtes fixes", rows, expected,
+                                 "fetes-fixes", True), [])
 
     def test_the_day_of_the_issue(self):
         self.assertEqual(run(["--jour", "--orthodoxe", "23/04/1702"]).decode(),

@@ -7,9 +7,9 @@ the Orthodox one's), against the completions of bash, zsh and fish, both manual 
 help pages of the two cycles, each in the table's order; and the fixed days' words as the usage
 lists them, against the same lists and the help page of the fixed days. The manual pages are
 read as built (MAN_FOLDER/en/dorvix.1, MAN_FOLDER/fr/dorvix.1), their list of the fixed days
-being written from the table when building.
+being written from the table when building, and so are the completions (COMPLETION_FOLDER).
 
-Usage: feast_words_check.py DORVIX SOURCE_FOLDER MAN_FOLDER
+Usage: feast_words_check.py DORVIX SOURCE_FOLDER MAN_FOLDER COMPLETION_FOLDER
 """
 
 import os
@@ -56,28 +56,31 @@ def help_words(path):
 
 
 def main():
-    dorvix, source, man = sys.argv[1], sys.argv[2], sys.argv[3]
+    dorvix, source, man, completions = sys.argv[1:5]
 
     def path(name):
         return os.path.join(source, name)
+
+    def completion(name):
+        return os.path.join(completions, name)
 
     english_page = os.path.join(man, "en", "dorvix.1")
     french_page = os.path.join(man, "fr", "dorvix.1")
 
     cycles = {
         "Latin": ([], {
-            "bash": shell_list(path("completion/dorvix.bash"), "_dorvix_feasts=(", ")"),
-            "zsh": shell_list(path("completion/_dorvix"), "local -a feasts=(", ")"),
-            "fish": shell_list(path("completion/dorvix.fish"), "set -g __dorvix_feasts ",
+            "bash": shell_list(completion("dorvix.bash"), "_dorvix_feasts=(", ")"),
+            "zsh": shell_list(completion("_dorvix"), "local -a feasts=(", ")"),
+            "fish": shell_list(completion("dorvix.fish"), "set -g __dorvix_feasts ",
                                "\n#"),
             "dorvix.1": manual_words(english_page, "cycle"),
             "dorvix.fr.1": manual_words(french_page, "cycle"),
             "cycle.html": help_words(path("help/cycle.html")),
         }),
         "Orthodox": (["--orthodoxe"], {
-            "bash": shell_list(path("completion/dorvix.bash"), "_dorvix_orthodox_feasts=(", ")"),
-            "zsh": shell_list(path("completion/_dorvix"), "local -a orthodox_feasts=(", ")"),
-            "fish": shell_list(path("completion/dorvix.fish"),
+            "bash": shell_list(completion("dorvix.bash"), "_dorvix_orthodox_feasts=(", ")"),
+            "zsh": shell_list(completion("_dorvix"), "local -a orthodox_feasts=(", ")"),
+            "fish": shell_list(completion("dorvix.fish"),
                                "set -g __dorvix_orthodox_feasts", "\n\n"),
             "dorvix.1": manual_words(english_page, "orthodoxe"),
             "dorvix.fr.1": manual_words(french_page, "orthodoxe"),
@@ -85,9 +88,9 @@ def main():
         }),
     }
     fixed = {
-        "bash": shell_list(path("completion/dorvix.bash"), "_dorvix_fixed_days=(", ")"),
-        "zsh": shell_list(path("completion/_dorvix"), "local -a fixed_days=(", ")"),
-        "fish": shell_list(path("completion/dorvix.fish"), "set -g __dorvix_fixed_days ", "\n#"),
+        "bash": shell_list(completion("dorvix.bash"), "_dorvix_fixed_days=(", ")"),
+        "zsh": shell_list(completion("_dorvix"), "local -a fixed_days=(", ")"),
+        "fish": shell_list(completion("dorvix.fish"), "set -g __dorvix_fixed_days ", "\n#"),
         "dorvix.1": manual_words(english_page, "fixes"),
         "dorvix.fr.1": manual_words(french_page, "fixes"),
         "fixes.html": help_words(path("help/fixes.html")),
@@ -114,6 +117,6 @@ def main():
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 4:
+    if len(sys.argv) < 5:
         sys.exit(__doc__)
     sys.exit(main())

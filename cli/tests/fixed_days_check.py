@@ -59,6 +59,26 @@ class WholeRange(unittest.TestCase):
               % (compared, differences), file=sys.stderr)
 
 
+    def test_every_day_of_every_julian_year_before_the_gregorian(self):
+        # 532–1582: the Julian calendar only, the Gregorian beginning in 1583.
+        rows = csv_rows(["--csv", "--fixes", "--julien", "--de", str(oracle.ANCIENT), "--a",
+                         str(oracle.FIRST - 1)])
+        self.assertEqual(rows[0], ["annee", "calendrier"] + oracle.WORDS)
+        compared = differences = 0
+        for row in rows[1:]:
+            year = int(row[0])
+            for word, field in zip(oracle.WORDS, row[2:]):
+                day = oracle.day_of(word, year, True)
+                compared += 1
+                if field != (day.isoformat() if day else ""):
+                    differences += 1
+                    print("%s %s julien: %r" % (word, year, field), file=sys.stderr)
+        self.assertEqual(len(rows) - 1, oracle.FIRST - oracle.ANCIENT)
+        self.assertEqual(differences, 0)
+        print("Julian fixed days before 1583 compared with the published calendars: %d, "
+              "differences: %d" % (compared, differences), file=sys.stderr)
+
+
 class Edges(unittest.TestCase):
     """Each era's edge on both sides, Saint Mathias in leap and century years."""
 

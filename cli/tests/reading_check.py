@@ -132,6 +132,29 @@ PHRASES = [
     ("iii nonas julii {}", on(7, 5)),
 ]
 
+# Julian years before the Gregorian calendar, from the first of the Dionysiac tables: the first
+# and last, the turn of centuries (a Julian leap year each), the charters' centuries.
+JULIAN_YEARS = [532, 533, 600, 800, 1000, 1100, 1300, 1402, 1500, 1564, 1582]
+
+# Phrases of charters before 1583, read in the Julian calendar, with days from Easter
+# (python3-dateutil's Julian Easter) or from the fixed days' dates of the almanacs.
+EARLY_PHRASES = [
+    ("Pâques {}", easter_plus(0)),
+    ("le lendemain de Pâques {}", easter_plus(1)),
+    ("le mardi après la Quasimodo {}", easter_plus(9)),
+    ("la veille de la Pentecôte {}", easter_plus(48)),
+    ("le mardi après la Saint-Martin d'hiver {}",
+     lambda year, julian: [after(oracle.dated(year, 11, 11, julian), oracle.TUESDAY)]),
+    ("le dimanche après la Saint-Martin {}",
+     lambda year, julian: [after(oracle.dated(year, 11, 11, julian), oracle.SUNDAY)]),
+    ("la veille de Noël {}", on(12, 24)),
+    ("le lendemain de la Saint-Michel {}", on(9, 30)),
+    ("la Saint-Jean-Baptiste {}", on(6, 24)),
+    ("le 11 9bre {}", on(11, 11)),
+    ("11/11/{}", on(11, 11)),
+    ("v idus octobris {}", on(10, 11)),
+]
+
 # Years in words, as notaries write them.
 IN_WORDS = [
     ("le vingt-troisième jour d'avril mil sept cent deux", on(4, 23), 1702),
@@ -201,6 +224,22 @@ class Table(unittest.TestCase):
     def test_julian(self):
         self.compare(self.cases(), True)
 
+    def test_julian_before_the_gregorian(self):
+        cases = [(text.format(year), days, year) for text, days in EARLY_PHRASES
+                 for year in JULIAN_YEARS]
+        done = self.compare(cases, True)
+        self.assertEqual(done.returncode, 0, done.stderr.decode())
+        # The Gregorian calendar reads none of them: each refused with where each calendar
+        # begins.
+        done, rows = read([text for text, _, _ in cases], [])
+        self.assertEqual(rows, {})
+        self.assertEqual(done.returncode, 1)
+        refusals = done.stderr.decode().splitlines()
+        self.assertEqual(len(refusals), len(cases))
+        for line in refusals:
+            self.assertIn("est hors des années lues (1583 à 4099) : le calendrier grégorien "
+                          "commence en 1583, le julien en 532, l'orthodoxe en 532", line)
+
     def test_csv_columns(self):
         done, rows = read(["Pâques 1702"], [])
         self.assertEqual(done.returncode, 0)
@@ -229,6 +268,22 @@ class Texts(unittest.TestCase):
         for line in lines:
             self.assertLessEqual(len(line), 80, line)
         self.assertEqual(done.returncode, 1)
+
+    def test_a_charter_of_1402(self):
+        # ncal -J 11 1402: Saint Martin's day, 11 November 1402, a Saturday; the Tuesday after
+        # it the 14th, the civil 23 November.
+        done = self.run_texts(["le mardi après la Saint-Martin d'hiver 1402"], ["--julien"])
+        self.assertEqual(done.returncode, 0, done.stderr.decode())
+        lines = done.stdout.decode().splitlines()
+        self.assertEqual(lines[0], "« le mardi après la Saint-Martin d'hiver 1… » : "
+                                   "mardi 14 novembre 1402")
+        self.assertEqual(lines[2], "Calendrier Julien - Jour :  mardi 14 novembre 1402")
+        self.assertEqual(lines[3], "  Dans le calendrier grégorien : mardi 23 novembre 1402")
+        done = self.run_texts(["le mardi après la Saint-Martin d'hiver 1402"])
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stdout, b"")
+        self.assertIn("l'année 1402 est hors des années lues (1583 à 4099) : le calendrier "
+                      "grégorien commence en 1583, le julien en 532", done.stderr.decode())
 
     def test_refusals(self):
         done = self.run_texts(["la Quasimodp 1702", "Pâques 1702", "le lendemain de Pâques",

@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 
 // Every subject in every form, as the tables of the command line list them: the built program
-// writes the pair, or refuses it as a wrong command line naming both options; it never ends on
-// a signal, and no request the arguments give lacks its writer.
+// writes the pair, or refuses it as a wrong command line naming both options (or, for a form
+// typed alone that the movable days lack, the subjects it is written for); it never ends on a
+// signal, and no request the arguments give lacks its writer.
 
 #include "arguments.h"
 #include "output_forms.h"
@@ -66,19 +67,27 @@ TEST(SubjectFormPairs, EveryPairIsWrittenOrRefusedNeverWithoutAWriter)
                 EXPECT_EQ(WriterOf(subject.subject, form.form), nullptr) << named;
                 EXPECT_EQ(run.exitStatus, 2) << named;
                 EXPECT_TRUE(run.standardOutput.isEmpty()) << named;
-                // Both options named in the refusal, as they were typed.
+                // Both options named in the refusal, as they were typed; a form typed without a
+                // subject names the subjects it is written for.
                 const std::string error = Text(run.standardError);
-                EXPECT_NE(error.find("--" + subject.option.toString().toStdString()),
-                          std::string::npos)
-                    << named << ": " << error;
                 EXPECT_NE(error.find("--" + form.option.toString().toStdString()),
                           std::string::npos)
                     << named << ": " << error;
+                for (const SubjectFacts &other : SubjectTable) {
+                    const bool expected = subject.option.isEmpty()
+                                              ? WriterOf(other.subject, form.form) != nullptr
+                                              : other.subject == subject.subject;
+                    if (expected) {
+                        EXPECT_NE(error.find("« --" + other.option.toString().toStdString() + " »"),
+                                  std::string::npos)
+                            << named << ": " << error;
+                    }
+                }
                 ++refused;
             }
         }
     }
-    // The first subject in every form, every subject in the first form.
+    // Every subject in the first form, and every form in some subject.
     EXPECT_GE(written, int(SubjectTable.size() + FormTable.size() - 1));
     EXPECT_EQ(written + refused, int(SubjectTable.size() * FormTable.size()));
 }

@@ -199,6 +199,7 @@ private slots:
     void textGivenAtStartIsRead();
     void monthPageAgreesWithTheCommandLine();
     void monthPageStopsAtTheCalendarsYears();
+    void monthPageGoesBackTo532InTheJulianCalendar();
     void choosingADayShowsItsFacts();
     void actsAreKeptBetweenRuns();
     void damagedActsFileIsSetAside_data();
@@ -236,6 +237,13 @@ void DaterWindowTest::readingsAgreeWithTheCommandLine_data()
         << "le mardi après la Quasimodo 1702" << int(Calendar::Gregorian) << "25/04/1702";
     QTest::newRow("a register's month")
         << "le 11 9bre 1702" << int(Calendar::Gregorian) << "11/11/1702";
+    // ncal -J 11 1402: Saint Martin's day a Saturday, the Tuesday after it the 14th.
+    QTest::newRow("a charter before the Gregorian calendar")
+        << "le mardi après la Saint-Martin d'hiver 1402" << int(Calendar::Julian) << "14/11/1402";
+    QTest::newRow("a Julian fixed day before 1583")
+        << "11/11/1402" << int(Calendar::Julian) << "11/11/1402";
+    QTest::newRow("the first day of the Julian years")
+        << "01/01/0532" << int(Calendar::Julian) << "01/01/0532";
 }
 
 void DaterWindowTest::readingsAgreeWithTheCommandLine()
@@ -320,6 +328,9 @@ void DaterWindowTest::refusalsAreSaidInTheWindow_data()
         << "31/12/1582" << int(Calendar::Gregorian) << "31/12/1582" << false;
     QTest::newRow("after the years")
         << "01/01/4100" << int(Calendar::Julian) << "01/01/4100" << false;
+    QTest::newRow("a charter's year in the Gregorian calendar")
+        << "la Saint-Martin d'hiver 1402" << int(Calendar::Gregorian)
+        << "la Saint-Martin d'hiver 1402" << false;
     QTest::newRow("a misspelt month")
         << "le 23 avrill 1702" << int(Calendar::Gregorian) << "avrill" << true;
     QTest::newRow("markup") << "<b>1702</b>" << int(Calendar::Gregorian) << "b" << false;
@@ -552,6 +563,37 @@ void DaterWindowTest::monthPageStopsAtTheCalendarsYears()
         QTest::mouseClick(nextMonth, Qt::LeftButton);
     QCOMPARE(controls.monthTitle->text(), QStringLiteral("décembre 4099, calendrier grégorien"));
     QVERIFY(!nextMonth->isEnabled());
+}
+
+void DaterWindowTest::monthPageGoesBackTo532InTheJulianCalendar()
+{
+    DaterWindow window(TestEnvironment());
+    window.show();
+    DaterControls controls(window);
+    auto *previousYear = window.findChild<QPushButton *>("previousYear");
+    auto *previousMonth = window.findChild<QPushButton *>("previousMonth");
+    controls.calendar->setCurrentIndex(int(Calendar::Julian));
+    TypeAndRead(controls, QStringLiteral("11/11/1402"));
+    QCOMPARE(controls.monthTitle->text(), QStringLiteral("novembre 1402, calendrier julien"));
+    // The Saint-Martin d'hiver on its row, as --jour names it.
+    const QList<JourBlock> jour = JourOf({QStringLiteral("11/11/1402")}, Calendar::Julian);
+    QCOMPARE(jour.size(), 1);
+    QVERIFY(controls.days->item(10, 4)->text().contains(QStringLiteral("Saint-Martin d'hiver")));
+    TypeAndRead(controls, QStringLiteral("15/02/0533"));
+    QTest::mouseClick(previousYear, Qt::LeftButton);
+    QCOMPARE(controls.monthTitle->text(), QStringLiteral("février 532, calendrier julien"));
+    QVERIFY(!previousYear->isEnabled());
+    QTest::mouseClick(previousMonth, Qt::LeftButton);
+    QCOMPARE(controls.monthTitle->text(), QStringLiteral("janvier 532, calendrier julien"));
+    QVERIFY(!previousMonth->isEnabled());
+    QCOMPARE(controls.days->currentRow(), 14);
+    // The same year in the Gregorian calendar is refused, saying where each calendar begins.
+    controls.calendar->setCurrentIndex(int(Calendar::Gregorian));
+    TypeAndRead(controls, QStringLiteral("la Saint-Martin d'hiver 1402"));
+    QVERIFY(!controls.refusal->isHidden());
+    QVERIFY2(controls.refusal->text().contains(
+                 QStringLiteral("le calendrier grégorien commence en 1583, le julien en 532")),
+             qPrintable(controls.refusal->text()));
 }
 
 void DaterWindowTest::choosingADayShowsItsFacts()
