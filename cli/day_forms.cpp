@@ -122,7 +122,6 @@ QString DayBlock(const DayFacts &facts, const QLocale &regional)
              LongDateText(facts.day, regional, QCalendar(own.numbering)) % u'\n';
     block += OtherCalendarLine.arg(other.name.toString().toLower(),
                                    LongDateText(facts.day, regional, QCalendar(other.numbering)));
-    block += StyleYearsText(facts);
     if (facts.republican) {
         const QString place =
             facts.republican->month == ComplementaryMonth
@@ -151,6 +150,8 @@ QString DayBlock(const DayFacts &facts, const QLocale &regional)
         for (qsizetype i = 0; i < facts.sunday->names.size(); ++i)
             block += (i == 0 ? SundayLabel : under) % facts.sunday->names[i] % u'\n';
     }
+    // Before 1567, the year each style counts the day in, after the day's own facts.
+    block += StyleYearsText(facts);
     return block;
 }
 
