@@ -31,7 +31,7 @@ DayFacts DayFactsOf(QDate day, Calendar calendar, const QList<Calendar> &otherCy
         facts.otherCycles.append({cycle, FeastsOn(day, cycle)});
     facts.sunday = SundayPlaceOf(day, calendar, reckoning);
     facts.fixedDays = FixedRelationsOn(day, calendar);
-    facts.weekdayPlace = WeekdayPlaceOf(day, calendar);
+    facts.weekdayPlace = WeekdayPlaceOf(day, calendar, reckoning);
     facts.republican = RepublicanDateOf(day);
     if (typedStyle != YearStyle::Circoncision) {
         facts.typedStyle = typedStyle;

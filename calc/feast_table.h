@@ -111,8 +111,11 @@ inline constexpr std::array FeastTable{
               EasterMondaysHolidaySince),
     Latin(Feast::Quasimodo, u"quasimodo", Standing::Feast, Held::OneDay,
           Always({u"  La Quasimodo ", u"Quasimodo", u"Quasimodo"}, FromEaster(7))),
+    // Out of the universal calendar with the Quatre-Temps since the reform: both left to the
+    // conferences of bishops (norms of 1969, nos 45-47).
     Latin(Feast::Rogations, u"rogations", Standing::Feast, Held::ThreeDays,
-          Always({u"  Les Rogations ", u"Rogations", u"Rogations"}, FromEaster(AscensionDays - 3))),
+          Until(BeforeTheReform, {u"  Les Rogations ", u"Rogations", u"Rogations"},
+                FromEaster(AscensionDays - 3))),
     HolidayIn(
         Latin(Feast::Ascension, u"ascension", Standing::PublicHoliday, Held::OneDay,
               Always({u"  L'Ascension ", u"Ascension", u"Ascension"}, FromEaster(AscensionDays))),

@@ -281,8 +281,13 @@ QString RelationText(const FixedOnDay &on)
     Q_UNREACHABLE();
 }
 
-std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar)
+// The Sundays a weekday after them is named from by the feast kept on them.
+constexpr std::array FeastSundays{SundayKind::Christmas, SundayKind::Circumcision,
+                                  SundayKind::Epiphany, SundayKind::Easter, SundayKind::Pentecost};
+
+std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar, SundayReckoning reckoning)
 {
+    const bool lutheran = reckoning == SundayReckoning::Lutheran;
     if (!day.isValid() || day.dayOfWeek() == Qt::Sunday)
         return std::nullopt;
     const QString weekday = FrenchNames.dayName(day.dayOfWeek()).toLower();
@@ -290,15 +295,21 @@ std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar)
         const QDate before = day.addDays(-back);
         if (!YearsOf(calendar).contains(before.year(NumberingOf(calendar))))
             return std::nullopt;
+        // Noël, the Nouvel An, the Épiphanie, Pâques and Pentecôte keep their feasts' names.
+        if (lutheran && before.dayOfWeek() == Qt::Sunday) {
+            const std::optional<SundayPlace> sunday = SundayPlaceOf(before, calendar, reckoning);
+            if (std::ranges::find(FeastSundays, sunday->kind) == FeastSundays.end())
+                return WeekdayAfter.arg(weekday, SundayArticle + sunday->names.first());
+        }
         for (const FeastOnDay &on : FeastsOn(before, calendar)) {
-            if (on.heldDay == 0)
+            if (on.heldDay == 0 && !(lutheran && FactsOf(on.feast).held == Held::EmberDays))
                 return WeekdayAfter.arg(weekday, WithArticle(on.era->names.linePrefix));
         }
         const QList<FixedDay> fixed = FixedDaysOn(before, calendar);
         if (!fixed.isEmpty())
             return WeekdayAfter.arg(weekday, FactsOf(fixed.first()).names[0]);
         if (before.dayOfWeek() == Qt::Sunday) {
-            const std::optional<SundayPlace> sunday = SundayPlaceOf(before, calendar);
+            const std::optional<SundayPlace> sunday = SundayPlaceOf(before, calendar, reckoning);
             if (sunday && !sunday->names.isEmpty())
                 return WeekdayAfter.arg(weekday, SundayArticle + sunday->names.first());
             return std::nullopt;

@@ -162,15 +162,21 @@ INSTANTIATE_TEST_SUITE_P(Cycle, TypedNamesTest, testing::ValuesIn(TypedNames),
 
 TEST(CycleLines, SpansAndEmberDaysHaveALineForTheirDays)
 {
-    const FeastDays gregorian = YearFeastDays(2009, Calendar::Gregorian);
+    // Easter 1959 fell on 29 March (python3-dateutil); the Rogations, until the reform of 1969,
+    // on the three days before the Ascension.
+    const FeastDays gregorian = YearFeastDays(1959, Calendar::Gregorian);
     const QString rogations =
-        QStringLiteral("\n    du lundi 18 mai 2009\n    au mercredi 20 mai 2009");
-    EXPECT_EQ(FeastLine(Feast::Rogations, gregorian, QDate(2009, 5, 19), French),
+        QStringLiteral("\n    du lundi 4 mai 1959\n    au mercredi 6 mai 1959");
+    EXPECT_EQ(FeastLine(Feast::Rogations, gregorian, QDate(1959, 5, 5), French),
               QStringLiteral("  Les Rogations sont") + rogations);
-    EXPECT_EQ(FeastLine(Feast::Rogations, gregorian, QDate(2009, 5, 21), French),
+    EXPECT_EQ(FeastLine(Feast::Rogations, gregorian, QDate(1959, 5, 7), French),
               QStringLiteral("  Les Rogations étaient") + rogations);
-    EXPECT_EQ(FeastLine(Feast::Rogations, gregorian, QDate(2009, 5, 17), French),
+    EXPECT_EQ(FeastLine(Feast::Rogations, gregorian, QDate(1959, 5, 3), French),
               QStringLiteral("  Les Rogations seront") + rogations);
+    // Since 1970 they are the bishops' to fix, as the Quatre-Temps: no line.
+    EXPECT_EQ(FeastLine(Feast::Rogations, YearFeastDays(2009, Calendar::Gregorian),
+                        QDate(2009, 5, 19), French),
+              std::nullopt);
     EXPECT_EQ(FeastLine(Feast::QuatreTempsDeCareme, YearFeastDays(1700, Calendar::Julian),
                         QDate(2009, 4, 15), French),
               u"  Les Quatre-Temps de Carême étaient\n"
@@ -221,7 +227,7 @@ const DateOfFeasts DatesOfFeasts[] = {
     {"ThomasOnTheSameDay", QDate(1702, 4, 23), Calendar::Orthodox, {{Feast::Thomas, nullptr, 0}}},
     {"JulianQuasimodo", QDate(1702, 4, 23), Calendar::Julian, {{Feast::Quasimodo, nullptr, 0}}},
     {"TuesdayOfTheRogations",
-     QDate(2009, 5, 19),
+     QDate(1959, 5, 5),
      Calendar::Gregorian,
      {{Feast::Rogations, nullptr, 1}}},
     {"SaturdayOfTheEmberDays",

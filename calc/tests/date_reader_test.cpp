@@ -83,8 +83,8 @@ QDate SeptemberEmberWednesday(int year, Calendar calendar)
     return NthAfter(Written(year, 9, 14, calendar), Qt::Wednesday, 1);
 }
 
-// The calendar of 1969 left out the Quatre-Temps (and the Septuagesima's Sundays): no day after
-// 1969.
+// The calendar of 1969 left out the Quatre-Temps and the Rogations (and the Septuagesima's
+// Sundays): no day after 1969.
 Oracle UntilTheReform(const Oracle &days)
 {
     return [days](int year, Calendar calendar) {
@@ -117,8 +117,8 @@ const Phrase Phrases[] = {
     {"DimancheGras", u"le dimanche gras %1", FromEaster({-49})},
     {"LundiGras", u"le lundi gras %1", FromEaster({-48})},
     {"MardiGras", u"le mardi gras %1", FromEaster({-47})},
-    {"Rogations", u"les Rogations %1", FromEaster({36, 37, 38})},
-    {"RogationTuesday", u"le mardi des Rogations %1", FromEaster({37})},
+    {"Rogations", u"les Rogations %1", UntilTheReform(FromEaster({36, 37, 38}))},
+    {"RogationTuesday", u"le mardi des Rogations %1", UntilTheReform(FromEaster({37}))},
     {"EmberFridayOfSeptember", u"le vendredi des Quatre-Temps de septembre %1",
      UntilTheReform(Computed([](int year, Calendar calendar) {
          return SeptemberEmberWednesday(year, calendar).addDays(2);

@@ -261,7 +261,8 @@ TEST(CommandLineDays, CommaSeparatedValuesQuoteASundayNameWithAComma)
               "fetes-mobiles,fetes-mobiles-orthodoxe,fetes-fixes,dimanche\n"
               "2023-11-26,gregorien,dimanche,2023-11-26,2023-11-13,,christ-roi,,,\"Christ, Roi de "
               "l'Univers ; 34e et dernier dimanche du temps ordinaire\"\n"
-              "2009-05-19,gregorien,mardi,2009-05-19,2009-05-06,,rogations,,,\n");
+              // The Rogations are left to the bishops since 1970, as the Quatre-Temps.
+              "2009-05-19,gregorien,mardi,2009-05-19,2009-05-06,,,,,\n");
 }
 
 // ---- The comput ----

@@ -180,8 +180,9 @@ CYCLE = [
     Day("lundi-de-paques", always("  Le Lundi de Pâques ", "Lundi de Pâques", from_easter(1)),
         MONDAY, holiday_since=EASTER_MONDAYS_LAW),
     Day("quasimodo", always("  La Quasimodo ", "Quasimodo", from_easter(7)), SUNDAY),
-    Day("rogations", always("  Les Rogations ", "Rogations", from_easter(36)), MONDAY,
-        held=(0, 1, 2)),
+    # Like the Quatre-Temps, left to the conferences of bishops by the norms of 1969.
+    Day("rogations", [(JULIAN_FIRST_YEAR, REFORM, "  Les Rogations ", "Rogations",
+                       from_easter(36))], MONDAY, held=(0, 1, 2)),
     Day("ascension", always("  L'Ascension ", "Ascension", from_easter(39)), THURSDAY,
         holiday_since=CONCORDAT),
     # The Saturday before Pentecost.

@@ -196,6 +196,13 @@ class Texts(unittest.TestCase):
         self.assertEqual(place_lines(["--jour", "--julien", "04/07/1680"]),
                          [PLACE + "5e dimanche après la Pentecôte"])
 
+    def test_a_weekday_after_its_lutheran_sunday(self):
+        # Tuesday 2 March 1680 (Julian), after the 1st Sunday of Lent, Invocavit.
+        lines = run(["--jour", "--julien", "--lutherien", "02/03/1680"]).stdout.decode("utf-8")
+        self.assertIn("  Place du jour : mardi après le dimanche Invocavit\n", lines)
+        roman = run(["--jour", "--julien", "02/03/1680"]).stdout.decode("utf-8")
+        self.assertIn("  Place du jour : mardi après le 1er dimanche de Carême\n", roman)
+
     def test_no_quatre_temps(self):
         # The Wednesday after the 1st Sunday of Lent 1680 (Julian Easter 18 April).
         roman = run(["--jour", "--julien", "03/03/1680"]).stdout.decode("utf-8")

@@ -67,8 +67,8 @@ PHRASES = [
     ("le jeudi gras {}", easter_plus(-52)),
     ("le dimanche gras {}", easter_plus(-49)),
     ("le lundi gras {}", easter_plus(-48)),
-    ("les Rogations {}", easter_plus(36, 37, 38)),
-    ("le mercredi des Rogations {}", easter_plus(38)),
+    ("les Rogations {}", until_the_reform(easter_plus(36, 37, 38))),
+    ("le mercredi des Rogations {}", until_the_reform(easter_plus(38))),
     ("le vendredi des Quatre-Temps de septembre {}", until_the_reform(
         lambda year, julian: [after(oracle.dated(year, 9, 14, julian), oracle.WEDNESDAY) + 2 * DAY]
         if year <= 1961 else [after(oracle.dated(year, 9, 17, julian), oracle.WEDNESDAY)
