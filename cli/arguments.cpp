@@ -592,8 +592,8 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
 
     YearRequest request;
     if (parser.isSet(options.style)) {
-        if (subjectFacts.arguments != ArgumentKind::Dates &&
-            subjectFacts.arguments != ArgumentKind::WrittenDates)
+        if (FactsOf(subject).arguments != ArgumentKind::Dates &&
+            FactsOf(subject).arguments != ArgumentKind::WrittenDates)
             return UsageError{CliTexts::StyleWithoutDates.arg(TypedName(arguments, options.style))};
         const auto style = NamedStyle(parser.value(options.style));
         if (const auto *error = std::get_if<UsageError>(&style))
