@@ -219,6 +219,25 @@ inline constexpr int BeforeTheCalendarOf1969 = BeforeTheReform;
 // 1802) applying the indult of 9 April 1802 (Noël, Ascension, Assomption, Toussaint).
 inline constexpr int ConcordatHolidays = 1802;
 
+// The years the days that entered the calendar after 532 were first kept in France
+// (help/fixes.html gives the sources): Benedict's relics at Fleury (c. 673); Giles, dead about
+// 720; the translation of Remi's relics at Reims on 1 October 852 (Hincmar); the Toussaint on
+// 1 November in Francia under Louis the Pious (835); the Morts of Odilo of Cluny (998); Louis IX
+// canonised in 1297, his feast first kept in 1298; Anne granted by Urban VI (1382); the
+// Visitation of Urban VI (1389) taken by France, of the Avignon obedience, from the council of
+// Basel (1441); the Conception of Sixtus IV (Cum praeexcelsa, 1477); Joseph in Sixtus IV's
+// breviary (1479).
+inline constexpr int BenoitKeptSince = 673;
+inline constexpr int GillesKeptSince = 721;
+inline constexpr int RemiOnTheFirstOfOctoberSince = 852;
+inline constexpr int ToussaintKeptSince = 835;
+inline constexpr int MortsKeptSince = 998;
+inline constexpr int LouisKeptSince = 1298;
+inline constexpr int AnneKeptSince = 1382;
+inline constexpr int VisitationKeptSince = 1441;
+inline constexpr int ConceptionKeptSince = 1477;
+inline constexpr int JosephKeptSince = 1479;
+
 inline constexpr YearSpan OldVigil = UpTo(BeforeTheOctavesEnded);
 inline constexpr YearSpan GreaterVigil = UpTo(BeforeTheCalendarOf1969);
 inline constexpr YearSpan OldOctave = UpTo(BeforeTheOctavesEnded);
@@ -288,12 +307,15 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
              Never,
              {},
              FixedRule::AfterTheBissextile},
-    FixedRow{
-        FixedDay::SaintJoseph, u"saint-joseph", {u"la Saint-Joseph", u"Saint Joseph"}, {On(19, 3)}},
+    FixedRow{FixedDay::SaintJoseph,
+             u"saint-joseph",
+             {u"la Saint-Joseph", u"Saint Joseph"},
+             {On(19, 3, Since(JosephKeptSince))}},
     FixedRow{FixedDay::SaintBenoit,
              u"saint-benoit",
              {u"la Saint-Benoît", u"Saint Benoît"},
-             {On(21, 3, UpTo(BeforeTheCalendarOf1969)), On(11, 7, Since(BeforeTheReform + 1))}},
+             {On(21, 3, During(BenoitKeptSince, BeforeTheCalendarOf1969)),
+              On(11, 7, Since(BeforeTheReform + 1))}},
     FixedRow{FixedDay::Annonciation,
              u"annonciation",
              {u"Notre-Dame de mars", u"l'Annonciation", u"la Notre-Dame de mars",
@@ -364,7 +386,8 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::Visitation,
              u"visitation",
              {u"la Visitation", u"Visitation de la Vierge Marie"},
-             {On(2, 7, UpTo(BeforeTheCalendarOf1969)), On(31, 5, Since(BeforeTheReform + 1))}},
+             {On(2, 7, During(VisitationKeptSince, BeforeTheCalendarOf1969)),
+              On(31, 5, Since(BeforeTheReform + 1))}},
     FixedRow{
         FixedDay::SaintMartinDEte,
         u"saint-martin-d-ete",
@@ -389,8 +412,10 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
              {u"la Saint-Jacques", u"la Saint-Jacques le Majeur", u"Saint Jacques"},
              {On(25, 7)},
              OldVigil},
-    FixedRow{
-        FixedDay::SainteAnne, u"sainte-anne", {u"la Sainte-Anne", u"Sainte Anne"}, {On(26, 7)}},
+    FixedRow{FixedDay::SainteAnne,
+             u"sainte-anne",
+             {u"la Sainte-Anne", u"Sainte Anne"},
+             {On(26, 7, Since(AnneKeptSince))}},
     FixedRow{FixedDay::SaintPierreEsLiens,
              u"saint-pierre-es-liens",
              {u"la Saint-Pierre-ès-liens", u"Saint-Pierre aux liens", u"la Saint-Pierre d'août"},
@@ -413,8 +438,10 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
              {u"la Saint-Barthélemy", u"Saint Barthélemy"},
              {On(24, 8)},
              OldVigil},
-    FixedRow{
-        FixedDay::SaintLouis, u"saint-louis", {u"la Saint-Louis", u"Saint Louis"}, {On(25, 8)}},
+    FixedRow{FixedDay::SaintLouis,
+             u"saint-louis",
+             {u"la Saint-Louis", u"Saint Louis"},
+             {On(25, 8, Since(LouisKeptSince))}},
     FixedRow{FixedDay::DecollationDeSaintJean,
              u"decollation-de-saint-jean",
              {u"la Décollation de saint Jean", u"la Saint-Jean décollace",
@@ -423,7 +450,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::SaintGilles,
              u"saint-gilles",
              {u"la Saint-Gilles", u"Saint Gilles"},
-             {On(1, 9, UpTo(BeforeTheCalendarOf1969))}},
+             {On(1, 9, During(GillesKeptSince, BeforeTheCalendarOf1969))}},
     FixedRow{FixedDay::NativiteNotreDame,
              u"nativite-notre-dame",
              {u"la Nativité Notre-Dame", u"la Notre-Dame de septembre", u"la Nativité de la Vierge",
@@ -449,7 +476,8 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::SaintRemi,
              u"saint-remi",
              {u"la Saint-Remi", u"la Saint-Rémi", u"Saint Remi"},
-             {On(1, 10, UpTo(BeforeTheCalendarOf1969)), On(15, 1, Since(BeforeTheReform + 1))}},
+             {On(1, 10, During(RemiOnTheFirstOfOctoberSince, BeforeTheCalendarOf1969)),
+              On(15, 1, Since(BeforeTheReform + 1))}},
     FixedRow{
         FixedDay::SaintDenis, u"saint-denis", {u"la Saint-Denis", u"Saint Denis"}, {On(9, 10)}},
     FixedRow{FixedDay::SaintLuc, u"saint-luc", {u"la Saint-Luc", u"Saint Luc"}, {On(18, 10)}},
@@ -461,7 +489,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::Toussaint,
              u"toussaint",
              {u"la Toussaint", u"la fête de tous les Saints"},
-             {On(1, 11)},
+             {On(1, 11, Since(ToussaintKeptSince))},
              OldVigil,
              OldOctave,
              {Since(ConcordatHolidays)}},
@@ -469,7 +497,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
              u"morts",
              {u"le jour des Morts", u"les Morts", u"la Commémoration des fidèles défunts",
               u"les Trépassés"},
-             {On(2, 11)}},
+             {On(2, 11, Since(MortsKeptSince))}},
     FixedRow{FixedDay::SaintMartin,
              u"saint-martin",
              {u"la Saint-Martin d'hiver", u"la Saint-Martin", u"Saint Martin"},
@@ -502,7 +530,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
              u"conception",
              {u"la Conception", u"l'Immaculée Conception", u"la Notre-Dame de décembre",
               u"la Conception Notre-Dame"},
-             {On(8, 12)},
+             {On(8, 12, Since(ConceptionKeptSince))},
              Never,
              // The octave Innocent XII gave the feast in 1693.
              During(1693, BeforeTheOctavesEnded)},

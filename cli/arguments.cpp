@@ -451,6 +451,58 @@ std::variant<ChosenDayLists, UsageError> ChosenDays(const QCommandLineParser &pa
     return days;
 }
 
+// The rules of a request, apart from the reading of its arguments: which options go together.
+
+// The days chosen, the fixed days, the Lutheran tradition and the calendars against the subject;
+// checked before the days' names are read, so that a wrong combination is said first.
+std::optional<UsageError> ChoicesProblem(const QCommandLineParser &parser, const Options &options,
+                                         Subject subject, const QCommandLineOption *chosenDays)
+{
+    const SubjectFacts &subjectFacts = FactsOf(subject);
+    if (chosenDays && !subjectFacts.writesChosenDays)
+        return UsageError{
+            CliTexts::OptionsConflict.arg(SubjectOption(subject, options), Dashed(*chosenDays))};
+    // --fete names the fixed days it wants; --fixes asks for them all.
+    if (parser.isSet(options.fixedDays)) {
+        if (!subjectFacts.writesChosenDays)
+            return UsageError{CliTexts::OptionsConflict.arg(SubjectOption(subject, options),
+                                                            Dashed(options.fixedDays))};
+        if (chosenDays == &options.namedDays)
+            return UsageError{CliTexts::OptionsConflict.arg(Dashed(options.namedDays),
+                                                            Dashed(options.fixedDays))};
+    }
+
+    if (parser.isSet(options.lutheran) && subject != Subject::Days)
+        return UsageError{CliTexts::LutheranWithoutDays.arg(Dashed(options.lutheran),
+                                                            SubjectOption(Subject::Days, options))};
+
+    // The Republican calendar's concordance is with the civil calendar.
+    if (subject == Subject::Republican) {
+        for (const CalendarChoice &choice : options.calendars) {
+            if (parser.isSet(choice.option) && choice.calendar != Calendar::Gregorian)
+                return UsageError{CliTexts::OptionsConflict.arg(SubjectOption(subject, options),
+                                                                Dashed(choice.option))};
+        }
+    }
+    return std::nullopt;
+}
+
+// --de and --a: both or neither, for a subject of years, and not beside years typed.
+std::optional<UsageError> RangeProblem(const QCommandLineParser &parser, const Options &options,
+                                       Subject subject)
+{
+    const bool first = parser.isSet(options.first);
+    const bool last = parser.isSet(options.last);
+    if ((first || last) && FactsOf(subject).arguments != ArgumentKind::Years)
+        return UsageError{CliTexts::OptionsConflict.arg(
+            SubjectOption(subject, options), Dashed(first ? options.first : options.last))};
+    if (first != last)
+        return UsageError{first ? CliTexts::RangeWithoutLast : CliTexts::RangeWithoutFirst};
+    if (first && !parser.positionalArguments().isEmpty())
+        return UsageError{CliTexts::YearsAndRange};
+    return std::nullopt;
+}
+
 } // namespace
 
 QStringList OptionNames()
@@ -494,42 +546,20 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     if (const auto *error = std::get_if<UsageError>(&writing))
         return *error;
     const auto [subject, form] = std::get<std::pair<Subject, OutputForm>>(writing);
-    const SubjectFacts &subjectFacts = FactsOf(subject);
 
     const auto dayOption = ChosenDayOption(parser, options);
     if (const auto *error = std::get_if<UsageError>(&dayOption))
         return *error;
     const QCommandLineOption *chosenDays = std::get<const QCommandLineOption *>(dayOption);
-    if (chosenDays && !subjectFacts.writesChosenDays)
-        return UsageError{
-            CliTexts::OptionsConflict.arg(SubjectOption(subject, options), Dashed(*chosenDays))};
-    // --fete names the fixed days it wants; --fixes asks for them all.
-    if (parser.isSet(options.fixedDays)) {
-        if (!subjectFacts.writesChosenDays)
-            return UsageError{CliTexts::OptionsConflict.arg(SubjectOption(subject, options),
-                                                            Dashed(options.fixedDays))};
-        if (chosenDays == &options.namedDays)
-            return UsageError{CliTexts::OptionsConflict.arg(Dashed(options.namedDays),
-                                                            Dashed(options.fixedDays))};
-    }
-
-    if (parser.isSet(options.lutheran) && subject != Subject::Days)
-        return UsageError{CliTexts::LutheranWithoutDays.arg(Dashed(options.lutheran),
-                                                            SubjectOption(Subject::Days, options))};
+    if (const std::optional<UsageError> error =
+            ChoicesProblem(parser, options, subject, chosenDays))
+        return *error;
 
     YearRequest request;
     request.lutheran = parser.isSet(options.lutheran);
     request.subject = subject;
     request.form = form;
     request.calendars = ChosenCalendars(parser, options);
-    // The Republican calendar's concordance is with the civil calendar.
-    if (subject == Subject::Republican) {
-        for (const CalendarChoice &choice : options.calendars) {
-            if (parser.isSet(choice.option) && choice.calendar != Calendar::Gregorian)
-                return UsageError{CliTexts::OptionsConflict.arg(SubjectOption(subject, options),
-                                                                Dashed(choice.option))};
-        }
-    }
     const auto days = ChosenDays(parser, options, chosenDays, request.calendars);
     if (const auto *error = std::get_if<UsageError>(&days))
         return *error;
@@ -552,17 +582,9 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
         });
     request.texts = parser.positionalArguments();
 
-    const bool first = parser.isSet(options.first);
-    const bool last = parser.isSet(options.last);
-    if ((first || last) && subjectFacts.arguments != ArgumentKind::Years)
-        return UsageError{CliTexts::OptionsConflict.arg(
-            SubjectOption(subject, options), Dashed(first ? options.first : options.last))};
-    if (first != last)
-        return UsageError{first ? CliTexts::RangeWithoutLast : CliTexts::RangeWithoutFirst};
-    if (first) {
-        if (!request.texts.isEmpty())
-            return UsageError{CliTexts::YearsAndRange};
+    if (const std::optional<UsageError> error = RangeProblem(parser, options, subject))
+        return *error;
+    if (parser.isSet(options.first))
         request.range = YearRangeTexts{parser.value(options.first), parser.value(options.last)};
-    }
     return request;
 }

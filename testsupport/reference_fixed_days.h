@@ -21,7 +21,12 @@ struct Dated {
     int month;
 };
 
-// The first year of the Julian calendar's days; the Gregorian's are asked from 1583 only.
+// The first year of the Julian calendar's days, from which the ancient days are kept; the
+// Gregorian's are asked from 1583 only. The days that entered the calendar later have their
+// first years: Toussaint 835 (Louis the Pious), Morts 998 (Odilo of Cluny), Saint-Louis 1298,
+// Sainte-Anne 1382 (Urban VI), Visitation 1441 (council of Basel), Conception 1477
+// (Sixtus IV), Saint-Joseph 1479; Saint-Benoît 673 (Fleury), Saint-Gilles 721, Saint-Remi on
+// 1 October 852 (Hincmar's translation).
 inline constexpr int First = 532;
 inline constexpr int Last = 4099;
 
@@ -42,8 +47,8 @@ inline constexpr Dated Dates[] = {
     {"chaire-de-saint-pierre", First, Last, 22, 2},
     {"saint-mathias", First, 1969, 24, 2},
     {"saint-mathias", 1970, Last, 14, 5},
-    {"saint-joseph", First, Last, 19, 3},
-    {"saint-benoit", First, 1969, 21, 3},
+    {"saint-joseph", 1479, Last, 19, 3},
+    {"saint-benoit", 673, 1969, 21, 3},
     {"saint-benoit", 1970, Last, 11, 7},
     {"annonciation", First, Last, 25, 3},
     {"saint-georges", First, Last, 23, 4},
@@ -59,38 +64,38 @@ inline constexpr Dated Dates[] = {
     {"saint-barnabe", First, Last, 11, 6},
     {"saint-jean-baptiste", First, Last, 24, 6},
     {"saints-pierre-et-paul", First, Last, 29, 6},
-    {"visitation", First, 1969, 2, 7},
+    {"visitation", 1441, 1969, 2, 7},
     {"visitation", 1970, Last, 31, 5},
     {"saint-martin-d-ete", First, Last, 4, 7},
     {"fete-nationale", 1880, Last, 14, 7},
     {"madeleine", First, Last, 22, 7},
     {"saint-jacques", First, Last, 25, 7},
-    {"sainte-anne", First, Last, 26, 7},
+    {"sainte-anne", 1382, Last, 26, 7},
     {"saint-pierre-es-liens", First, 1960, 1, 8},
     {"saint-laurent", First, Last, 10, 8},
     {"assomption", First, Last, 15, 8},
     {"saint-barthelemy", First, Last, 24, 8},
-    {"saint-louis", First, Last, 25, 8},
+    {"saint-louis", 1298, Last, 25, 8},
     {"decollation-de-saint-jean", First, Last, 29, 8},
-    {"saint-gilles", First, 1969, 1, 9},
+    {"saint-gilles", 721, 1969, 1, 9},
     {"nativite-notre-dame", First, Last, 8, 9},
     {"sainte-croix", First, Last, 14, 9},
     {"saint-matthieu", First, Last, 21, 9},
     {"saint-michel", First, Last, 29, 9},
-    {"saint-remi", First, 1969, 1, 10},
+    {"saint-remi", 852, 1969, 1, 10},
     {"saint-remi", 1970, Last, 15, 1},
     {"saint-denis", First, Last, 9, 10},
     {"saint-luc", First, Last, 18, 10},
     {"saints-simon-et-jude", First, Last, 28, 10},
-    {"toussaint", First, Last, 1, 11},
-    {"morts", First, Last, 2, 11},
+    {"toussaint", 835, Last, 1, 11},
+    {"morts", 998, Last, 2, 11},
     {"saint-martin", First, Last, 11, 11},
     {"armistice", 1922, Last, 11, 11},
     {"sainte-catherine", First, 1969, 25, 11},
     {"sainte-catherine", 2002, Last, 25, 11},
     {"saint-andre", First, Last, 30, 11},
     {"saint-nicolas", First, Last, 6, 12},
-    {"conception", First, Last, 8, 12},
+    {"conception", 1477, Last, 8, 12},
     {"sainte-luce", First, Last, 13, 12},
     {"saint-thomas", First, 1969, 21, 12},
     {"saint-thomas", 1970, Last, 3, 7},

@@ -103,6 +103,23 @@ class Edges(unittest.TestCase):
         self.assertEqual(csv_rows(["--csv", "--fete", "saint-mathias", "1704"])[1][2],
                          "1704-02-25")
 
+    def test_each_first_year_before_the_gregorian(self):
+        # Each day that entered the calendar after 532, the year before and its first year, in
+        # the Julian calendar; the Gregorian refuses those years, naming each calendar's first.
+        for year in (532, 672, 673, 720, 721, 834, 835, 851, 852, 997, 998, 1297, 1298, 1381,
+                     1382, 1440, 1441, 1476, 1477, 1478, 1479, 1582):
+            rows = csv_rows(["--csv", "--fixes", "--julien", str(year)])
+            found = dict(zip(rows[0][2:], rows[1][2:]))
+            for word in oracle.WORDS:
+                day = oracle.day_of(word, year, True)
+                with self.subTest(word=word, year=year):
+                    self.assertEqual(found[word], day.isoformat() if day else "")
+        done = reference.run_dorvix(["--fixes", "--gregorien", "1582"])
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stdout, b"")
+        self.assertIn("le calendrier grégorien commence en 1583, le julien en 532",
+                      done.stderr.decode())
+
     def test_days_off_at_each_law(self):
         years = (1801, 1802, 1809, 1810, 1879, 1880, 1921, 1922, 1946, 1947, 1952, 1953, 1958,
                  1959, 1981, 1982)

@@ -13,7 +13,12 @@ import datetime
 import feast_oracle as oracle
 
 FIRST, LAST = oracle.FIRST_YEAR, oracle.LAST_YEAR
-# The Julian calendar's first year, from which the ancient days are kept.
+# The Julian calendar's first year, from which the ancient days are kept. The others from the
+# year they entered the calendar France kept: Benedict's relics at Fleury (c. 673), Giles dead
+# about 720, Remi's translation at Reims on 1 October 852, the Toussaint of Louis the Pious
+# (835), the Morts of Odilo of Cluny (998), Louis IX's first feast (1298), Anne by Urban VI
+# (1382), the Visitation from the council of Basel (1441), the Conception of Sixtus IV (1477),
+# Joseph in his breviary (1479).
 ANCIENT = oracle.JULIAN_FIRST_YEAR
 
 # word: [(first year, last year, day, month)], in the table's order.
@@ -32,8 +37,8 @@ DATES = {
     "sainte-agathe": [(ANCIENT, LAST, 5, 2)],
     "chaire-de-saint-pierre": [(ANCIENT, LAST, 22, 2)],
     "saint-mathias": [(ANCIENT, 1969, 24, 2), (1970, LAST, 14, 5)],
-    "saint-joseph": [(ANCIENT, LAST, 19, 3)],
-    "saint-benoit": [(ANCIENT, 1969, 21, 3), (1970, LAST, 11, 7)],
+    "saint-joseph": [(1479, LAST, 19, 3)],
+    "saint-benoit": [(673, 1969, 21, 3), (1970, LAST, 11, 7)],
     "annonciation": [(ANCIENT, LAST, 25, 3)],
     "saint-georges": [(ANCIENT, LAST, 23, 4)],
     "saint-marc": [(ANCIENT, LAST, 25, 4)],
@@ -46,35 +51,35 @@ DATES = {
     "saint-barnabe": [(ANCIENT, LAST, 11, 6)],
     "saint-jean-baptiste": [(ANCIENT, LAST, 24, 6)],
     "saints-pierre-et-paul": [(ANCIENT, LAST, 29, 6)],
-    "visitation": [(ANCIENT, 1969, 2, 7), (1970, LAST, 31, 5)],
+    "visitation": [(1441, 1969, 2, 7), (1970, LAST, 31, 5)],
     "saint-martin-d-ete": [(ANCIENT, LAST, 4, 7)],
     "fete-nationale": [(1880, LAST, 14, 7)],
     "madeleine": [(ANCIENT, LAST, 22, 7)],
     "saint-jacques": [(ANCIENT, LAST, 25, 7)],
-    "sainte-anne": [(ANCIENT, LAST, 26, 7)],
+    "sainte-anne": [(1382, LAST, 26, 7)],
     "saint-pierre-es-liens": [(ANCIENT, 1960, 1, 8)],
     "saint-laurent": [(ANCIENT, LAST, 10, 8)],
     "assomption": [(ANCIENT, LAST, 15, 8)],
     "saint-barthelemy": [(ANCIENT, LAST, 24, 8)],
-    "saint-louis": [(ANCIENT, LAST, 25, 8)],
+    "saint-louis": [(1298, LAST, 25, 8)],
     "decollation-de-saint-jean": [(ANCIENT, LAST, 29, 8)],
-    "saint-gilles": [(ANCIENT, 1969, 1, 9)],
+    "saint-gilles": [(721, 1969, 1, 9)],
     "nativite-notre-dame": [(ANCIENT, LAST, 8, 9)],
     "sainte-croix": [(ANCIENT, LAST, 14, 9)],
     "saint-matthieu": [(ANCIENT, LAST, 21, 9)],
     "saint-michel": [(ANCIENT, LAST, 29, 9)],
-    "saint-remi": [(ANCIENT, 1969, 1, 10), (1970, LAST, 15, 1)],
+    "saint-remi": [(852, 1969, 1, 10), (1970, LAST, 15, 1)],
     "saint-denis": [(ANCIENT, LAST, 9, 10)],
     "saint-luc": [(ANCIENT, LAST, 18, 10)],
     "saints-simon-et-jude": [(ANCIENT, LAST, 28, 10)],
-    "toussaint": [(ANCIENT, LAST, 1, 11)],
-    "morts": [(ANCIENT, LAST, 2, 11)],
+    "toussaint": [(835, LAST, 1, 11)],
+    "morts": [(998, LAST, 2, 11)],
     "saint-martin": [(ANCIENT, LAST, 11, 11)],
     "armistice": [(1922, LAST, 11, 11)],
     "sainte-catherine": [(ANCIENT, 1969, 25, 11), (2002, LAST, 25, 11)],
     "saint-andre": [(ANCIENT, LAST, 30, 11)],
     "saint-nicolas": [(ANCIENT, LAST, 6, 12)],
-    "conception": [(ANCIENT, LAST, 8, 12)],
+    "conception": [(1477, LAST, 8, 12)],
     "sainte-luce": [(ANCIENT, LAST, 13, 12)],
     "saint-thomas": [(ANCIENT, 1969, 21, 12), (1970, LAST, 3, 7)],
     "noel": [(ANCIENT, LAST, 25, 12)],
