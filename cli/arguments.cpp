@@ -65,6 +65,8 @@ struct Options {
     QCommandLineOption fixedDays = Flag(u"fixes");
     // A date's Sunday in the Lutheran reckoning rather than the Roman one (--jour).
     QCommandLineOption lutheran = Flag(u"lutherien");
+    // The year style the typed dates are read in.
+    QCommandLineOption style{QStringLiteral("style"), QString(), QStringLiteral("NOM")};
     QList<SubjectChoice> subjects;
     QList<FormChoice> forms;
 
@@ -93,6 +95,7 @@ struct Options {
         options.append(&namedDays);
         options.append(&fixedDays);
         options.append(&lutheran);
+        options.append(&style);
         for (const SubjectChoice &choice : subjects)
             options.append(&choice.option);
         for (const FormChoice &choice : forms)
@@ -100,8 +103,11 @@ struct Options {
         return options;
     }
 
-    // The options that take a value: the bounds' years and the days' names.
-    QList<const QCommandLineOption *> takingValues() const { return {&first, &last, &namedDays}; }
+    // The options that take a value: the bounds' years, the days' names and the style's.
+    QList<const QCommandLineOption *> takingValues() const
+    {
+        return {&first, &last, &namedDays, &style};
+    }
 
     // Every name of every option, without dashes.
     QStringList names() const
@@ -206,8 +212,9 @@ const QCommandLineOption *TakingValue(const QString &argument, const Options &op
 UsageError MissingValue(const QString &typed, const QCommandLineOption *option,
                         const Options &options)
 {
-    const QString &problem =
-        option == &options.namedDays ? CliTexts::MissingNameAfter : CliTexts::MissingYearAfter;
+    const QString &problem = option == &options.namedDays ? CliTexts::MissingNameAfter
+                             : option == &options.style   ? CliTexts::MissingStyleAfter
+                                                          : CliTexts::MissingYearAfter;
     return UsageError{problem.arg(TerminalEcho(typed))};
 }
 
@@ -344,6 +351,34 @@ UsageError UnknownName(const QString &name, const QList<Tradition> &traditions)
         return UsageError{CliTexts::UnknownFeastNearest.arg(TerminalEcho(name),
                                                             nearest.join(QStringLiteral(", ")))};
     return UsageError{CliTexts::UnknownFeast.arg(TerminalEcho(name), words)};
+}
+
+// `option` as the arguments typed it first: "-style" (Qt's own option for the window, which the
+// command line reads as --style) is named as typed.
+QString TypedName(const QStringList &arguments, const QCommandLineOption &option)
+{
+    for (const QString &argument : OptionArea(arguments)) {
+        if (argument.startsWith(u'-') &&
+            option.names().contains(WithoutDashes(OptionName(argument))))
+            return TerminalEcho(OptionName(argument));
+    }
+    return Dashed(option);
+}
+
+// The style --style names, or why it names none.
+std::variant<YearStyle, UsageError> NamedStyle(const QString &name)
+{
+    if (const std::optional<YearStyle> style = YearStyleNamed(name))
+        return *style;
+    QStringList words;
+    for (const YearStyleFacts &facts : YearStyleTable)
+        words.append(facts.word.toString());
+    const QStringList nearest = NearestNames(name, words);
+    if (!nearest.isEmpty())
+        return UsageError{CliTexts::UnknownStyleNearest.arg(TerminalEcho(name),
+                                                            nearest.join(QStringLiteral(", ")))};
+    return UsageError{
+        CliTexts::UnknownStyle.arg(TerminalEcho(name), words.join(QStringLiteral(", ")))};
 }
 
 // The days a run writes: the movable ones and the fixed ones.
@@ -538,7 +573,7 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     if (parser.isSet(options.version))
         return InformationRequest::Version;
 
-    for (const QCommandLineOption *bound : {&options.first, &options.last}) {
+    for (const QCommandLineOption *bound : {&options.first, &options.last, &options.style}) {
         if (parser.values(*bound).size() > 1)
             return UsageError{CliTexts::BoundGivenTwice.arg(Dashed(*bound))};
     }
@@ -556,6 +591,15 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
         return *error;
 
     YearRequest request;
+    if (parser.isSet(options.style)) {
+        if (subjectFacts.arguments != ArgumentKind::Dates &&
+            subjectFacts.arguments != ArgumentKind::WrittenDates)
+            return UsageError{CliTexts::StyleWithoutDates.arg(TypedName(arguments, options.style))};
+        const auto style = NamedStyle(parser.value(options.style));
+        if (const auto *error = std::get_if<UsageError>(&style))
+            return *error;
+        request.style = std::get<YearStyle>(style);
+    }
     request.lutheran = parser.isSet(options.lutheran);
     request.subject = subject;
     request.form = form;
