@@ -57,3 +57,33 @@ TypedDateReading ReadDate(const QString &text, Calendar calendar, YearRange acce
         return DateRefusal::NoSuchDay;
     return day;
 }
+
+StyledDateReading ReadDateInStyle(const QString &text, Calendar calendar, YearRange accepted,
+                                  YearStyle style)
+{
+    const std::optional<DateNumbers> fields = DateFields(text);
+    if (!fields)
+        return DateRefusal::NotADate;
+    const int year = YearValue(fields->year);
+    if (!accepted.contains(year))
+        return DateRefusal::OutsideRange;
+    const int month = fields->month.toInt();
+    const int day = fields->day.toInt();
+    const QCalendar numbering = NumberingOf(calendar);
+    // A style's year lies across two of ours: 29 February is a day when one of them is leap.
+    bool namesADay = false;
+    for (int near = year - 1; near <= year + 1; ++near)
+        namesADay = namesADay || QDate(near, month, day, numbering).isValid();
+    if (!namesADay)
+        return DateRefusal::NoSuchDay;
+    const QList<QDate> inStyle = DaysInStyle(day, month, year, style, calendar);
+    QList<QDate> kept;
+    for (const QDate real : inStyle) {
+        if (accepted.contains(real.year(numbering)))
+            kept.append(real);
+    }
+    // The days of a first or last year that fall outside the years are refused as outside.
+    if (kept.isEmpty() && !inStyle.isEmpty())
+        return DateRefusal::OutsideRange;
+    return kept;
+}

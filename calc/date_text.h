@@ -5,8 +5,10 @@
 // A typed date: read in one calendar, checked as a typed year is, given back as the real day.
 
 #include "calendars.h"
+#include "year_styles.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <variant>
@@ -33,3 +35,15 @@ using TypedDateReading = std::variant<QDate, DateRefusal>;
 // zeros aside, is read as the number it is, and so outside the years; the year is checked in
 // `calendar`'s numbering, as a year typed for that calendar is.
 TypedDateReading ReadDate(const QString &text, Calendar calendar, YearRange accepted);
+
+// A typed date read in a year style: the real days the day and month name in the style's year of
+// the number typed, earliest first (none when that year of the style skips the day, two when it
+// holds it twice), or why the text names no day.
+using StyledDateReading = std::variant<QList<QDate>, DateRefusal>;
+
+// Reads a date as ReadDate does, its year the one `style` counts: "1563-03-20" in the style de
+// Pâques is 20 March 1564 of today's count. The year typed must lie in `accepted`, and so must
+// the real days; numbers that name no day of `calendar` in any year near the one typed are
+// refused as NoSuchDay.
+StyledDateReading ReadDateInStyle(const QString &text, Calendar calendar, YearRange accepted,
+                                  YearStyle style);

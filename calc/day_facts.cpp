@@ -11,8 +11,13 @@ Calendar OtherLatinCalendar(Calendar calendar)
     Q_UNREACHABLE();
 }
 
+bool HasOldStyles(QDate day, Calendar calendar)
+{
+    return day.year(NumberingOf(calendar)) <= LastYearOfOldStyles;
+}
+
 DayFacts DayFactsOf(QDate day, Calendar calendar, const QList<Calendar> &otherCycles,
-                    SundayReckoning reckoning)
+                    SundayReckoning reckoning, YearStyle typedStyle)
 {
     DayFacts facts;
     facts.day = day;
@@ -28,5 +33,16 @@ DayFacts DayFactsOf(QDate day, Calendar calendar, const QList<Calendar> &otherCy
     facts.fixedDays = FixedRelationsOn(day, calendar);
     facts.weekdayPlace = WeekdayPlaceOf(day, calendar, reckoning);
     facts.republican = RepublicanDateOf(day);
+    if (typedStyle != YearStyle::Circoncision) {
+        facts.typedStyle = typedStyle;
+        facts.typedStyleYear = YearInStyle(day, typedStyle, calendar);
+    }
+    if (HasOldStyles(day, calendar)) {
+        for (const YearStyleFacts &style : YearStyleTable) {
+            if (style.style != YearStyle::Circoncision)
+                facts.styleYears.append({style.style, YearInStyle(day, style.style, calendar),
+                                         DualYearText(day, style.style, calendar)});
+        }
+    }
     return facts;
 }

@@ -13,11 +13,25 @@
 #include "fixed_days.h"
 #include "republican.h"
 #include "sunday_place.h"
+#include "year_styles.h"
 
 #include <QDate>
 #include <QList>
+#include <QString>
 
 #include <optional>
+
+// The year a style of the year counts the day in, and the day as a register of that style writes
+// it with both counts ("20 mars 1563/64"; "20 mars 1564" when they agree).
+struct StyleYear {
+    YearStyle style;
+    int year;
+    QString dualText;
+};
+
+// The last year whose days are written with the year each style counts them in: the edict of
+// Roussillon (1564) made the year begin on 1 January from 1567 on.
+inline constexpr int LastYearOfOldStyles = 1566;
 
 // The movable days of one cycle that fall on the day, in the table's order.
 struct CycleDays {
@@ -53,6 +67,14 @@ struct DayFacts {
     // Quasimodo"); nothing on a Sunday.
     std::optional<QString> weekdayPlace;
 
+    // The style the date was typed in, when it is not today's count (--style), and the year of
+    // that style it was typed with.
+    std::optional<YearStyle> typedStyle;
+    int typedStyleYear = 0;
+    // Before 1567 (LastYearOfOldStyles), in `calendar`'s numbering: the year each style other
+    // than today's counts the day in, in the order of YearStyleTable; empty from 1567 on.
+    QList<StyleYear> styleYears;
+
     // The facts that other tables bring are added below, each as one field filled by
     // DayFactsOf: the fixed days of the day, its date in the Republican calendar, the year in
     // which each year style counts it.
@@ -65,6 +87,12 @@ Calendar OtherLatinCalendar(Calendar calendar);
 // of each of `otherCycles` besides. Its year in `calendar`'s numbering must lie in
 // YearsOf(calendar) (the caller checks it).
 // In the Lutheran reckoning, the Sunday's place is the Lutheran one and the Quatre-Temps, which
-// the Lutheran church orders do not keep, are left out of the movable days.
+// the Lutheran church orders do not keep, are left out of the movable days. A day typed in a
+// year style other than today's count (`typedStyle`) says the year of that style besides.
 DayFacts DayFactsOf(QDate day, Calendar calendar, const QList<Calendar> &otherCycles,
-                    SundayReckoning reckoning = SundayReckoning::Roman);
+                    SundayReckoning reckoning = SundayReckoning::Roman,
+                    YearStyle typedStyle = YearStyle::Circoncision);
+
+// Whether `day` lies before 1567 in `calendar`'s numbering, when the styles of the year are
+// written beside it.
+bool HasOldStyles(QDate day, Calendar calendar);

@@ -65,6 +65,8 @@ struct Options {
     QCommandLineOption fixedDays = Flag(u"fixes");
     // A date's Sunday in the Lutheran reckoning rather than the Roman one (--jour).
     QCommandLineOption lutheran = Flag(u"lutherien");
+    // The year style the typed dates are read in.
+    QCommandLineOption style{QStringLiteral("style"), QString(), QStringLiteral("NOM")};
     QList<SubjectChoice> subjects;
     QList<FormChoice> forms;
 
@@ -93,6 +95,7 @@ struct Options {
         options.append(&namedDays);
         options.append(&fixedDays);
         options.append(&lutheran);
+        options.append(&style);
         for (const SubjectChoice &choice : subjects)
             options.append(&choice.option);
         for (const FormChoice &choice : forms)
@@ -100,8 +103,11 @@ struct Options {
         return options;
     }
 
-    // The options that take a value: the bounds' years and the days' names.
-    QList<const QCommandLineOption *> takingValues() const { return {&first, &last, &namedDays}; }
+    // The options that take a value: the bounds' years, the days' names and the style's.
+    QList<const QCommandLineOption *> takingValues() const
+    {
+        return {&first, &last, &namedDays, &style};
+    }
 
     // Every name of every option, without dashes.
     QStringList names() const
@@ -206,8 +212,9 @@ const QCommandLineOption *TakingValue(const QString &argument, const Options &op
 UsageError MissingValue(const QString &typed, const QCommandLineOption *option,
                         const Options &options)
 {
-    const QString &problem =
-        option == &options.namedDays ? CliTexts::MissingNameAfter : CliTexts::MissingYearAfter;
+    const QString &problem = option == &options.namedDays ? CliTexts::MissingNameAfter
+                             : option == &options.style   ? CliTexts::MissingStyleAfter
+                                                          : CliTexts::MissingYearAfter;
     return UsageError{problem.arg(TerminalEcho(typed))};
 }
 
@@ -346,6 +353,34 @@ UsageError UnknownName(const QString &name, const QList<Tradition> &traditions)
     return UsageError{CliTexts::UnknownFeast.arg(TerminalEcho(name), words)};
 }
 
+// `option` as the arguments typed it first: "-style" (Qt's own option for the window, which the
+// command line reads as --style) is named as typed.
+QString TypedName(const QStringList &arguments, const QCommandLineOption &option)
+{
+    for (const QString &argument : OptionArea(arguments)) {
+        if (argument.startsWith(u'-') &&
+            option.names().contains(WithoutDashes(OptionName(argument))))
+            return TerminalEcho(OptionName(argument));
+    }
+    return Dashed(option);
+}
+
+// The style --style names, or why it names none.
+std::variant<YearStyle, UsageError> NamedStyle(const QString &name)
+{
+    if (const std::optional<YearStyle> style = YearStyleNamed(name))
+        return *style;
+    QStringList words;
+    for (const YearStyleFacts &facts : YearStyleTable)
+        words.append(facts.word.toString());
+    const QStringList nearest = NearestNames(name, words);
+    if (!nearest.isEmpty())
+        return UsageError{CliTexts::UnknownStyleNearest.arg(TerminalEcho(name),
+                                                            nearest.join(QStringLiteral(", ")))};
+    return UsageError{
+        CliTexts::UnknownStyle.arg(TerminalEcho(name), words.join(QStringLiteral(", ")))};
+}
+
 // The days a run writes: the movable ones and the fixed ones.
 struct ChosenDayLists {
     QList<Feast> feasts;
@@ -451,6 +486,58 @@ std::variant<ChosenDayLists, UsageError> ChosenDays(const QCommandLineParser &pa
     return days;
 }
 
+// The rules of a request, apart from the reading of its arguments: which options go together.
+
+// The days chosen, the fixed days, the Lutheran tradition and the calendars against the subject;
+// checked before the days' names are read, so that a wrong combination is said first.
+std::optional<UsageError> ChoicesProblem(const QCommandLineParser &parser, const Options &options,
+                                         Subject subject, const QCommandLineOption *chosenDays)
+{
+    const SubjectFacts &subjectFacts = FactsOf(subject);
+    if (chosenDays && !subjectFacts.writesChosenDays)
+        return UsageError{
+            CliTexts::OptionsConflict.arg(SubjectOption(subject, options), Dashed(*chosenDays))};
+    // --fete names the fixed days it wants; --fixes asks for them all.
+    if (parser.isSet(options.fixedDays)) {
+        if (!subjectFacts.writesChosenDays)
+            return UsageError{CliTexts::OptionsConflict.arg(SubjectOption(subject, options),
+                                                            Dashed(options.fixedDays))};
+        if (chosenDays == &options.namedDays)
+            return UsageError{CliTexts::OptionsConflict.arg(Dashed(options.namedDays),
+                                                            Dashed(options.fixedDays))};
+    }
+
+    if (parser.isSet(options.lutheran) && subject != Subject::Days)
+        return UsageError{CliTexts::LutheranWithoutDays.arg(Dashed(options.lutheran),
+                                                            SubjectOption(Subject::Days, options))};
+
+    // The Republican calendar's concordance is with the civil calendar.
+    if (subject == Subject::Republican) {
+        for (const CalendarChoice &choice : options.calendars) {
+            if (parser.isSet(choice.option) && choice.calendar != Calendar::Gregorian)
+                return UsageError{CliTexts::OptionsConflict.arg(SubjectOption(subject, options),
+                                                                Dashed(choice.option))};
+        }
+    }
+    return std::nullopt;
+}
+
+// --de and --a: both or neither, for a subject of years, and not beside years typed.
+std::optional<UsageError> RangeProblem(const QCommandLineParser &parser, const Options &options,
+                                       Subject subject)
+{
+    const bool first = parser.isSet(options.first);
+    const bool last = parser.isSet(options.last);
+    if ((first || last) && FactsOf(subject).arguments != ArgumentKind::Years)
+        return UsageError{CliTexts::OptionsConflict.arg(
+            SubjectOption(subject, options), Dashed(first ? options.first : options.last))};
+    if (first != last)
+        return UsageError{first ? CliTexts::RangeWithoutLast : CliTexts::RangeWithoutFirst};
+    if (first && !parser.positionalArguments().isEmpty())
+        return UsageError{CliTexts::YearsAndRange};
+    return std::nullopt;
+}
+
 } // namespace
 
 QStringList OptionNames()
@@ -486,7 +573,7 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     if (parser.isSet(options.version))
         return InformationRequest::Version;
 
-    for (const QCommandLineOption *bound : {&options.first, &options.last}) {
+    for (const QCommandLineOption *bound : {&options.first, &options.last, &options.style}) {
         if (parser.values(*bound).size() > 1)
             return UsageError{CliTexts::BoundGivenTwice.arg(Dashed(*bound))};
     }
@@ -494,42 +581,29 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     if (const auto *error = std::get_if<UsageError>(&writing))
         return *error;
     const auto [subject, form] = std::get<std::pair<Subject, OutputForm>>(writing);
-    const SubjectFacts &subjectFacts = FactsOf(subject);
 
     const auto dayOption = ChosenDayOption(parser, options);
     if (const auto *error = std::get_if<UsageError>(&dayOption))
         return *error;
     const QCommandLineOption *chosenDays = std::get<const QCommandLineOption *>(dayOption);
-    if (chosenDays && !subjectFacts.writesChosenDays)
-        return UsageError{
-            CliTexts::OptionsConflict.arg(SubjectOption(subject, options), Dashed(*chosenDays))};
-    // --fete names the fixed days it wants; --fixes asks for them all.
-    if (parser.isSet(options.fixedDays)) {
-        if (!subjectFacts.writesChosenDays)
-            return UsageError{CliTexts::OptionsConflict.arg(SubjectOption(subject, options),
-                                                            Dashed(options.fixedDays))};
-        if (chosenDays == &options.namedDays)
-            return UsageError{CliTexts::OptionsConflict.arg(Dashed(options.namedDays),
-                                                            Dashed(options.fixedDays))};
-    }
-
-    if (parser.isSet(options.lutheran) && subject != Subject::Days)
-        return UsageError{CliTexts::LutheranWithoutDays.arg(Dashed(options.lutheran),
-                                                            SubjectOption(Subject::Days, options))};
+    if (const std::optional<UsageError> error =
+            ChoicesProblem(parser, options, subject, chosenDays))
+        return *error;
 
     YearRequest request;
+    if (parser.isSet(options.style)) {
+        if (subjectFacts.arguments != ArgumentKind::Dates &&
+            subjectFacts.arguments != ArgumentKind::WrittenDates)
+            return UsageError{CliTexts::StyleWithoutDates.arg(TypedName(arguments, options.style))};
+        const auto style = NamedStyle(parser.value(options.style));
+        if (const auto *error = std::get_if<UsageError>(&style))
+            return *error;
+        request.style = std::get<YearStyle>(style);
+    }
     request.lutheran = parser.isSet(options.lutheran);
     request.subject = subject;
     request.form = form;
     request.calendars = ChosenCalendars(parser, options);
-    // The Republican calendar's concordance is with the civil calendar.
-    if (subject == Subject::Republican) {
-        for (const CalendarChoice &choice : options.calendars) {
-            if (parser.isSet(choice.option) && choice.calendar != Calendar::Gregorian)
-                return UsageError{CliTexts::OptionsConflict.arg(SubjectOption(subject, options),
-                                                                Dashed(choice.option))};
-        }
-    }
     const auto days = ChosenDays(parser, options, chosenDays, request.calendars);
     if (const auto *error = std::get_if<UsageError>(&days))
         return *error;
@@ -552,17 +626,9 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
         });
     request.texts = parser.positionalArguments();
 
-    const bool first = parser.isSet(options.first);
-    const bool last = parser.isSet(options.last);
-    if ((first || last) && subjectFacts.arguments != ArgumentKind::Years)
-        return UsageError{CliTexts::OptionsConflict.arg(
-            SubjectOption(subject, options), Dashed(first ? options.first : options.last))};
-    if (first != last)
-        return UsageError{first ? CliTexts::RangeWithoutLast : CliTexts::RangeWithoutFirst};
-    if (first) {
-        if (!request.texts.isEmpty())
-            return UsageError{CliTexts::YearsAndRange};
+    if (const std::optional<UsageError> error = RangeProblem(parser, options, subject))
+        return *error;
+    if (parser.isSet(options.first))
         request.range = YearRangeTexts{parser.value(options.first), parser.value(options.last)};
-    }
     return request;
 }

@@ -9,6 +9,7 @@
 #include "calendars.h"
 #include "feasts.h"
 #include "fixed_days.h"
+#include "year_styles.h"
 
 #include <QList>
 #include <QString>
@@ -71,6 +72,8 @@ struct YearRequest {
     QList<FixedDay> fixedDays;
     // Whether a date's Sunday is placed in the Lutheran reckoning (--lutherien, with --jour).
     bool lutheran = false;
+    // The year style the typed dates are read in (--style): today's count by default.
+    YearStyle style = YearStyle::Circoncision;
     // The years typed, or the dates.
     QStringList texts;
     std::optional<YearRangeTexts> range;

@@ -8,6 +8,8 @@
 #include "terminal_text.h"
 #include "year_text.h"
 
+#include <QRegularExpression>
+
 namespace CliTexts
 {
 
@@ -26,6 +28,9 @@ const QString RefusedNotADate =
 const QString RefusedEmptyDate = QStringLiteral("l'argument vide n'est pas une date");
 // "%2" the calendar's name, in lower case.
 const QString RefusedNoSuchDay = QStringLiteral("« %1 » n'est pas un jour du calendrier %2");
+// "%1" the date as typed, "%2" the year typed, "%3" the style's name.
+const QString RefusedNotInStyleYear =
+    QStringLiteral("« %1 » n'est pas un jour de l'année %2 du %3");
 // "%2" the reason, a sentence of calc/republican.cpp.
 const QString RefusedRepublican =
     QStringLiteral("« %1 » n'est pas un jour du calendrier républicain : %2");
@@ -166,6 +171,13 @@ QString Usage()
                "                   écrivent (« le mardi après la Quasimodo 1702 », « le 11 9bre\n"
                "                   1702 », « v idus octobris 1702 ») : le jour, comment il est\n"
                "                   lu, puis sa place comme --jour (textes, --csv ou --ics)\n"
+               "  --style NOM      avec --jour ou --lire, les dates sont lues dans le style\n"
+               "                   de l'année NOM : circoncision (1er janvier, le défaut),\n"
+               "                   paques (jour de Pâques), paques-samedi (Samedi saint),\n"
+               "                   noel (25 décembre), annonciation (25 mars après le 1er\n"
+               "                   janvier) ou pisan (25 mars avant) ; la réponse donne les\n"
+               "                   deux comptes (avant 1567, --jour donne l'année de chaque\n"
+               "                   style)\n"
                "  --dater          la fenêtre « Dater un acte » au lieu de celle de Pâques ;\n"
                "                   avec un TEXTE, elle le lit aussitôt (elle ne prend que les\n"
                "                   options de la fenêtre, comme -style)\n"
@@ -255,6 +267,14 @@ QString DateRefusalLine(const QString &typed, DateRefusal refusal, Calendar cale
             RefusedNoSuchDay.arg(TerminalEcho(typed), FactsOf(calendar).name.toString().toLower()));
     }
     Q_UNREACHABLE();
+}
+
+QString StyleRefusalLine(const QString &typed, YearStyle style)
+{
+    static const QRegularExpression year(QStringLiteral("[0-9]{4,}"));
+    const QString written = year.match(typed).captured();
+    return ErrorLine(
+        RefusedNotInStyleYear.arg(TerminalEcho(typed.trimmed()), written, FactsOf(style).name));
 }
 
 QString ReadingRefusalLine(const QString &typed, const QString &word, const QStringList &nearest,

@@ -38,6 +38,9 @@ QString RefusalLine(const QString &typed, RejectionReason reason, YearRange acce
 // The same for a typed date, refused when read in `calendar`.
 QString DateRefusalLine(const QString &typed, DateRefusal refusal, Calendar calendar,
                         OtherCalendars others = OtherCalendars::TakeNone);
+// The same for a typed date whose day and month the year of `style` typed does not hold (the
+// style de Pâques skips some days of April in a short year).
+QString StyleRefusalLine(const QString &typed, YearStyle style);
 // The same for a typed Republican date that names no day, with the reason it names none.
 QString RepublicanRefusalLine(const QString &typed, const QString &reason);
 // A written date not read (--lire): why, the word not understood and the nearest names known.
@@ -56,6 +59,15 @@ inline const QString UnknownOption = QStringLiteral("option inconnue « %1 »");
 inline const QString OptionTakesNoValue = QStringLiteral("l'option « %1 » ne prend pas de valeur");
 inline const QString MissingYearAfter = QStringLiteral("il manque l'année après « %1 »");
 inline const QString MissingNameAfter = QStringLiteral("il manque le nom d'une fête après « %1 »");
+inline const QString MissingStyleAfter = QStringLiteral("il manque le nom d'un style après « %1 »");
+// "%2": the styles' words, or the nearest of them (NearestNames), separated by ", ".
+inline const QString UnknownStyle =
+    QStringLiteral("« %1 » n'est le nom d'aucun style ; les noms sont : %2");
+inline const QString UnknownStyleNearest =
+    QStringLiteral("« %1 » n'est le nom d'aucun style ; les noms les plus proches sont : %2");
+// --style with a subject that reads no typed date; "%1" the option as typed.
+inline const QString StyleWithoutDates =
+    QStringLiteral("« %1 » choisit le style des dates lues par « --jour » ou « --lire »");
 // "%2": the days' words, FeastWords().
 inline const QString UnknownFeast =
     QStringLiteral("« %1 » n'est le nom d'aucune fête ; les noms sont : %2");

@@ -35,6 +35,17 @@ const QString RepublicanLabel = QStringLiteral("  Calendrier républicain : ");
 // "%1" the date, "%2" its place in its décade.
 const QString RepublicanDateAndPlace = QStringLiteral("%1 (%2),");
 
+// A date typed in a year style, before its block: "%1" the day and month, "%2" the year of the
+// style, "%3" the style's name, "%4" the weekday, the day and the month, "%5" the year of today's
+// count, "%6" NewStyleName: "20 mars 1563 (style de Pâques) : lundi 20 mars 1564 (nouveau style)".
+const QString TypedStyleLine = QStringLiteral("%1 %2 (%3) : %4 %5 (%6)\n");
+const QString DayAndMonth = QStringLiteral("d MMMM");
+const QString WeekdayDayAndMonth = QStringLiteral("dddd d MMMM");
+// Before 1567, the year each style counts the day in, one style a line below the label.
+const QString StylesLabel = QStringLiteral("  Styles de l'année :\n");
+// "%1" the style's name, "%2" the year it counts, "%3" the day as its registers write it.
+const QString StyleYearLine = QStringLiteral("    %1 : année %2 (%3)\n");
+
 const QString IsoDate = QStringLiteral("yyyy-MM-dd");
 const QString CsvHeaderStart = QStringLiteral(
     "date,calendrier,jour-de-la-semaine,date-gregorienne,date-julienne,date-republicaine,"
@@ -42,6 +53,12 @@ const QString CsvHeaderStart = QStringLiteral(
 const QString OtherFeastsColumn = QStringLiteral(",fetes-mobiles-");
 const QString FixedColumn = QStringLiteral(",fetes-fixes");
 const QString SundayColumn = QStringLiteral(",dimanche\n");
+// After the Sunday's column: the style a date was typed in and the date as typed in it, with
+// --style; for each style other than today's, the year it counts the day in and the dual year
+// as registers write it, when a date lies before 1567.
+const QString TypedStyleColumns = QStringLiteral(",style,date-dans-le-style");
+const QString StyleYearColumn = QStringLiteral(",annee-");
+const QString DualYearColumn = QStringLiteral(",double-");
 const QString SundayNamesBetween = QStringLiteral(" ; ");
 // The weekdays of the CSV, the same in every locale.
 const QLocale French(QLocale::French, QLocale::France);
@@ -71,12 +88,38 @@ QString FeastName(const FeastOnDay &on)
                : name + HeldDayRank.arg(FrenchOrdinal(on.heldDay + 1));
 }
 
+// The line of a date typed in a year style, in French whatever the regional settings, as the
+// registers' dates are quoted.
+QString TypedStyleText(const DayFacts &facts)
+{
+    const QCalendar numbering = NumberingOf(facts.calendar);
+    return TypedStyleLine.arg(French.toString(facts.day, DayAndMonth, numbering))
+        .arg(facts.typedStyleYear)
+        .arg(FactsOf(*facts.typedStyle).name.toString(),
+             French.toString(facts.day, WeekdayDayAndMonth, numbering))
+        .arg(facts.day.year(numbering))
+        .arg(NewStyleName.toString());
+}
+
+QString StyleYearsText(const DayFacts &facts)
+{
+    if (facts.styleYears.isEmpty())
+        return QString();
+    QString lines = StylesLabel;
+    for (const StyleYear &style : facts.styleYears)
+        lines += StyleYearLine.arg(FactsOf(style.style).name.toString())
+                     .arg(style.year)
+                     .arg(style.dualText);
+    return lines;
+}
+
 QString DayBlock(const DayFacts &facts, const QLocale &regional)
 {
     const CalendarFacts &own = FactsOf(facts.calendar);
     const CalendarFacts &other = FactsOf(facts.otherCalendar);
-    QString block = CalendarTitle(facts.calendar) % HeaderDay %
-                    LongDateText(facts.day, regional, QCalendar(own.numbering)) % u'\n';
+    QString block = facts.typedStyle ? TypedStyleText(facts) : QString();
+    block += CalendarTitle(facts.calendar) % HeaderDay %
+             LongDateText(facts.day, regional, QCalendar(own.numbering)) % u'\n';
     block += OtherCalendarLine.arg(other.name.toString().toLower(),
                                    LongDateText(facts.day, regional, QCalendar(other.numbering)));
     if (facts.republican) {
@@ -107,6 +150,8 @@ QString DayBlock(const DayFacts &facts, const QLocale &regional)
         for (qsizetype i = 0; i < facts.sunday->names.size(); ++i)
             block += (i == 0 ? SundayLabel : under) % facts.sunday->names[i] % u'\n';
     }
+    // Before 1567, the year each style counts the day in, after the day's own facts.
+    block += StyleYearsText(facts);
     return block;
 }
 
@@ -118,7 +163,37 @@ QString Words(const QList<FeastOnDay> &falling)
     return words.join(u' ');
 }
 
-QString CsvRow(const DayFacts &facts)
+// The style columns' cells of a row: empty where the day has none of their facts.
+QString StyleCells(const DayFacts &facts, DayCsvExtras extras)
+{
+    QString cells;
+    const QCalendar numbering = NumberingOf(facts.calendar);
+    if (extras.typedStyle) {
+        if (facts.typedStyle)
+            cells += u',' % FactsOf(*facts.typedStyle).word % u',' %
+                     QStringLiteral("%1").arg(facts.typedStyleYear, 4, 10, QChar(u'0')) %
+                     facts.day.toString(QStringLiteral("-MM-dd"), numbering);
+        else
+            cells += QStringLiteral(",,");
+    }
+    if (extras.oldStyles) {
+        if (facts.styleYears.isEmpty()) {
+            for (qsizetype i = 0; i + 1 < qsizetype(YearStyleTable.size()); ++i)
+                cells += QStringLiteral(",,");
+        }
+        const int newStyleYear = facts.day.year(numbering);
+        for (const StyleYear &style : facts.styleYears) {
+            const QString dual = style.year == newStyleYear
+                                     ? QString::number(style.year)
+                                     : DualYearNumbers(qMin(style.year, newStyleYear),
+                                                       qMax(style.year, newStyleYear));
+            cells += u',' % QString::number(style.year) % u',' % dual;
+        }
+    }
+    return cells;
+}
+
+QString CsvRow(const DayFacts &facts, DayCsvExtras extras)
 {
     const CalendarFacts &own = FactsOf(facts.calendar);
     QString row = facts.day.toString(IsoDate, QCalendar(own.numbering)) % u',' % own.fileWord %
@@ -137,7 +212,7 @@ QString CsvRow(const DayFacts &facts)
     row += u',' % fixedWords.join(u' ') % u',';
     if (facts.sunday)
         row += CsvField(facts.sunday->names.join(SundayNamesBetween));
-    return row + u'\n';
+    return row + StyleCells(facts, extras) + u'\n';
 }
 
 } // namespace
@@ -152,17 +227,27 @@ QString DayTextBlock(const DayFacts &facts, const QLocale &regional)
     return DayBlock(facts, regional);
 }
 
-QString DayCsvHeader(const QList<Calendar> &otherCycles)
+QString DayCsvHeader(const QList<Calendar> &otherCycles, DayCsvExtras extras)
 {
     QString header = CsvHeaderStart;
     for (const Calendar cycle : otherCycles)
         header += OtherFeastsColumn % FactsOf(cycle).fileWord;
-    return header + FixedColumn + SundayColumn;
+    header += FixedColumn + SundayColumn;
+    header.chop(1);
+    if (extras.typedStyle)
+        header += TypedStyleColumns;
+    if (extras.oldStyles) {
+        for (const YearStyleFacts &style : YearStyleTable) {
+            if (style.style != YearStyle::Circoncision)
+                header += StyleYearColumn % style.word % DualYearColumn % style.word;
+        }
+    }
+    return header + u'\n';
 }
 
-QString DayCsvRow(const DayFacts &facts)
+QString DayCsvRow(const DayFacts &facts, DayCsvExtras extras)
 {
-    return CsvRow(facts);
+    return CsvRow(facts, extras);
 }
 
 bool WriteDayTexts(const Selection &selection, const OutputSink &sink)
@@ -172,7 +257,8 @@ bool WriteDayTexts(const Selection &selection, const OutputSink &sink)
     bool first = true;
     for (const ChosenDate &date : selection.dates) {
         if (!out.add(QString(first ? QString() : QStringLiteral("\n")) +
-                     DayBlock(DayFactsOf(date.day, date.calendar, others, selection.sundays),
+                     DayBlock(DayFactsOf(date.day, date.calendar, others, selection.sundays,
+                                         selection.style),
                               selection.regional)))
             return false;
         first = false;
@@ -185,14 +271,16 @@ bool WriteDayCsv(const Selection &selection, const OutputSink &sink)
     if (selection.dates.isEmpty())
         return true;
     const QList<Calendar> others = OtherCycles(selection);
-    QString header = CsvHeaderStart;
-    for (const Calendar cycle : others)
-        header += OtherFeastsColumn % FactsOf(cycle).fileWord;
+    DayCsvExtras extras{selection.style != YearStyle::Circoncision, false};
+    for (const ChosenDate &date : selection.dates)
+        extras.oldStyles = extras.oldStyles || HasOldStyles(date.day, date.calendar);
     PiecedOutput out(sink);
-    if (!out.add(header + FixedColumn + SundayColumn))
+    if (!out.add(DayCsvHeader(others, extras)))
         return false;
     for (const ChosenDate &date : selection.dates) {
-        if (!out.add(CsvRow(DayFactsOf(date.day, date.calendar, others, selection.sundays))))
+        if (!out.add(CsvRow(
+                DayFactsOf(date.day, date.calendar, others, selection.sundays, selection.style),
+                extras)))
             return false;
     }
     return out.finish();

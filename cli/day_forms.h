@@ -33,8 +33,14 @@
 // and a day's row, each ended by a line feed.
 QList<Calendar> OtherCyclesOf(const Selection &selection);
 QString DayTextBlock(const DayFacts &facts, const QLocale &regional);
-QString DayCsvHeader(const QList<Calendar> &otherCycles);
-QString DayCsvRow(const DayFacts &facts);
+// The CSV's columns after the Sunday's, the same for every row of a run: the style a date was
+// typed in (--style), and the years of the styles when a date of the run lies before 1567.
+struct DayCsvExtras {
+    bool typedStyle = false;
+    bool oldStyles = false;
+};
+QString DayCsvHeader(const QList<Calendar> &otherCycles, DayCsvExtras extras = {});
+QString DayCsvRow(const DayFacts &facts, DayCsvExtras extras = {});
 
 bool WriteDayTexts(const Selection &selection, const OutputSink &sink);
 

@@ -58,9 +58,10 @@ QString DayColumnsAfterOwn(const QString &row)
     return row.mid(at - 1);
 }
 
-DayFacts FactsOfRead(const WrittenDay &written, const QList<Calendar> &others)
+DayFacts FactsOfRead(const WrittenDay &written, const QList<Calendar> &others, YearStyle style)
 {
-    return DayFactsOf(written.reading.day, written.reading.calendar, others);
+    return DayFactsOf(written.reading.day, written.reading.calendar, others, SundayReckoning::Roman,
+                      style);
 }
 
 struct ComponentFree {
@@ -97,9 +98,9 @@ bool WriteReadingTexts(const Selection &selection, const OutputSink &sink)
     PiecedOutput out(sink);
     bool first = true;
     for (const WrittenDay &written : selection.written) {
-        if (!out.add((first ? QString() : QStringLiteral("\n")) +
-                     Header(written, selection.regional) +
-                     DayTextBlock(FactsOfRead(written, others), selection.regional)))
+        if (!out.add(
+                (first ? QString() : QStringLiteral("\n")) + Header(written, selection.regional) +
+                DayTextBlock(FactsOfRead(written, others, selection.style), selection.regional)))
             return false;
         first = false;
     }
@@ -112,10 +113,14 @@ bool WriteReadingCsv(const Selection &selection, const OutputSink &sink)
         return true;
     const QList<Calendar> others = OtherCyclesOf(selection);
     PiecedOutput out(sink);
-    if (!out.add(CsvHeaderStart + DayColumnsAfterOwn(DayCsvHeader(others))))
+    DayCsvExtras extras{selection.style != YearStyle::Circoncision, false};
+    for (const WrittenDay &written : selection.written)
+        extras.oldStyles =
+            extras.oldStyles || HasOldStyles(written.reading.day, written.reading.calendar);
+    if (!out.add(CsvHeaderStart + DayColumnsAfterOwn(DayCsvHeader(others, extras))))
         return false;
     for (const WrittenDay &written : selection.written) {
-        const QString day = DayCsvRow(FactsOfRead(written, others));
+        const QString day = DayCsvRow(FactsOfRead(written, others, selection.style), extras);
         const QString own = day.left(day.size() - DayColumnsAfterOwn(day).size());
         const QString row = CsvField(written.text) % u',' % own % u',' %
                             CsvField(written.reading.reading) % DayColumnsAfterOwn(day);

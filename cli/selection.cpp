@@ -89,6 +89,27 @@ Selection SelectDates(const YearRequest &request, Selection selection)
         }
         QStringList refusals;
         for (const Calendar calendar : calendars) {
+            if (request.style != YearStyle::Circoncision) {
+                const StyledDateReading reading =
+                    ReadDateInStyle(text, calendar, YearsOf(calendar), request.style);
+                if (const auto *days = std::get_if<QList<QDate>>(&reading)) {
+                    const QString line = CliTexts::StyleRefusalLine(text, request.style);
+                    if (days->isEmpty() && !refusals.contains(line))
+                        refusals.append(line);
+                    for (const QDate day : *days) {
+                        if (!kept.contains(key(day, calendar))) {
+                            kept.insert(key(day, calendar));
+                            selection.dates.append({day, calendar});
+                        }
+                    }
+                    continue;
+                }
+                const QString line =
+                    CliTexts::DateRefusalLine(text, std::get<DateRefusal>(reading), calendar);
+                if (!refusals.contains(line))
+                    refusals.append(line);
+                continue;
+            }
             const TypedDateReading reading = ReadDate(text, calendar, YearsOf(calendar));
             if (const auto *refusal = std::get_if<DateRefusal>(&reading)) {
                 // A date outside its calendar's years that lies in another's says so.
@@ -122,7 +143,7 @@ Selection SelectWrittenDates(const YearRequest &request, Selection selection)
     for (const QString &text : request.texts) {
         QStringList refusals;
         for (const Calendar calendar : calendars) {
-            const auto read = ReadWrittenDate(text, {calendar});
+            const auto read = ReadWrittenDate(text, {calendar, request.style});
             QString line;
             if (const auto *refusal = std::get_if<ReadingRefusal>(&read)) {
                 line = CliTexts::ReadingRefusalLine(text, refusal->word, refusal->nearest,
@@ -247,7 +268,8 @@ std::variant<Selection, UsageError> SelectYears(const YearRequest &request, cons
                         request.orthodoxComputInJulian,
                         request.fixedDays,
                         {},
-                        request.lutheran ? SundayReckoning::Lutheran : SundayReckoning::Roman};
+                        request.lutheran ? SundayReckoning::Lutheran : SundayReckoning::Roman,
+                        request.style};
     if (FactsOf(request.subject).arguments == ArgumentKind::Dates)
         return SelectDates(request, std::move(selection));
     if (FactsOf(request.subject).arguments == ArgumentKind::WrittenDates)

@@ -61,6 +61,8 @@ struct Selection {
     QList<WrittenDay> written;
     // How a date's Sunday is placed and named (--lutherien).
     SundayReckoning sundays = SundayReckoning::Roman;
+    // The year style the dates were typed in (--style); today's count by default.
+    YearStyle style = YearStyle::Circoncision;
 
     // The days of `feasts` that `calendar` keeps: those of its cycle.
     QList<Feast> feastsOf(Calendar calendar) const;

@@ -32,6 +32,9 @@ _dorvix_last_year=4099
 _dorvix_republican_years=({1792..1805} 1871)
 # Whole years are offered once they are this few; more are grouped by their leading digits.
 _dorvix_most_years=20
+# The names --style takes, the styles' words of the program's table (its usage lists them).
+_dorvix_styles=(circoncision paques paques-samedi noel annonciation pisan)
+
 # The names --fete takes, the days' words of the program's table, written in when building.
 _dorvix_feasts=(@DORVIX_LATIN_DAYS@)
 # And those of the fixed days, after a Latin cycle's.
@@ -162,6 +165,13 @@ _dorvix()
                 [[ $bound == -de ]] && first_year=$value || last_year=$value
             fi
             ;;
+        --style | -style | --style=* | -style=*)
+            given[--style]=1
+            if [[ $word != *=* ]] && ((i + 1 < COMP_CWORD)); then
+                ((++i))
+                [[ ${COMP_WORDS[i]} == = ]] && ((i + 1 < COMP_CWORD)) && ((++i))
+            fi
+            ;;
         --fete | -fete | --fete=* | -fete=*)
             given[--fete]=1
             if [[ $word != *=* ]] && ((i + 1 < COMP_CWORD)); then
@@ -196,7 +206,7 @@ _dorvix()
         previous=${COMP_WORDS[COMP_CWORD - 2]}
     fi
     local prefix_option=
-    if [[ -z $dashes && $current =~ ^(--?(de|a|fete))=(.*)$ ]]; then
+    if [[ -z $dashes && $current =~ ^(--?(de|a|fete|style))=(.*)$ ]]; then
         # The same when "=" does not break words.
         previous=${BASH_REMATCH[1]}
         prefix_option=$previous=
@@ -232,7 +242,12 @@ _dorvix()
             ;;
         esac
         case $previous in
-        --de | -de | --a | -a | --fete | -fete)
+        --style | -style)
+            mapfile -t COMPREPLY < <(compgen -W "${_dorvix_styles[*]}" -- "$current")
+            ;;
+        esac
+        case $previous in
+        --de | -de | --a | -a | --fete | -fete | --style | -style)
             [[ -n $prefix_option ]] && COMPREPLY=("${COMPREPLY[@]/#/$prefix_option}")
             return 0
             ;;
@@ -250,8 +265,16 @@ _dorvix()
     local options=() option
     local republican=${given[--republicain]:-}
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
-        --jour --lutherien --lire --republicain --dater --tableau --csv --ics --de --a --help -h \
+        --jour --lutherien --lire --style --republicain --dater --tableau --csv --ics --de --a --help -h \
         --version -v --; do
+        # --style goes with --jour and --lire only.
+        if [[ -n ${given[--style]:-} ]]; then
+            case $option in
+            --comput | --republicain | --toutes | --cycle | --fete | --fixes | --tableau | --de | --a)
+                continue
+                ;;
+            esac
+        fi
         # --lutherien goes with --jour only: not with what --jour excludes.
         if [[ -n ${given[--lutherien]:-} ]]; then
             case $option in
@@ -303,6 +326,12 @@ _dorvix()
             ;;
         --de | --a) [[ -n $years_given${given[--jour]:-}${given[--lire]:-} ]] && continue ;;
         --dater) [[ ${#given[@]} -gt 0 || -n $years_given$dashes ]] && continue ;;
+        # The year style of the typed dates: with --jour or --lire only.
+        --style)
+            [[ -n ${given[--comput]:-}$republican$days${given[--fixes]:-}${given[--tableau]:-} ]] &&
+                continue
+            [[ -n ${given[--de]:-}${given[--a]:-} ]] && continue
+            ;;
         # A date's Sunday in the Lutheran reckoning: with --jour only.
         --lutherien)
             [[ -n ${given[--comput]:-}${given[--lire]:-}$republican$days${given[--fixes]:-} ]] &&

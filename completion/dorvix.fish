@@ -206,7 +206,7 @@ function __dorvix_complete
     set -l republican
     contains -- --republicain $given; and set republican 1
     for option in --gregorien --julien --orthodoxe --toutes --cycle --fete --fixes --comput \
-            --jour --lutherien --lire --republicain --dater --tableau --csv --ics --de --a --help \
+            --jour --lutherien --lire --style --republicain --dater --tableau --csv --ics --de --a --help \
             -h --version -v --
         # --lutherien goes with --jour only: not with what --jour excludes.
         if contains -- --lutherien $given
@@ -267,6 +267,12 @@ function __dorvix_complete
             case --de --a
                 test -n "$years_given"; and continue
                 contains -- --jour $given; or contains -- --lire $given; and continue
+            case --style
+                # The year style of the typed dates: with --jour or --lire only.
+                contains -- --comput $given; and continue
+                test -n "$republican$days"; and continue
+                contains -- --fixes $given; or contains -- --tableau $given; and continue
+                contains -- --de $given; or contains -- --a $given; and continue
             case --lutherien
                 # A date's Sunday in the Lutheran reckoning: with --jour only.
                 contains -- --comput $given; or contains -- --lire $given; and continue
