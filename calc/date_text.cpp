@@ -15,15 +15,16 @@ struct DateNumbers {
     QStringView day;
 };
 
-// The three fields of either form, or nothing when the text is of neither. The year needs four
-// digits at least, so that "1/3/02" is not read as year 2.
+// The three fields of either form, or nothing when the text is of neither. The year needs three
+// digits at least, so that "1/3/02" is not read as year 2 (nor 1702 guessed); three name one
+// year only, the Julian years from 532 ("11/11/532").
 std::optional<DateNumbers> DateFields(const QString &text)
 {
     // [0-9], not \d: Qt's expressions take \d for any Unicode digit.
     static const QRegularExpression iso(
-        QStringLiteral("^[ \t\n]*([0-9]{4,})-([0-9]{2})-([0-9]{2})[ \t\n]*$"));
+        QStringLiteral("^[ \t\n]*([0-9]{3,})-([0-9]{2})-([0-9]{2})[ \t\n]*$"));
     static const QRegularExpression french(
-        QStringLiteral("^[ \t\n]*([0-9]{1,2})/([0-9]{1,2})/([0-9]{4,})[ \t\n]*$"));
+        QStringLiteral("^[ \t\n]*([0-9]{1,2})/([0-9]{1,2})/([0-9]{3,})[ \t\n]*$"));
     if (const QRegularExpressionMatch match = iso.match(text); match.hasMatch())
         return DateNumbers{match.capturedView(1), match.capturedView(2), match.capturedView(3)};
     if (const QRegularExpressionMatch match = french.match(text); match.hasMatch())

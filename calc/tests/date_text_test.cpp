@@ -69,6 +69,8 @@ const DateCase DateCases[] = {
     {"Text", u"Quasimodo", G, DateRefusal::NotADate},
     {"YearAlone", u"1702", G, DateRefusal::NotADate},
     {"TwoDigitYear", u"23/04/02", G, DateRefusal::NotADate},
+    // Three digits name one year, here outside the years read.
+    {"ThreeDigitGregorianYear", u"11/11/702", G, DateRefusal::OutsideRange},
     {"IsoWithoutLeadingZeros", u"1702-4-23", G, DateRefusal::NotADate},
     {"IsoWithADayOfThreeDigits", u"1702-04-023", G, DateRefusal::NotADate},
     {"FrenchWithADayOfThreeDigits", u"023/04/1702", G, DateRefusal::NotADate},
@@ -148,3 +150,16 @@ TEST(DateReading, EveryDayOfTheRange)
 }
 
 } // namespace
+
+TEST(DateReading, ThreeYearDigitsNameAJulianYearFrom532)
+{
+    const QCalendar julian(QCalendar::System::Julian);
+    EXPECT_EQ(ReadDate(QStringLiteral("1/1/532"), Calendar::Julian, YearsOf(Calendar::Julian)),
+              TypedDateReading(QDate(532, 1, 1, julian)));
+    EXPECT_EQ(ReadDate(QStringLiteral("532-11-11"), Calendar::Julian, YearsOf(Calendar::Julian)),
+              TypedDateReading(QDate(532, 11, 11, julian)));
+    EXPECT_EQ(ReadDate(QStringLiteral("31/12/531"), Calendar::Julian, YearsOf(Calendar::Julian)),
+              TypedDateReading(DateRefusal::OutsideRange));
+    EXPECT_EQ(ReadDate(QStringLiteral("1/1/53"), Calendar::Julian, YearsOf(Calendar::Julian)),
+              TypedDateReading(DateRefusal::NotADate));
+}
