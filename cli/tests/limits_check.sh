@@ -53,6 +53,15 @@ for ((limit = high + 512; limit > high - 4096 && limit > 0; limit -= 32)); do
     status=$(run "$limit")
     bytes=$(stat -c %s "$scratch/out")
     if grep -q 'bad_alloc\|terminate called' "$scratch/err" || [ "$status" -ge 128 ]; then
+        # The system's loader may itself end on a signal when the limit leaves no room for the
+        # libraries' thread-local storage (glibc's init_tls), before the program starts: the
+        # same limit then stops the program's smallest run too. Such a run must write nothing.
+        if [ "$status" -ge 128 ] && ! [ -s "$scratch/err" ] &&
+            ! { (ulimit -v "$limit" && exec "$program" --version) >/dev/null 2>&1; } 2>/dev/null; then
+            [ "$(stat -c %s "$scratch/out")" -eq 0 ] ||
+                { echo "under $limit KiB: not loaded, yet bytes written" >&2; exit 1; }
+            continue
+        fi
         echo "under $limit KiB: status $status, $(head -c 300 "$scratch/err")" >&2
         exit 1
     fi
