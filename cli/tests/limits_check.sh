@@ -16,8 +16,10 @@
 #   limits_check.sh PROGRAM
 set -euo pipefail
 program=$1
-# A sanitizer's runtime reserves more address space than any limit here leaves.
-if ldd "$program" | grep -q 'libasan\|libtsan'; then
+# A sanitizer's runtime reserves more address space than any limit here leaves. grep reads the
+# whole list: "grep -q" would stop at the first match and, under pipefail, fail the pipeline
+# whenever ldd was still writing.
+if ldd "$program" | grep 'libasan\|libtsan' >/dev/null; then
     echo "the program is built with a sanitizer: not tested"
     exit 77
 fi
