@@ -60,8 +60,20 @@ struct LiturgicalYear {
     QDate on(int month, int day) const { return QDate(year, month, day, numbering); }
 };
 
-LiturgicalYear YearOf(QDate day, Calendar calendar)
+// The Latin calendar whose numbering `calendar` writes its days in: the Sundays' places are the
+// Latin cycle's, and a calendar of another tradition (the Orthodox) keeps no Advent of its own.
+Calendar LatinCalendarOf(Calendar calendar)
 {
+    for (const CalendarFacts &facts : CalendarTable) {
+        if (facts.tradition == Tradition::Latin && facts.numbering == FactsOf(calendar).numbering)
+            return facts.calendar;
+    }
+    return calendar;
+}
+
+LiturgicalYear YearOf(QDate day, Calendar chosen)
+{
+    const Calendar calendar = LatinCalendarOf(chosen);
     const QCalendar numbering = NumberingOf(calendar);
     const int year = day.year(numbering);
     const FeastDays feasts = YearFeastDays(static_cast<qint16>(year), calendar);
