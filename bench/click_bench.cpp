@@ -206,29 +206,4 @@ void BM_InstallQtTranslation(benchmark::State &state)
 }
 BENCHMARK(BM_InstallQtTranslation);
 
-// The offscreen platform warns each time a box is laid out; that says nothing here. Qt calls a
-// plain function as its message handler: the handler it replaces can only be found here.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
-QtMessageHandler OtherMessages = nullptr;
-void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (!text.contains(QLatin1StringView("propagateSizeHints")))
-        OtherMessages(type, context, text);
-}
-
 } // namespace
-
-int main(int argc, char **argv)
-{
-    // The window is measured, not looked at: offscreen unless a platform is asked for.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    OtherMessages = qInstallMessageHandler(DropSizeHintWarnings);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -63,28 +63,4 @@ BENCHMARK_CAPTURE(Reading, Painted, true)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
-QtMessageHandler OtherMessages = nullptr;
-
-// Qt's offscreen platform warns of every window whose size hints change.
-void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (!text.contains(QLatin1StringView("propagateSizeHints")))
-        OtherMessages(type, context, text);
-}
-
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    OtherMessages = qInstallMessageHandler(DropSizeHintWarnings);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
