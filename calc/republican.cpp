@@ -960,7 +960,9 @@ bool LooksRepublican(const QStringList &words)
         if (MonthOf(words[i]) != 0 || DecadeDayOf(words[i]) != 0 || IsComplementaryWord(words[i]))
             return true;
         if (words[i] == u"jour" || words[i] == u"fete") {
-            WordReader rest(words.mid(i + 1));
+            // The words after it, shared rather than copied: a text of many "jour" stays linear.
+            WordReader rest(words);
+            rest.skip(i + 1);
             if (ComplementaryByName(rest) != 0)
                 return true;
         }

@@ -3,14 +3,20 @@
 #include "year_days.h"
 
 #include <algorithm>
+#include <span>
 
 namespace
 {
 
 // The entries of `sorted` (sorted by date) that fall on `day`, in their order.
-template <typename Dated> auto OnDay(const std::vector<Dated> &sorted, QDate day)
+template <typename Dated> std::span<const Dated> OnDay(const std::vector<Dated> &sorted, QDate day)
 {
-    return std::ranges::equal_range(sorted, day, {}, &Dated::date);
+    const auto before = [](const Dated &dated, QDate date) { return dated.date < date; };
+    const auto first = std::lower_bound(sorted.begin(), sorted.end(), day, before);
+    auto last = first;
+    while (last != sorted.end() && last->date == day)
+        ++last;
+    return {first, last};
 }
 
 } // namespace
