@@ -297,6 +297,13 @@ void DaterWindowTest::yearStylesGiveTheRealDays_data()
     QTest::newRow("pisan: from 25 March, the year before")
         << "10/04/1702" << 4 << QStringList{"10/04/1701"};
     QTest::newRow("1er janvier") << "10/04/1702" << 0 << QStringList{"10/04/1702"};
+    // A day's name with the year of its style: Mardi-Gras, 47 days before Easter 1703;
+    // 11 November 1701 was a Friday (Python's datetime).
+    QTest::newRow("Pâques: Mardi-Gras before Easter, of the next year")
+        << "mardi gras 1702" << 1 << QStringList{"20/02/1703"};
+    QTest::newRow("Noël: Noël opens the year") << "Noël 1702" << 2 << QStringList{"25/12/1701"};
+    QTest::newRow("pisan: the Tuesday after the Saint-Martin of the year before")
+        << "le mardi après la Saint-Martin 1702" << 4 << QStringList{"15/11/1701"};
 }
 
 void DaterWindowTest::yearStylesGiveTheRealDays()
