@@ -105,11 +105,11 @@ std::optional<QDate> DateIn(const FixedDayFacts &facts, int year, Calendar calen
     const FixedDate *date = DateOfYear(facts, year);
     if (!date)
         return std::nullopt;
-    int dayOfMonth = date->day;
-    if (facts.rule == FixedRule::AfterTheBissextile && date->month == 2 && date->day == 24 &&
-        numbering.isLeapYear(year))
+    int dayOfMonth = date->date.day;
+    if (facts.rule == FixedRule::AfterTheBissextile && date->date.month == Month::February &&
+        date->date.day == 24 && numbering.isLeapYear(year))
         dayOfMonth = 25;
-    const QDate found(year, date->month, dayOfMonth, numbering);
+    const QDate found(year, date->date.monthNumber(), dayOfMonth, numbering);
     if (!found.isValid())
         return std::nullopt;
     return found;
