@@ -51,7 +51,7 @@ struct DateReading {
     // civil one.
     bool republican = false;
     // The year was written as two ("15 février 1701/02"): `day` is in the later one, which is
-    // today's count, and a genealogy program can keep both (GEDCOM's "1701/02").
+    // today's count.
     bool dualYear = false;
 };
 

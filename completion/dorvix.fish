@@ -10,10 +10,10 @@
 # and the fixed days', with --orthodoxe the Orthodox one's, all with --orthodoxe and --gregorien
 # or --julien); --fixes without --fete, --comput nor --jour; after
 # --jour nothing for the dates; otherwise the options not given yet, one output form at most
-# (--tableau, --csv and --ics exclude each other), one choice of days (--toutes, --cycle and
+# (--tableau, --csv, --ics and --gedcom exclude each other), one choice of days (--toutes, --cycle and
 # --fete, which may come again), one of --comput and --jour, neither with a choice of days,
 # --comput without --ics, --jour without --tableau, --ics, --de and --a (--lire with --ics, but
-# neither after years nor with years after it), --republicain (a subject too) without --tableau,
+# neither after years nor with years after it), --gedcom with --jour or --lire only, --republicain (a subject too) without --tableau,
 # --julien, --orthodoxe nor --fixes, and after it only the years the Republican calendar was used
 # in (1792 to 1805, 1871); --dater, which opens the window, only as the first word and nothing
 # after it; --de and --a only while no year is given. Redirections (">", "2>"...) never reach these functions: fish completes
