@@ -39,8 +39,8 @@ QString GedcomDateValue(QDate day, Calendar calendar, bool republican)
                                 QString::number(date->year));
     }
     const QCalendar::YearMonthDay parts = NumberingOf(calendar).partsFromDate(day);
-    const QString value = DayMonthYear(parts.day, MonthCodes[std::size_t(parts.month - 1)],
-                                       QString::number(parts.year));
+    QString value = DayMonthYear(parts.day, MonthCodes[std::size_t(parts.month - 1)],
+                                 QString::number(parts.year));
     if (FactsOf(calendar).numbering == QCalendar::System::Julian)
         return JulianEscape % value;
     return value;
@@ -51,17 +51,6 @@ bool WriteDayGedcom(const Selection &selection, const OutputSink &sink)
     PiecedOutput out(sink);
     for (const ChosenDate &date : selection.dates) {
         if (!out.add(GedcomDateValue(date.day, date.calendar, date.republican) + u'\n'))
-            return false;
-    }
-    return out.finish();
-}
-
-bool WriteReadingGedcom(const Selection &selection, const OutputSink &sink)
-{
-    PiecedOutput out(sink);
-    for (const WrittenDay &written : selection.written) {
-        const DateReading &reading = written.reading;
-        if (!out.add(GedcomDateValue(reading.day, reading.calendar, reading.republican) + u'\n'))
             return false;
     }
     return out.finish();

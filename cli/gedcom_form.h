@@ -33,4 +33,5 @@
 QString GedcomDateValue(QDate day, Calendar calendar, bool republican);
 
 bool WriteDayGedcom(const Selection &selection, const OutputSink &sink);
+// Written through its reading stream (reading_forms.h).
 bool WriteReadingGedcom(const Selection &selection, const OutputSink &sink);
