@@ -41,7 +41,7 @@ FIRST_YEAR, LAST_YEAR = 532, 4099
 STYLES = ("circoncision", "paques", "paques-samedi", "noel", "annonciation", "pisan")
 NAMES = {"circoncision": "style de la Circoncision", "paques": "style de Pâques",
          "paques-samedi": "style de Pâques au Samedi saint", "noel": "style de Noël",
-         "annonciation": "style de l'Annonciation (florentin)", "pisan": "style pisan"}
+         "annonciation": "style florentin de l'Annonciation", "pisan": "style pisan"}
 MONTHS = ("janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre",
           "octobre", "novembre", "décembre")
 WEEKDAYS = ("lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche")
