@@ -349,6 +349,12 @@ class Refusals(unittest.TestCase):
             (["--jour", "--style", "noel", "--style", "pisan"], "« --style » est donné plus"),
             (["--style", "paques", "1563"], "« --style » choisit le style des dates lues"),
             (["--comput", "--style", "paques", "1563"], "« --style » choisit le style"),
+            (["--jour", "--style", "paques"],
+             "« --style » choisit le style des dates tapées, et « --jour » n'en a aucune"),
+            (["--jour", "--julien", "--csv", "--style", "noel"], "« --jour » n'en a aucune"),
+            (["--jour", "-style", "noel"], "« -style » choisit le style des dates tapées"),
+            (["--cycle", "--julien", "--style", "noel"], "« --style » choisit le style"),
+            (["--fete", "paques", "--style", "noel", "1563"], "« --style » choisit le style"),
         ]
         differences = []
         for arguments, wanted in cases:
