@@ -755,7 +755,8 @@ std::optional<QString> FixedDayLine(FixedDay day, const FeastDays &days, QDate t
 // après le 5e dimanche après la Pentecôte"). None for a Sunday, or when no such day is in reach
 // of the command line's years. In the Lutheran reckoning a Sunday is named by its Lutheran
 // place before anything kept on it ("mardi après le dimanche Invocavit"), and the Quatre-Temps
-// name nothing.
+// name nothing; in the Orthodox calendar, a Sunday by its place in the Orthodox cycle ("mardi
+// après le 2e dimanche de Pâques"), a weekday after one of its other days by that day.
 std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar,
                                       SundayReckoning reckoning = SundayReckoning::Roman);
 
