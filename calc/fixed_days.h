@@ -226,7 +226,11 @@ inline constexpr int ConcordatHolidays = 1802;
 // canonised in 1297, his feast first kept in 1298; Anne granted by Urban VI (1382); the
 // Visitation of Urban VI (1389) taken by France, of the Avignon obedience, from the council of
 // Basel (1441); the Conception of Sixtus IV (Cum praeexcelsa, 1477); Joseph in Sixtus IV's
-// breviary (1479).
+// breviary (1479); the Nativité Notre-Dame of Sergius I (Liber pontificalis, first kept on
+// 8 September 688) and its octave of Innocent IV (1243); Blaise in the martyrology of Usuard,
+// Paris's (about 865); Catherine's relics at the Trinité-du-Mont of Rouen (1033); the
+// Madeleine of Vézelay, under her name by Leo IX's bull of 27 April 1050; Nicholas's relics
+// translated to Bari (1087), whence his feast spread in the West.
 inline constexpr int BenoitKeptSince = 673;
 inline constexpr int GillesKeptSince = 721;
 inline constexpr int RemiOnTheFirstOfOctoberSince = 852;
@@ -237,6 +241,12 @@ inline constexpr int AnneKeptSince = 1382;
 inline constexpr int VisitationKeptSince = 1441;
 inline constexpr int ConceptionKeptSince = 1477;
 inline constexpr int JosephKeptSince = 1479;
+inline constexpr int NativityOfMaryKeptSince = 688;
+inline constexpr int NativityOfMarysOctaveSince = 1243;
+inline constexpr int BlaiseKeptSince = 865;
+inline constexpr int CatherineKeptSince = 1033;
+inline constexpr int MadeleineKeptSince = 1050;
+inline constexpr int NicolasKeptSince = 1087;
 
 inline constexpr YearSpan OldVigil = UpTo(BeforeTheOctavesEnded);
 inline constexpr YearSpan GreaterVigil = UpTo(BeforeTheCalendarOf1969);
@@ -289,8 +299,10 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
              {u"la Chandeleur", u"la Purification", u"Notre-Dame de février",
               u"la Présentation du Seigneur"},
              {On(2, 2)}},
-    FixedRow{
-        FixedDay::SaintBlaise, u"saint-blaise", {u"la Saint-Blaise", u"Saint Blaise"}, {On(3, 2)}},
+    FixedRow{FixedDay::SaintBlaise,
+             u"saint-blaise",
+             {u"la Saint-Blaise", u"Saint Blaise"},
+             {On(3, 2, Since(BlaiseKeptSince))}},
     FixedRow{FixedDay::SainteAgathe,
              u"sainte-agathe",
              {u"la Sainte-Agathe", u"Sainte Agathe"},
@@ -406,7 +418,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::Madeleine,
              u"madeleine",
              {u"la Madeleine", u"la Sainte-Madeleine", u"Sainte Marie-Madeleine"},
-             {On(22, 7)}},
+             {On(22, 7, Since(MadeleineKeptSince))}},
     FixedRow{FixedDay::SaintJacques,
              u"saint-jacques",
              {u"la Saint-Jacques", u"la Saint-Jacques le Majeur", u"Saint Jacques"},
@@ -455,9 +467,9 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
              u"nativite-notre-dame",
              {u"la Nativité Notre-Dame", u"la Notre-Dame de septembre", u"la Nativité de la Vierge",
               u"Nativité de la Vierge Marie"},
-             {On(8, 9)},
+             {On(8, 9, Since(NativityOfMaryKeptSince))},
              Never,
-             OldOctave},
+             During(NativityOfMarysOctaveSince, BeforeTheOctavesEnded)},
     FixedRow{
         FixedDay::SainteCroix,
         u"sainte-croix",
@@ -513,10 +525,11 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
              FixedRule::OnItsDate,
              Standing::CivilDay},
     // Out of the Roman calendar of 1969, back in the missal of 2002.
-    FixedRow{FixedDay::SainteCatherine,
-             u"sainte-catherine",
-             {u"la Sainte-Catherine", u"Sainte Catherine"},
-             {On(25, 11, UpTo(BeforeTheCalendarOf1969)), On(25, 11, Since(2002))}},
+    FixedRow{
+        FixedDay::SainteCatherine,
+        u"sainte-catherine",
+        {u"la Sainte-Catherine", u"Sainte Catherine"},
+        {On(25, 11, During(CatherineKeptSince, BeforeTheCalendarOf1969)), On(25, 11, Since(2002))}},
     FixedRow{FixedDay::SaintAndre,
              u"saint-andre",
              {u"la Saint-André", u"Saint André"},
@@ -525,7 +538,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::SaintNicolas,
              u"saint-nicolas",
              {u"la Saint-Nicolas", u"Saint Nicolas"},
-             {On(6, 12)}},
+             {On(6, 12, Since(NicolasKeptSince))}},
     FixedRow{FixedDay::Conception,
              u"conception",
              {u"la Conception", u"l'Immaculée Conception", u"la Notre-Dame de décembre",
