@@ -326,11 +326,12 @@ constexpr int WeeksFromPascha(Feast feast)
 
 QDate PaschaOf(int year)
 {
-    if (EasterYears.contains(year))
-        return YearFeastDays(static_cast<qint16>(year), Calendar::Orthodox).easter;
+    const int computed = EasterYears.contains(year) ? year : year + GreatPaschalCycle;
+    const QDate pascha = YearFeastDays(static_cast<qint16>(computed), Calendar::Orthodox).easter;
+    if (computed == year)
+        return pascha;
     const QCalendar julian = NumberingOf(Calendar::Orthodox);
-    const QDate later = PaschaOf(year + GreatPaschalCycle);
-    return QDate(year, later.month(julian), later.day(julian), julian);
+    return QDate(year, pascha.month(julian), pascha.day(julian), julian);
 }
 
 // The names of the Orthodox rows kept on the Sunday that year, in their era, each with its other
