@@ -38,7 +38,9 @@ DayFacts DayFactsOf(QDate day, Calendar calendar, const QList<Calendar> &otherCy
         facts.movableDays.removeIf(
             [](const FeastOnDay &on) { return FactsOf(on.feast).held == Held::EmberDays; });
     for (const Calendar cycle : otherCycles)
-        facts.otherCycles.append({cycle, years.ofDay(day, cycle).feastsOn(day)});
+        facts.otherCycles.append({cycle, years.ofDay(day, cycle).feastsOn(day),
+                                  SundayPlaceOf(day, cycle),
+                                  WeekdayPlaceOf(day, cycle, SundayReckoning::Roman, years)});
     facts.sunday = SundayPlaceOf(day, calendar, reckoning);
     facts.weekdayPlace = WeekdayPlaceOf(day, calendar, reckoning, years);
     facts.republican = RepublicanDateOf(day);

@@ -309,6 +309,8 @@ std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar, SundayReckon
                                       YearDaysCache &years)
 {
     const bool lutheran = reckoning == SundayReckoning::Lutheran;
+    // The Lutheran and the Orthodox reckonings name a Sunday by its place in their cycle.
+    const bool byPlace = lutheran || FactsOf(calendar).tradition == Tradition::Orthodox;
     if (!day.isValid() || day.dayOfWeek() == Qt::Sunday)
         return std::nullopt;
     const QString weekday = FrenchNames.dayName(day.dayOfWeek()).toLower();
@@ -320,7 +322,7 @@ std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar, SundayReckon
             return std::nullopt;
         const YearDays &beforeDays = years.of(beforeYear, calendar);
         // Noël, the Nouvel An, the Épiphanie, Pâques and Pentecôte keep their feasts' names.
-        if (lutheran && before.dayOfWeek() == Qt::Sunday) {
+        if (byPlace && before.dayOfWeek() == Qt::Sunday) {
             const std::optional<SundayPlace> sunday = SundayPlaceOf(before, calendar, reckoning);
             if (std::ranges::find(FeastSundays, sunday->kind) == FeastSundays.end())
                 return WeekdayAfter.arg(weekday, SundayArticle + sunday->names.first());

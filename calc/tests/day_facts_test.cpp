@@ -74,6 +74,17 @@ TEST(DayFacts, WithoutOtherCyclesNamesNone)
     EXPECT_TRUE(facts.otherCycles.isEmpty());
 }
 
+void ExpectSamePlace(const std::optional<SundayPlace> &kept,
+                     const std::optional<SundayPlace> &alone)
+{
+    ASSERT_EQ(kept.has_value(), alone.has_value());
+    if (kept) {
+        EXPECT_EQ(kept->kind, alone->kind);
+        EXPECT_EQ(kept->number, alone->number);
+        EXPECT_EQ(kept->names, alone->names);
+    }
+}
+
 // Every fact of two days' facts, field by field.
 void ExpectSameFacts(const DayFacts &kept, const DayFacts &alone)
 {
@@ -85,13 +96,10 @@ void ExpectSameFacts(const DayFacts &kept, const DayFacts &alone)
     for (qsizetype i = 0; i < kept.otherCycles.size(); ++i) {
         EXPECT_EQ(kept.otherCycles[i].cycle, alone.otherCycles[i].cycle);
         EXPECT_EQ(kept.otherCycles[i].feasts, alone.otherCycles[i].feasts);
+        ExpectSamePlace(kept.otherCycles[i].sunday, alone.otherCycles[i].sunday);
+        EXPECT_EQ(kept.otherCycles[i].weekdayPlace, alone.otherCycles[i].weekdayPlace);
     }
-    ASSERT_EQ(kept.sunday.has_value(), alone.sunday.has_value());
-    if (kept.sunday) {
-        EXPECT_EQ(kept.sunday->kind, alone.sunday->kind);
-        EXPECT_EQ(kept.sunday->number, alone.sunday->number);
-        EXPECT_EQ(kept.sunday->names, alone.sunday->names);
-    }
+    ExpectSamePlace(kept.sunday, alone.sunday);
     EXPECT_EQ(kept.republican, alone.republican);
     EXPECT_EQ(kept.fixedDays, alone.fixedDays);
     EXPECT_EQ(kept.weekdayPlace, alone.weekdayPlace);
