@@ -228,7 +228,8 @@ inline constexpr int ConcordatHolidays = 1802;
 // canonised in 1297, his feast first kept in 1298; Anne granted by Urban VI (1382); the
 // Visitation of Urban VI (1389) taken by France, of the Avignon obedience, from the council of
 // Basel (1441); the Conception of Sixtus IV (Cum praeexcelsa, 1477); Joseph in Sixtus IV's
-// breviary (1479); the Nativité Notre-Dame of Sergius I (Liber pontificalis, first kept on
+// breviary (1479); Philip and James on the day John III dedicated their basilica in Rome
+// (1 May 570); the Nativité Notre-Dame of Sergius I (Liber pontificalis, first kept on
 // 8 September 688) and its octave of Innocent IV (1243); Blaise in the martyrology of Usuard,
 // Paris's (about 865); Catherine's relics at the Trinité-du-Mont of Rouen (1033); the
 // Madeleine of Vézelay, under her name by Leo IX's bull of 27 April 1050; Nicholas's relics
@@ -243,6 +244,7 @@ inline constexpr int AnneKeptSince = 1382;
 inline constexpr int VisitationKeptSince = 1441;
 inline constexpr int ConceptionKeptSince = 1477;
 inline constexpr int JosephKeptSince = 1479;
+inline constexpr int PhilipAndJamesKeptSince = 570;
 inline constexpr int NativityOfMaryKeptSince = 688;
 inline constexpr int NativityOfMarysOctaveSince = 1243;
 inline constexpr int BlaiseKeptSince = 865;
@@ -361,7 +363,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::SaintsPhilippeEtJacques,
              u"saints-philippe-et-jacques",
              {u"la Saint-Philippe et Saint-Jacques", u"Saints Philippe et Jacques"},
-             {On(1, Month::May, UpTo(BeforeTheOctavesEnded)),
+             {On(1, Month::May, During(PhilipAndJamesKeptSince, BeforeTheOctavesEnded)),
               On(11, Month::May, During(BeforeTheOctavesEnded + 1, BeforeTheCalendarOf1969)),
               On(3, Month::May, Since(BeforeTheReform + 1))}},
     FixedRow{FixedDay::SainteCroixDeMai,
