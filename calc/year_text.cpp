@@ -106,7 +106,8 @@ QString Regrouped(const QString &text, const QString &separator)
         if (replaced)
             continue;
         const QChar c = text[i];
-        regrouped.append(c == QChar(NoBreakSpace) || c == QChar(NarrowNoBreakSpace) ? QChar(u' ') : c);
+        regrouped.append(c == QChar(NoBreakSpace) || c == QChar(NarrowNoBreakSpace) ? QChar(u' ')
+                                                                                    : c);
     }
     return regrouped;
 }

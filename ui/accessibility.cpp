@@ -221,9 +221,9 @@ public:
 
 // A command of the menu bar, as a screen reader meets it once Alt or a mouse pointer is on it: a
 // menu item (holding its menu, where it opens one), named by its caption without the access
-// key's mark, its access key as its shortcut; focusable and selectable, focused and selected while the menu
-// bar's highlight is on it. (Qt's own item says it is focused, never that it is focusable, nor
-// selectable or selected, which screen readers read a menu bar's entries by.)
+// key's mark, its access key as its shortcut; focusable and selectable, focused and selected while
+// the menu bar's highlight is on it. (Qt's own item says it is focused, never that it is focusable,
+// nor selectable or selected, which screen readers read a menu bar's entries by.)
 class MenuBarEntryInterface : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
@@ -460,8 +460,8 @@ void Mark(QObject *object, AccessibleKind kind)
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(object);
     const bool fromFactory =
         dynamic_cast<NotificationInterface *>(made) || dynamic_cast<AreaInterface *>(made) ||
-        dynamic_cast<EditableTextInterface *>(made) ||
-        dynamic_cast<SpokenLineInterface *>(made) || dynamic_cast<MenuBarEntryInterface *>(made);
+        dynamic_cast<EditableTextInterface *>(made) || dynamic_cast<SpokenLineInterface *>(made) ||
+        dynamic_cast<MenuBarEntryInterface *>(made);
     if (made && !fromFactory && kind != AccessibleKind::Decoration)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }

@@ -202,7 +202,6 @@ TEST(GroupedYears, QtsOwnNumbersReadInEveryFrenchCountry)
     }
 }
 
-
 // The apostrophe groups thousands where Qt writes it for a French country (Switzerland, in the
 // Unicode data of Qt 6.11), and then in every French country; where Qt writes none (Qt 6.4's
 // data), it is no separator in any.

@@ -133,8 +133,7 @@ void RecordNameChanges(QAccessibleEvent *event)
         event->child() >= 0) {
         const QAccessibleInterface *entry = event->accessibleInterface();
         MenuBarFocusEvents().append({entry->text(QAccessible::Name), entry->role(),
-                                     bool(entry->state().focused),
-                                     bool(entry->state().selected)});
+                                     bool(entry->state().focused), bool(entry->state().selected)});
     }
     auto *widget = qobject_cast<QWidget *>(event->object());
     if (event->type() == QAccessible::NameChanged && widget && WatchedWindow() &&
