@@ -15,6 +15,7 @@
 #include "feast_rules.h"
 #include "feast_table.h"
 #include "month_day.h"
+#include "table_checks.h"
 
 #include <QDate>
 #include <QList>
@@ -67,26 +68,44 @@ inline constexpr std::array FeastOtherNames{
     OtherNames{Feast::ChristRoi, {u"Christ, Roi de l'Univers"}},
     OtherNames{Feast::Avent, {u"Ad te levavi"}},
     OtherNames{Feast::QuatreTempsDeDecembre, {u"Quatre-Temps de l'Avent"}},
+    // The Orthodox Sundays under the other names of the Triodion and the Pentecostarion, and
+    // under their places (SundayPlaceOf): "3e dimanche de Pâques" the Myrophores.
+    OtherNames{Feast::JugementDernier, {u"dimanche de Carnaval", u"dimanche de l'Apocréo"}},
+    OtherNames{Feast::Pardon, {u"dimanche de la Tyrophagie"}},
+    OtherNames{Feast::Orthodoxie, {u"1er dimanche du Grand Carême"}},
+    OtherNames{Feast::GregoirePalamas, {u"2e dimanche du Grand Carême"}},
+    OtherNames{Feast::VenerationDeLaCroix, {u"3e dimanche du Grand Carême"}},
+    OtherNames{Feast::JeanClimaque, {u"4e dimanche du Grand Carême"}},
+    OtherNames{Feast::MarieLEgyptienne, {u"5e dimanche du Grand Carême"}},
+    OtherNames{Feast::Thomas, {u"2e dimanche de Pâques", u"dimanche de l'Antipâque"}},
+    OtherNames{Feast::Myrophores, {u"3e dimanche de Pâques"}},
+    OtherNames{Feast::Paralytique, {u"4e dimanche de Pâques"}},
+    OtherNames{Feast::Samaritaine, {u"5e dimanche de Pâques"}},
+    OtherNames{Feast::AveugleNe, {u"6e dimanche de Pâques"}},
+    OtherNames{Feast::PeresDuPremierConcile,
+               {u"7e dimanche de Pâques", u"dimanche des Pères de Nicée"}},
+    OtherNames{Feast::TousLesSaints, {u"1er dimanche après la Pentecôte"}},
 };
 
 namespace FeastOrder
 {
 
-// Each day has one row of other names at most.
-constexpr bool OtherNamesOncePerDay()
+// Each day has one row of other names at most: the row of a day named above it.
+constexpr int FirstOtherNamesOfADayAgain()
 {
-    for (std::size_t i = 0; i < FeastOtherNames.size(); ++i) {
-        for (std::size_t j = i + 1; j < FeastOtherNames.size(); ++j) {
+    for (std::size_t j = 1; j < FeastOtherNames.size(); ++j) {
+        for (std::size_t i = 0; i < j; ++i) {
             if (FeastOtherNames[i].feast == FeastOtherNames[j].feast)
-                return false;
+                return int(j);
         }
     }
-    return true;
+    return NoBadRow;
 }
 
 } // namespace FeastOrder
 
-static_assert(FeastOrder::OtherNamesOncePerDay());
+static_assert(FeastOrder::FirstOtherNamesOfADayAgain() == NoBadRow,
+              "FeastOtherNames: this row's day has a row above it");
 
 // The other names of `feast`, none for most days.
 constexpr std::span<const QStringView> OtherNamesOf(Feast feast)

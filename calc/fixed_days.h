@@ -13,6 +13,7 @@
 #include "feasts.h"
 #include "month_day.h"
 #include "sunday_place.h"
+#include "table_checks.h"
 
 #include <QDate>
 #include <QList>
@@ -227,7 +228,12 @@ inline constexpr int ConcordatHolidays = 1802;
 // canonised in 1297, his feast first kept in 1298; Anne granted by Urban VI (1382); the
 // Visitation of Urban VI (1389) taken by France, of the Avignon obedience, from the council of
 // Basel (1441); the Conception of Sixtus IV (Cum praeexcelsa, 1477); Joseph in Sixtus IV's
-// breviary (1479).
+// breviary (1479); Philip and James on the day John III dedicated their basilica in Rome
+// (1 May 570); the Nativité Notre-Dame of Sergius I (Liber pontificalis, first kept on
+// 8 September 688) and its octave of Innocent IV (1243); Blaise in the martyrology of Usuard,
+// Paris's (about 865); Catherine's relics at the Trinité-du-Mont of Rouen (1033); the
+// Madeleine of Vézelay, under her name by Leo IX's bull of 27 April 1050; Nicholas's relics
+// translated to Bari (1087), whence his feast spread in the West.
 inline constexpr int BenoitKeptSince = 673;
 inline constexpr int GillesKeptSince = 721;
 inline constexpr int RemiOnTheFirstOfOctoberSince = 852;
@@ -238,6 +244,13 @@ inline constexpr int AnneKeptSince = 1382;
 inline constexpr int VisitationKeptSince = 1441;
 inline constexpr int ConceptionKeptSince = 1477;
 inline constexpr int JosephKeptSince = 1479;
+inline constexpr int PhilipAndJamesKeptSince = 570;
+inline constexpr int NativityOfMaryKeptSince = 688;
+inline constexpr int NativityOfMarysOctaveSince = 1243;
+inline constexpr int BlaiseKeptSince = 865;
+inline constexpr int CatherineKeptSince = 1033;
+inline constexpr int MadeleineKeptSince = 1050;
+inline constexpr int NicolasKeptSince = 1087;
 
 inline constexpr YearSpan OldVigil = UpTo(BeforeTheOctavesEnded);
 inline constexpr YearSpan GreaterVigil = UpTo(BeforeTheCalendarOf1969);
@@ -296,7 +309,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::SaintBlaise,
              u"saint-blaise",
              {u"la Saint-Blaise", u"Saint Blaise"},
-             {On(3, Month::February)}},
+             {On(3, Month::February, Since(BlaiseKeptSince))}},
     FixedRow{FixedDay::SainteAgathe,
              u"sainte-agathe",
              {u"la Sainte-Agathe", u"Sainte Agathe"},
@@ -350,7 +363,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::SaintsPhilippeEtJacques,
              u"saints-philippe-et-jacques",
              {u"la Saint-Philippe et Saint-Jacques", u"Saints Philippe et Jacques"},
-             {On(1, Month::May, UpTo(BeforeTheOctavesEnded)),
+             {On(1, Month::May, During(PhilipAndJamesKeptSince, BeforeTheOctavesEnded)),
               On(11, Month::May, During(BeforeTheOctavesEnded + 1, BeforeTheCalendarOf1969)),
               On(3, Month::May, Since(BeforeTheReform + 1))}},
     FixedRow{FixedDay::SainteCroixDeMai,
@@ -416,7 +429,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::Madeleine,
              u"madeleine",
              {u"la Madeleine", u"la Sainte-Madeleine", u"Sainte Marie-Madeleine"},
-             {On(22, Month::July)}},
+             {On(22, Month::July, Since(MadeleineKeptSince))}},
     FixedRow{FixedDay::SaintJacques,
              u"saint-jacques",
              {u"la Saint-Jacques", u"la Saint-Jacques le Majeur", u"Saint Jacques"},
@@ -465,9 +478,9 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
              u"nativite-notre-dame",
              {u"la Nativité Notre-Dame", u"la Notre-Dame de septembre", u"la Nativité de la Vierge",
               u"Nativité de la Vierge Marie"},
-             {On(8, Month::September)},
+             {On(8, Month::September, Since(NativityOfMaryKeptSince))},
              Never,
-             OldOctave},
+             During(NativityOfMarysOctaveSince, BeforeTheOctavesEnded)},
     FixedRow{
         FixedDay::SainteCroix,
         u"sainte-croix",
@@ -531,7 +544,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::SainteCatherine,
              u"sainte-catherine",
              {u"la Sainte-Catherine", u"Sainte Catherine"},
-             {On(25, Month::November, UpTo(BeforeTheCalendarOf1969)),
+             {On(25, Month::November, During(CatherineKeptSince, BeforeTheCalendarOf1969)),
               On(25, Month::November, Since(2002))}},
     FixedRow{FixedDay::SaintAndre,
              u"saint-andre",
@@ -541,7 +554,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::SaintNicolas,
              u"saint-nicolas",
              {u"la Saint-Nicolas", u"Saint Nicolas"},
-             {On(6, Month::December)}},
+             {On(6, Month::December, Since(NicolasKeptSince))}},
     FixedRow{FixedDay::Conception,
              u"conception",
              {u"la Conception", u"l'Immaculée Conception", u"la Notre-Dame de décembre",
@@ -591,55 +604,61 @@ constexpr const FixedDayFacts &FactsOf(FixedDay day)
     return FixedDayTable[static_cast<std::size_t>(day)];
 }
 
-// What the compiler checks of the table, below: each check names what broke.
+// What the compiler checks of the table, below: each check is the place of the first row that
+// breaks its rule, NoBadRow when none does (table_checks.h).
 namespace FixedDayOrder
 {
 
-constexpr bool TableFollowsTheEnumeration()
+constexpr int FirstRowOutOfItsPlace()
 {
     for (std::size_t i = 0; i < FixedDayTable.size(); ++i) {
         if (FixedDayTable[i].day != static_cast<FixedDay>(i))
-            return false;
+            return int(i);
     }
-    return true;
+    return NoBadRow;
 }
 
-constexpr bool ListsFitTheirArrays()
+constexpr int FirstRowOverflowingItsLists()
 {
-    return std::ranges::all_of(FixedDayTable, [](const FixedDayFacts &facts) {
-        return facts.nameCount >= 1 && facts.nameCount <= MostNames && facts.dateCount >= 1 &&
-               facts.dateCount <= MostDates && facts.holidayCount <= MostHolidays;
-    });
+    for (std::size_t i = 0; i < FixedDayTable.size(); ++i) {
+        const FixedDayFacts &facts = FixedDayTable[i];
+        if (facts.nameCount < 1 || facts.nameCount > MostNames || facts.dateCount < 1 ||
+            facts.dateCount > MostDates || facts.holidayCount > MostHolidays)
+            return int(i);
+    }
+    return NoBadRow;
 }
 
 constexpr bool PlainWord(QStringView word)
 {
     if (word.isEmpty() || word.utf16()[0] == u'-' || word.utf16()[word.size() - 1] == u'-')
         return false;
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        const char16_t u = word.utf16()[i];
-        if (!((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-'))
-            return false;
-    }
-    return true;
+    return FeastOrder::PlainWord(word);
 }
 
-constexpr bool WordsArePlainAndOneDays()
+constexpr int FirstRowWithUnplainWord()
 {
     for (std::size_t i = 0; i < FixedDayTable.size(); ++i) {
         if (!PlainWord(FixedDayTable[i].word))
-            return false;
-        for (std::size_t j = i + 1; j < FixedDayTable.size(); ++j) {
+            return int(i);
+    }
+    return NoBadRow;
+}
+
+// The row whose word is an earlier fixed day's or a movable day's: --fete reads both.
+constexpr int FirstRowWithAWordTaken()
+{
+    for (std::size_t j = 0; j < FixedDayTable.size(); ++j) {
+        for (std::size_t i = 0; i < j; ++i) {
             if (FeastOrder::SameWord(FixedDayTable[i].word, FixedDayTable[j].word))
-                return false;
+                return int(j);
         }
-        // A fixed day's word names no movable day: --fete reads both.
         for (const FeastFacts &movable : FeastTable) {
-            if (FeastOrder::SameWord(FixedDayTable[i].word, movable.word))
-                return false;
+            if (FeastOrder::SameWord(FixedDayTable[j].word, movable.word))
+                return int(j);
         }
     }
-    return true;
+    return NoBadRow;
 }
 
 constexpr bool InRange(const YearSpan &span)
@@ -648,72 +667,73 @@ constexpr bool InRange(const YearSpan &span)
            (span.first >= EveryCalendarYears.first && span.last <= EveryCalendarYears.last);
 }
 
-// A day's dates follow each other without overlap and each is a day of every year (none a 29
-// February or a 31 April); its vigil, octave and holidays lie within the years.
-constexpr bool DatesAreSound()
+// A day's dates follow each other without overlap, each a day of every year (MonthDay refuses
+// a 29 February or a 31 April); its vigil, octave and holidays lie within the years.
+constexpr int FirstRowWithUnsoundDates()
 {
-    for (const FixedDayFacts &facts : FixedDayTable) {
-        for (std::size_t i = 0; i < facts.dateCount; ++i) {
-            // MonthDay refuses a day that some year lacks.
+    for (std::size_t row = 0; row < FixedDayTable.size(); ++row) {
+        const FixedDayFacts &facts = FixedDayTable[row];
+        for (std::size_t i = 0; i < facts.dateCount && i < MostDates; ++i) {
             const FixedDate &date = facts.dates[i];
-            if (date.years.empty() || !InRange(date.years))
-                return false;
-            if (i > 0 && date.years.first <= facts.dates[i - 1].years.last)
-                return false;
+            if (date.years.empty() || !InRange(date.years) ||
+                (i > 0 && date.years.first <= facts.dates[i - 1].years.last))
+                return int(row);
         }
         if (!InRange(facts.vigil) || !InRange(facts.octave))
-            return false;
-        for (std::size_t i = 0; i < facts.holidayCount; ++i) {
+            return int(row);
+        for (std::size_t i = 0; i < facts.holidayCount && i < MostHolidays; ++i) {
             if (facts.holidays[i].empty() || !InRange(facts.holidays[i]) ||
                 (i > 0 && facts.holidays[i].first <= facts.holidays[i - 1].last))
-                return false;
+                return int(row);
         }
     }
-    return true;
+    return NoBadRow;
 }
 
 // The days come in the order of their first dates, as the calendar of 1570 lists them.
-constexpr bool InTheOrderOfTheirFirstDates()
+constexpr int FirstRowOutOfDateOrder()
 {
     for (std::size_t i = 1; i < FixedDayTable.size(); ++i) {
-        const FixedDate &before = FixedDayTable[i - 1].dates[0];
-        const FixedDate &after = FixedDayTable[i].dates[0];
-        if (before.date.monthNumber() * 100 + before.date.day >
-            after.date.monthNumber() * 100 + after.date.day)
-            return false;
+        const MonthDay &before = FixedDayTable[i - 1].dates[0].date;
+        const MonthDay &after = FixedDayTable[i].dates[0].date;
+        if (before.monthNumber() * 100 + before.day > after.monthNumber() * 100 + after.day)
+            return int(i);
     }
-    return true;
+    return NoBadRow;
 }
 
 // A name starts with its article, a capital or a digit; none is empty or ends in a blank.
-constexpr bool NamesAreWritten()
+constexpr int FirstRowWithUnwrittenName()
 {
-    for (const FixedDayFacts &facts : FixedDayTable) {
-        for (std::size_t i = 0; i < facts.nameCount; ++i) {
+    for (std::size_t row = 0; row < FixedDayTable.size(); ++row) {
+        const FixedDayFacts &facts = FixedDayTable[row];
+        for (std::size_t i = 0; i < facts.nameCount && i < MostNames; ++i) {
             const QStringView name = facts.names[i];
             if (name.isEmpty() || name.utf16()[0] == u' ' || name.utf16()[name.size() - 1] == u' ')
-                return false;
+                return int(row);
         }
     }
-    return true;
+    return NoBadRow;
 }
 
 } // namespace FixedDayOrder
 
-static_assert(FixedDayOrder::TableFollowsTheEnumeration(),
-              "FixedDayTable's rows follow the order of FixedDay");
-static_assert(FixedDayOrder::ListsFitTheirArrays(),
-              "a fixed day has one to MostNames names, one to MostDates dates, at most "
-              "MostHolidays spans of holidays");
-static_assert(FixedDayOrder::WordsArePlainAndOneDays(),
-              "a fixed day's word is lower-case ASCII with hyphens, one day's only, no movable "
-              "day's");
-static_assert(FixedDayOrder::DatesAreSound(),
-              "a fixed day's dates are days of every year, in year order without overlap; its "
-              "spans lie within EveryCalendarYears");
-static_assert(FixedDayOrder::InTheOrderOfTheirFirstDates(),
-              "FixedDayTable's rows come in the order of their first dates");
-static_assert(FixedDayOrder::NamesAreWritten(), "a fixed day's names are neither empty nor padded");
+static_assert(FixedDayOrder::FirstRowOutOfItsPlace() == NoBadRow,
+              "FixedDayTable: this row is not in the place of its day in the enumeration FixedDay");
+static_assert(FixedDayOrder::FirstRowOverflowingItsLists() == NoBadRow,
+              "FixedDayTable: this row has not one to MostNames names, one to MostDates dates, "
+              "at most MostHolidays spans of holidays");
+static_assert(FixedDayOrder::FirstRowWithUnplainWord() == NoBadRow,
+              "FixedDayTable: this row's word is not lower-case ASCII with hyphens between");
+static_assert(FixedDayOrder::FirstRowWithAWordTaken() == NoBadRow,
+              "FixedDayTable: this row's word is a fixed day's above it or a movable day's");
+static_assert(FixedDayOrder::FirstRowWithUnsoundDates() == NoBadRow,
+              "FixedDayTable: this row's dates are not in year order without overlap, or one of "
+              "its spans is out of EveryCalendarYears");
+static_assert(FixedDayOrder::FirstRowOutOfDateOrder() == NoBadRow,
+              "FixedDayTable: this row's first date comes before the row's above it");
+static_assert(FixedDayOrder::FirstRowWithUnwrittenName() == NoBadRow,
+              "FixedDayTable: a name of this row is empty or padded");
 
 // The date of `day` in `year`, in the numbers of `calendar`, as documents mean it (the
 // Annonciation on 25 March, whatever its celebration); none when the day is not kept that year,
@@ -773,7 +793,8 @@ std::optional<QString> FixedDayLine(FixedDay day, const FeastDays &days, QDate t
 // après le 5e dimanche après la Pentecôte"). None for a Sunday, or when no such day is in reach
 // of the command line's years. In the Lutheran reckoning a Sunday is named by its Lutheran
 // place before anything kept on it ("mardi après le dimanche Invocavit"), and the Quatre-Temps
-// name nothing.
+// name nothing; in the Orthodox calendar, a Sunday by its place in the Orthodox cycle ("mardi
+// après le 2e dimanche de Pâques"), a weekday after one of its other days by that day.
 std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar,
                                       SundayReckoning reckoning = SundayReckoning::Roman);
 

@@ -41,7 +41,7 @@ FIRST_YEAR, LAST_YEAR = 532, 4099
 STYLES = ("circoncision", "paques", "paques-samedi", "noel", "annonciation", "pisan")
 NAMES = {"circoncision": "style de la Circoncision", "paques": "style de Pâques",
          "paques-samedi": "style de Pâques au Samedi saint", "noel": "style de Noël",
-         "annonciation": "style de l'Annonciation (florentin)", "pisan": "style pisan"}
+         "annonciation": "style florentin de l'Annonciation", "pisan": "style pisan"}
 MONTHS = ("janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre",
           "octobre", "novembre", "décembre")
 WEEKDAYS = ("lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche")
@@ -349,6 +349,12 @@ class Refusals(unittest.TestCase):
             (["--jour", "--style", "noel", "--style", "pisan"], "« --style » est donné plus"),
             (["--style", "paques", "1563"], "« --style » choisit le style des dates lues"),
             (["--comput", "--style", "paques", "1563"], "« --style » choisit le style"),
+            (["--jour", "--style", "paques"],
+             "« --style » choisit le style des dates tapées, et « --jour » n'en a aucune"),
+            (["--jour", "--julien", "--csv", "--style", "noel"], "« --jour » n'en a aucune"),
+            (["--jour", "-style", "noel"], "« -style » choisit le style des dates tapées"),
+            (["--cycle", "--julien", "--style", "noel"], "« --style » choisit le style"),
+            (["--fete", "paques", "--style", "noel", "1563"], "« --style » choisit le style"),
         ]
         differences = []
         for arguments, wanted in cases:
