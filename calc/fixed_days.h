@@ -27,6 +27,10 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <vector>
+
+// The days of a year kept for the dates of that year (year_days.h).
+class YearDaysCache;
 
 // Every fixed day, in the order of the table: the order of their dates in the calendar of 1570.
 enum class FixedDay {
@@ -779,6 +783,17 @@ struct FixedOnDay {
 // named for a day with a vigil or an octave in its era.
 QList<FixedOnDay> FixedRelationsOn(QDate day, Calendar calendar);
 
+// A fixed day's relation and the date of the year it falls on.
+struct DatedRelation {
+    QDate date;
+    FixedOnDay on;
+};
+// Every relation of a fixed day to a day of `year` (in `calendar`'s numbering), the days of the
+// years before and after included whose vigil, morrow or octave falls in it: in FixedRelationsOn's
+// order (the days first, then the vigils, the morrows and the octaves, each in the table's order),
+// what FixedRelationsOn picks a day's from and YearDays (year_days.h) keeps for one year.
+std::vector<DatedRelation> FixedRelationsOfYear(int year, Calendar calendar);
+
 // The day's line among a year's texts, as the movable days' (FeastLine): its capitalized name,
 // the verb and the long date in the numbers of the year's calendar, for a calendar that gives
 // the civil day beside, that day's short Gregorian date in parentheses; a line that would pass
@@ -797,6 +812,9 @@ std::optional<QString> FixedDayLine(FixedDay day, const FeastDays &days, QDate t
 // après le 2e dimanche de Pâques"), a weekday after one of its other days by that day.
 std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar,
                                       SundayReckoning reckoning = SundayReckoning::Roman);
+// The same, the days of each year it looks at taken from (and kept in) `years`.
+std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar, SundayReckoning reckoning,
+                                      YearDaysCache &years);
 
 // The line of a fixed day's relation to a day: "la Saint-Martin d'hiver", "veille de la
 // Saint-Jean-Baptiste", "lendemain de Noël", "octave de la Toussaint".
