@@ -45,8 +45,64 @@ inline constexpr int FeteDieuEverywhere = 1317;
 // The Trinity, kept by the whole Church since John XXII (1334).
 inline constexpr int TrinityEverywhere = 1334;
 
+// The counted Sundays' names (SundaySeason), as the Sunday's place of --jour writes them: those
+// after the Épiphanie and after the Pentecôte until the reform, those after Pâques until it and
+// "de Pâques" after it (the 2nd after Pâques is the 3rd of Pâques: the calendar of 1969 counts
+// Pâques the 1st), those of ordinary time after it.
+inline constexpr SundayPattern AfterEpiphanyPattern{u"-dimanche-apres-l-epiphanie",
+                                                    u" dimanche après l'Épiphanie", u" ap. Épi."};
+inline constexpr SundayPattern AfterEasterPattern{u"-dimanche-apres-paques",
+                                                  u" dimanche après Pâques", u" ap. Pâques"};
+inline constexpr SundayPattern EasterTimePattern{u"-dimanche-de-paques", u" dimanche de Pâques",
+                                                 u" de Pâques"};
+inline constexpr SundayPattern AfterPentecostPattern{
+    u"-dimanche-apres-la-pentecote", u" dimanche après la Pentecôte", u" ap. Pent."};
+inline constexpr SundayPattern OrdinaryTimePattern{
+    u"-dimanche-du-temps-ordinaire", u" dimanche du temps ordinaire", u" dim. T.O."};
+
+// The Sundays after the Épiphanie are six at most from the Septuagésime on; before it, up to
+// Lent, nine. Those after the Pentecôte are 23 to 28; those of ordinary time end with the 33rd,
+// the Sunday before the Christ-Roi.
+inline constexpr int MostSundaysAfterEpiphany = 6;
+inline constexpr int MostSundaysAfterEpiphanyBeforeSeptuagesima = 9;
+inline constexpr int MostSundaysAfterPentecost = 28;
+inline constexpr int LastSundayOfOrdinaryTime = 33;
+// The 1st Sunday after Pâques is the Quasimodo, the 6th the Sunday after the Ascension.
+inline constexpr int LastNumberedSundayAfterEaster = 5;
+
+inline constexpr auto SundaysAfterEpiphanyNames =
+    BuiltSundays<1, MostSundaysAfterEpiphany>(AfterEpiphanyPattern);
+inline constexpr auto SundaysAfterEpiphanyBeforeSeptuagesimaNames =
+    BuiltSundays<MostSundaysAfterEpiphany + 1, MostSundaysAfterEpiphanyBeforeSeptuagesima>(
+        AfterEpiphanyPattern);
+inline constexpr auto SundaysAfterEasterNames =
+    BuiltSundays<2, LastNumberedSundayAfterEaster>(AfterEasterPattern);
+inline constexpr auto SundaysOfEasterNames =
+    BuiltSundays<3, LastNumberedSundayAfterEaster + 1>(EasterTimePattern);
+inline constexpr auto SundaysAfterPentecostNames =
+    BuiltSundays<1, MostSundaysAfterPentecost>(AfterPentecostPattern);
+inline constexpr auto SundaysOfOrdinaryTimeNames =
+    BuiltSundays<2, LastSundayOfOrdinaryTime>(OrdinaryTimePattern);
+
+// The years before and after the reform.
+inline constexpr YearRange UntilTheReform{EveryCalendarYears.first, qint16(BeforeTheReform)};
+inline constexpr YearRange SinceTheReform{qint16(BeforeTheReform + 1), EveryCalendarYears.last};
+
+// The decree Cum nostra hac aetate of 23 March 1955 took the octave of the Ascension out of the
+// calendar from 1 January 1956.
+inline constexpr int AscensionOctaveUntil = 1955;
+
 // Sized from its rows: a row added is counted.
-inline constexpr std::array FeastTable{
+inline constexpr auto FeastTable = JoinedRows(
+    CountedSundayRows(Feast::DimancheApresLEpiphanie, SundaySeason::AfterEpiphany, 1,
+                      UntilTheReform, SundaysAfterEpiphanyNames),
+    // Before the Septuagésime, the Sundays after the Épiphanie went on to Lent.
+    CountedSundayRows(static_cast<Feast>(static_cast<int>(Feast::DimancheApresLEpiphanie) +
+                                         MostSundaysAfterEpiphany),
+                      SundaySeason::AfterEpiphany, MostSundaysAfterEpiphany + 1,
+                      {EveryCalendarYears.first, qint16(GregoryTheGreat - 1)},
+                      SundaysAfterEpiphanyBeforeSeptuagesimaNames),
+    std::array{
     Latin(Feast::Septuagesime, u"septuagesime", Standing::Feast, Held::OneDay,
           Between(GregoryTheGreat, BeforeTheReform,
                   {u"  La Septuagésime ", u"Septuagésime", u"Septuagésime"}, FromEaster(-63))),
@@ -111,6 +167,10 @@ inline constexpr std::array FeastTable{
               EasterMondaysHolidaySince),
     Latin(Feast::Quasimodo, u"quasimodo", Standing::Feast, Held::OneDay,
           Always({u"  La Quasimodo ", u"Quasimodo", u"Quasimodo"}, FromEaster(7))),
+    },
+    CountedSundayRows(Feast::DimancheApresPaques, SundaySeason::AfterEaster, 2, UntilTheReform,
+                      SundaysAfterEasterNames, &SundaysOfEasterNames),
+    std::array{
     // Out of the universal calendar with the Quatre-Temps since the reform: both left to the
     // conferences of bishops (norms of 1969, nos 45-47).
     Latin(Feast::Rogations, u"rogations", Standing::Feast, Held::ThreeDays,
@@ -120,6 +180,21 @@ inline constexpr std::array FeastTable{
         Latin(Feast::Ascension, u"ascension", Standing::PublicHoliday, Held::OneDay,
               Always({u"  L'Ascension ", u"Ascension", u"Ascension"}, FromEaster(AscensionDays))),
         AscensionHolidaySince),
+    // The Sunday before Pentecost, in the octave of the Ascension until the octave was dropped,
+    // the 7th of Pâques since the reform.
+    Latin(Feast::DimancheApresLAscension, u"dimanche-apres-l-ascension", Standing::Feast,
+          Held::OneDay,
+          Until(AscensionOctaveUntil,
+                {u"  Le Dimanche dans l'octave de l'Ascension ", u"Oct. Ascens.",
+                 u"Dimanche dans l'octave de l'Ascension"},
+                CountedSunday(SundaySeason::AfterEaster, 6)),
+          Between(AscensionOctaveUntil + 1, BeforeTheReform,
+                  {u"  Le Dimanche après l'Ascension ", u"Dim. Ascens.",
+                   u"Dimanche après l'Ascension"},
+                  CountedSunday(SundaySeason::AfterEaster, 6)),
+          From(BeforeTheReform + 1,
+               {u"  Le 7e dimanche de Pâques ", u"7e de Pâques", u"7e dimanche de Pâques"},
+               CountedSunday(SundaySeason::AfterEaster, 6))),
     // The Saturday before Pentecost, a vigil in the books of every era.
     Latin(Feast::VigileDeLaPentecote, u"vigile-de-la-pentecote", Standing::Feast, Held::OneDay,
           Always({u"  La Vigile de la Pentecôte ", u"Vig. Pent.", u"Vigile de la Pentecôte"},
@@ -142,6 +217,13 @@ inline constexpr std::array FeastTable{
     Latin(Feast::Trinite, u"trinite", Standing::Feast, Held::OneDay,
           From(TrinityEverywhere, {u"  La Trinité ", u"Trinité", u"Trinité"},
                FromEaster(PentecostDays + 7))),
+    },
+    // The 1st Sunday after the Pentecôte is also the Trinité once it was kept.
+    CountedSundayRows(Feast::DimancheApresLaPentecote, SundaySeason::AfterPentecost, 1,
+                      UntilTheReform, SundaysAfterPentecostNames),
+    CountedSundayRows(Feast::DimancheDuTempsOrdinaire, SundaySeason::OrdinaryTime, 2,
+                      SinceTheReform, SundaysOfOrdinaryTimeNames),
+    std::array{
     // The Thursday after the Trinity; in France, since the indult of 9 April 1802, the Sunday
     // after it.
     Latin(Feast::FeteDieu, u"fete-dieu", Standing::Feast, Held::OneDay,
@@ -277,7 +359,7 @@ inline constexpr std::array FeastTable{
     Orthodox(Feast::TousLesSaints, u"tous-les-saints",
              {u"  Le Dimanche de Tous les Saints ", u"Tous saints", u"Dimanche de Tous les Saints"},
              PentecostDays + 7),
-};
+    });
 
 constexpr const FeastFacts &FactsOf(Feast feast)
 {

@@ -136,7 +136,9 @@ QDate WeekdayFrom(QDate from, int weekday);
 // names ("Fête-Dieu", "QUASIMODO", "Dimanche de la Passion") or of its other names
 // (FeastOtherNames: "Saint-Sacrement", "Pâques fleuries"), read without regard to case,
 // accents, ligatures (œ, æ), the blanks, apostrophes, hyphens or invisible characters between
-// words, and with an ordinal spelled or in figures ("troisième", "3e"). None for another text.
+// words, of an article before the name ("le 4e dimanche après la Pentecôte"), and with an
+// ordinal spelled or in figures ("troisième", "vingt et unième", "3e", "3ème"). None for another
+// text.
 std::optional<Feast> FeastNamed(QStringView typed, Tradition tradition);
 
 // A movable day that falls on a given day: which it is, its era that year, and which of the
@@ -149,6 +151,7 @@ struct FeastOnDay {
     friend bool operator==(const FeastOnDay &, const FeastOnDay &) = default;
 };
 
-// The days of `calendar`'s cycle that fall on `day`, in the table's order; none when the day's
-// year, in the calendar's numbering, lies outside YearsOf(calendar).
+// The days of `calendar`'s cycle that fall on `day`, in the table's order, but the counted
+// Sundays, which the Sunday's place names; none when the day's year, in the calendar's
+// numbering, lies outside YearsOf(calendar).
 QList<FeastOnDay> FeastsOn(QDate day, Calendar calendar);

@@ -212,12 +212,16 @@ class Texts(unittest.TestCase):
 
 def absence_line(day, year, julian):
     """Why a day has no date: its era not begun, or ended, or a civil day in the Julian
-    calendar; in the words of the day's first or last era."""
+    calendar, in the words of the day's first or last era; or for a counted Sunday in its era,
+    that the year has none."""
     plural = len(day.held) > 1
     first, last = day.eras[0], day.eras[-1]
     if day.civil and julian and first[0] <= year <= last[1]:
         return ("  %s n'est donnée que dans le calendrier grégorien, celui des jours civils"
                 % day.era(year, False)[2].strip())
+    if day.era(year, julian):
+        # A counted Sunday that its season is too short for that year.
+        return "  L'année %d n'a pas de %s" % (year, day.era(year, julian)[3])
     if year < first[0]:
         verb = "ne sont" if plural else "n'est"
         return "  %s %s au calendrier que depuis %d" % (first[2].strip(), verb, first[0])
