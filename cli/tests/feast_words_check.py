@@ -6,10 +6,12 @@ program's own message lists them from its table of days (the Latin cycle's, and 
 the Orthodox one's), against the completions of bash, zsh and fish, both manual pages and the
 help pages of the two cycles, each in the table's order; and the fixed days' words as the usage
 lists them, against the same lists and the help page of the fixed days. The manual pages are
-read as built (MAN_FOLDER/en/dorvix.1, MAN_FOLDER/fr/dorvix.1), their list of the fixed days
-being written from the table when building, and so are the completions (COMPLETION_FOLDER).
+read as built (MAN_FOLDER/en/dorvix.1, MAN_FOLDER/fr/dorvix.1), their lists of days being
+written from the tables when building, and so are the completions (COMPLETION_FOLDER) and the
+help pages of the two cycles (HELP_FOLDER, "-" for a build without the help, whose pages of the
+cycles are then left out).
 
-Usage: feast_words_check.py DORVIX SOURCE_FOLDER MAN_FOLDER COMPLETION_FOLDER
+Usage: feast_words_check.py DORVIX SOURCE_FOLDER MAN_FOLDER COMPLETION_FOLDER HELP_FOLDER
 """
 
 import os
@@ -56,7 +58,7 @@ def help_words(path):
 
 
 def main():
-    dorvix, source, man, completions = sys.argv[1:5]
+    dorvix, source, man, completions, listed_help = sys.argv[1:6]
 
     def path(name):
         return os.path.join(source, name)
@@ -75,7 +77,6 @@ def main():
                                "\n#"),
             "dorvix.1": manual_words(english_page, "cycle"),
             "dorvix.fr.1": manual_words(french_page, "cycle"),
-            "cycle.html": help_words(path("help/cycle.html")),
         }),
         "Orthodox": (["--orthodoxe"], {
             "bash": shell_list(completion("dorvix.bash"), "_dorvix_orthodox_feasts=(", ")"),
@@ -84,7 +85,6 @@ def main():
                                "set -g __dorvix_orthodox_feasts", "\n\n"),
             "dorvix.1": manual_words(english_page, "orthodoxe"),
             "dorvix.fr.1": manual_words(french_page, "orthodoxe"),
-            "orthodoxe.html": help_words(path("help/orthodoxe.html")),
         }),
     }
     fixed = {
@@ -95,6 +95,10 @@ def main():
         "dorvix.fr.1": manual_words(french_page, "fixes"),
         "fixes.html": help_words(path("help/fixes.html")),
     }
+    if listed_help != "-":
+        cycles["Latin"][1]["cycle.html"] = help_words(os.path.join(listed_help, "cycle.html"))
+        cycles["Orthodox"][1]["orthodoxe.html"] = help_words(
+            os.path.join(listed_help, "orthodoxe.html"))
     failed = False
     expected = usage_fixed_words(dorvix)
     for name, words in fixed.items():
@@ -117,6 +121,6 @@ def main():
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 5:
+    if len(sys.argv) < 6:
         sys.exit(__doc__)
     sys.exit(main())
