@@ -107,6 +107,26 @@ constexpr bool WordsAreOneDaysInEachTradition()
     return true;
 }
 
+// A counted Sunday's row is a Latin day of one day, counted in one season at one rank in every
+// era; no other row counts a Sunday in any era.
+constexpr bool CountedSundaysAreSound()
+{
+    for (const FeastFacts &facts : FeastTable) {
+        const DayRule first = facts.eras[0].rule;
+        for (std::size_t i = 0; i < facts.eraCount; ++i) {
+            const DayRule rule = facts.eras[i].rule;
+            if ((rule.kind == RuleKind::CountedSunday) != IsCountedSunday(facts))
+                return false;
+            if (IsCountedSunday(facts) && (rule.season != first.season || rule.days != first.days))
+                return false;
+        }
+        if (IsCountedSunday(facts) &&
+            (facts.tradition != Tradition::Latin || facts.held != Held::OneDay || first.days < 1))
+            return false;
+    }
+    return true;
+}
+
 template <Tradition Of> constexpr std::size_t CountOf()
 {
     return std::size_t(
@@ -133,3 +153,4 @@ static_assert(
     "a row of Standing::PublicHoliday has its years of holiday (HolidayIn), no other row");
 static_assert(FeastOrder::RowsAreSound());
 static_assert(FeastOrder::WordsAreOneDaysInEachTradition());
+static_assert(FeastOrder::CountedSundaysAreSound());

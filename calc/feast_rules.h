@@ -18,12 +18,9 @@
 
 // Every movable day, in the order of the table: the Latin cycle in the almanac's order, which is
 // the order of their dates except where a day of a fixed rule (the Fête des Mères) passes one
-// dated from Easter; then the Orthodox cycle in the order of its dates.
+// dated from Easter, then its Sundays counted in their seasons; then the Orthodox cycle in the
+// order of its dates.
 enum class Feast {
-    // The Sundays after the Épiphanie, the 1st to the 9th (the 7th to the 9th only before the
-    // Septuagésime was kept): one value each, from the first (SundaysAfterEpiphany).
-    DimancheApresLEpiphanie,
-    DernierDimancheApresLEpiphanie = DimancheApresLEpiphanie + 8,
     Septuagesime,
     Sexagesime,
     JeudiGras,
@@ -46,23 +43,13 @@ enum class Feast {
     Paques,
     LundiDePaques,
     Quasimodo,
-    // The 2nd to the 5th Sundays after Pâques (SundaysAfterEaster).
-    DimancheApresPaques,
-    DernierDimancheApresPaques = DimancheApresPaques + 3,
     Rogations,
     Ascension,
-    DimancheApresLAscension,
     VigileDeLaPentecote,
     Pentecote,
     LundiDePentecote,
     QuatreTempsDePentecote,
     Trinite,
-    // The 1st to the 28th Sundays after the Pentecôte (SundaysAfterPentecost), then the 2nd to
-    // the 33rd of ordinary time (SundaysOfOrdinaryTime).
-    DimancheApresLaPentecote,
-    DernierDimancheApresLaPentecote = DimancheApresLaPentecote + 27,
-    DimancheDuTempsOrdinaire,
-    DernierDimancheDuTempsOrdinaire = DimancheDuTempsOrdinaire + 31,
     FeteDieu,
     OctaveDeLaFeteDieu,
     SacreCoeur,
@@ -71,6 +58,19 @@ enum class Feast {
     ChristRoi,
     Avent,
     QuatreTempsDeDecembre,
+    // The Sundays counted in their seasons (SundaySeason), one value each from the first of
+    // a season: the 1st to the 9th after the Épiphanie (the 7th to the 9th only before the
+    // Septuagésime was kept), the 2nd to the 5th after Pâques, the Sunday after the Ascension,
+    // the 1st to the 28th after the Pentecôte, the 2nd to the 33rd of ordinary time.
+    DimancheApresLEpiphanie,
+    DernierDimancheApresLEpiphanie = DimancheApresLEpiphanie + 8,
+    DimancheApresPaques,
+    DernierDimancheApresPaques = DimancheApresPaques + 3,
+    DimancheApresLAscension,
+    DimancheApresLaPentecote,
+    DernierDimancheApresLaPentecote = DimancheApresLaPentecote + 27,
+    DimancheDuTempsOrdinaire,
+    DernierDimancheDuTempsOrdinaire = DimancheDuTempsOrdinaire + 31,
     // The Orthodox cycle, from the Julian Easter.
     PublicainEtPharisien,
     FilsProdigue,
@@ -105,6 +105,13 @@ enum class Feast {
     LundiDuSaintEsprit,
     TousLesSaints,
 };
+
+// The value of the `number`-th Sunday of a season whose first value, `first`, is its
+// `firstNumber`-th.
+constexpr Feast NthCountedSunday(Feast first, int firstNumber, int number)
+{
+    return static_cast<Feast>(static_cast<int>(first) + number - firstNumber);
+}
 
 // The kinds of rule a day's date follows.
 enum class RuleKind {
@@ -385,7 +392,8 @@ CountedSundayRows(Feast first, SundaySeason season, int firstNumber, YearRange y
 
 // The rows of the table, joined in their order.
 template <std::size_t... Sizes>
-constexpr std::array<FeastFacts, (Sizes + ...)> JoinedRows(const std::array<FeastFacts, Sizes> &...parts)
+constexpr std::array<FeastFacts, (Sizes + ...)>
+JoinedRows(const std::array<FeastFacts, Sizes> &...parts)
 {
     std::array<FeastFacts, (Sizes + ...)> all{};
     std::size_t at = 0;

@@ -57,8 +57,8 @@ inline constexpr SundayPattern EasterTimePattern{u"-dimanche-de-paques", u" dima
                                                  u" de Pâques"};
 inline constexpr SundayPattern AfterPentecostPattern{
     u"-dimanche-apres-la-pentecote", u" dimanche après la Pentecôte", u" ap. Pent."};
-inline constexpr SundayPattern OrdinaryTimePattern{
-    u"-dimanche-du-temps-ordinaire", u" dimanche du temps ordinaire", u" dim. T.O."};
+inline constexpr SundayPattern OrdinaryTimePattern{u"-dimanche-du-temps-ordinaire",
+                                                   u" dimanche du temps ordinaire", u" dim. T.O."};
 
 // The Sundays after the Épiphanie are six at most from the Septuagésime on; before it, up to
 // Lent, nine. Those after the Pentecôte are 23 to 28; those of ordinary time end with the 33rd,
@@ -92,17 +92,9 @@ inline constexpr YearRange SinceTheReform{qint16(BeforeTheReform + 1), EveryCale
 // calendar from 1 January 1956.
 inline constexpr int AscensionOctaveUntil = 1955;
 
-// Sized from its rows: a row added is counted.
-inline constexpr auto FeastTable = JoinedRows(
-    CountedSundayRows(Feast::DimancheApresLEpiphanie, SundaySeason::AfterEpiphany, 1,
-                      UntilTheReform, SundaysAfterEpiphanyNames),
-    // Before the Septuagésime, the Sundays after the Épiphanie went on to Lent.
-    CountedSundayRows(static_cast<Feast>(static_cast<int>(Feast::DimancheApresLEpiphanie) +
-                                         MostSundaysAfterEpiphany),
-                      SundaySeason::AfterEpiphany, MostSundaysAfterEpiphany + 1,
-                      {EveryCalendarYears.first, qint16(GregoryTheGreat - 1)},
-                      SundaysAfterEpiphanyBeforeSeptuagesimaNames),
-    std::array{
+// The days of a rule of their own, the Latin cycle's then the Orthodox one's; the counted
+// Sundays' rows are built between them (FeastTable).
+inline constexpr std::array LatinRows{
     Latin(Feast::Septuagesime, u"septuagesime", Standing::Feast, Held::OneDay,
           Between(GregoryTheGreat, BeforeTheReform,
                   {u"  La Septuagésime ", u"Septuagésime", u"Septuagésime"}, FromEaster(-63))),
@@ -167,10 +159,6 @@ inline constexpr auto FeastTable = JoinedRows(
               EasterMondaysHolidaySince),
     Latin(Feast::Quasimodo, u"quasimodo", Standing::Feast, Held::OneDay,
           Always({u"  La Quasimodo ", u"Quasimodo", u"Quasimodo"}, FromEaster(7))),
-    },
-    CountedSundayRows(Feast::DimancheApresPaques, SundaySeason::AfterEaster, 2, UntilTheReform,
-                      SundaysAfterEasterNames, &SundaysOfEasterNames),
-    std::array{
     // Out of the universal calendar with the Quatre-Temps since the reform: both left to the
     // conferences of bishops (norms of 1969, nos 45-47).
     Latin(Feast::Rogations, u"rogations", Standing::Feast, Held::ThreeDays,
@@ -180,21 +168,6 @@ inline constexpr auto FeastTable = JoinedRows(
         Latin(Feast::Ascension, u"ascension", Standing::PublicHoliday, Held::OneDay,
               Always({u"  L'Ascension ", u"Ascension", u"Ascension"}, FromEaster(AscensionDays))),
         AscensionHolidaySince),
-    // The Sunday before Pentecost, in the octave of the Ascension until the octave was dropped,
-    // the 7th of Pâques since the reform.
-    Latin(Feast::DimancheApresLAscension, u"dimanche-apres-l-ascension", Standing::Feast,
-          Held::OneDay,
-          Until(AscensionOctaveUntil,
-                {u"  Le Dimanche dans l'octave de l'Ascension ", u"Oct. Ascens.",
-                 u"Dimanche dans l'octave de l'Ascension"},
-                CountedSunday(SundaySeason::AfterEaster, 6)),
-          Between(AscensionOctaveUntil + 1, BeforeTheReform,
-                  {u"  Le Dimanche après l'Ascension ", u"Dim. Ascens.",
-                   u"Dimanche après l'Ascension"},
-                  CountedSunday(SundaySeason::AfterEaster, 6)),
-          From(BeforeTheReform + 1,
-               {u"  Le 7e dimanche de Pâques ", u"7e de Pâques", u"7e dimanche de Pâques"},
-               CountedSunday(SundaySeason::AfterEaster, 6))),
     // The Saturday before Pentecost, a vigil in the books of every era.
     Latin(Feast::VigileDeLaPentecote, u"vigile-de-la-pentecote", Standing::Feast, Held::OneDay,
           Always({u"  La Vigile de la Pentecôte ", u"Vig. Pent.", u"Vigile de la Pentecôte"},
@@ -217,13 +190,6 @@ inline constexpr auto FeastTable = JoinedRows(
     Latin(Feast::Trinite, u"trinite", Standing::Feast, Held::OneDay,
           From(TrinityEverywhere, {u"  La Trinité ", u"Trinité", u"Trinité"},
                FromEaster(PentecostDays + 7))),
-    },
-    // The 1st Sunday after the Pentecôte is also the Trinité once it was kept.
-    CountedSundayRows(Feast::DimancheApresLaPentecote, SundaySeason::AfterPentecost, 1,
-                      UntilTheReform, SundaysAfterPentecostNames),
-    CountedSundayRows(Feast::DimancheDuTempsOrdinaire, SundaySeason::OrdinaryTime, 2,
-                      SinceTheReform, SundaysOfOrdinaryTimeNames),
-    std::array{
     // The Thursday after the Trinity; in France, since the indult of 9 April 1802, the Sunday
     // after it.
     Latin(Feast::FeteDieu, u"fete-dieu", Standing::Feast, Held::OneDay,
@@ -268,7 +234,9 @@ inline constexpr auto FeastTable = JoinedRows(
           Between(EmberWeeksFixed, BeforeTheReform,
                   {u"  Les Quatre-Temps de décembre ", u"Q.-T. déc.", u"Quatre-Temps de décembre"},
                   WeekdayOnOrAfter(Qt::Wednesday, {14, Month::December}))),
+};
 
+inline constexpr std::array OrthodoxRows{
     // The Orthodox cycle: the Triodion from the Publicain et Pharisien to Pâques, then the
     // Pentecostarion to the Sunday of Tous les Saints, under the names of the Orthodox Church
     // in France (docs/comput-and-cycles.md gives the sources).
@@ -359,7 +327,47 @@ inline constexpr auto FeastTable = JoinedRows(
     Orthodox(Feast::TousLesSaints, u"tous-les-saints",
              {u"  Le Dimanche de Tous les Saints ", u"Tous saints", u"Dimanche de Tous les Saints"},
              PentecostDays + 7),
-    });
+};
+
+inline constexpr std::array AscensionSundayRow{
+    // The Sunday before Pentecost, in the octave of the Ascension until the octave was dropped,
+    // the 7th of Pâques since the reform.
+    Latin(Feast::DimancheApresLAscension, u"dimanche-apres-l-ascension", Standing::Feast,
+          Held::OneDay,
+          Until(AscensionOctaveUntil,
+                {u"  Le Dimanche dans l'octave de l'Ascension ", u"Oct. Ascens.",
+                 u"Dimanche dans l'octave de l'Ascension"},
+                CountedSunday(SundaySeason::AfterEaster, 6)),
+          Between(
+              AscensionOctaveUntil + 1, BeforeTheReform,
+              {u"  Le Dimanche après l'Ascension ", u"Dim. Ascens.", u"Dimanche après l'Ascension"},
+              CountedSunday(SundaySeason::AfterEaster, 6)),
+          From(BeforeTheReform + 1,
+               {u"  Le 7e dimanche de Pâques ", u"7e de Pâques", u"7e dimanche de Pâques"},
+               CountedSunday(SundaySeason::AfterEaster, 6))),
+};
+
+// Sized from its rows: a row added is counted. The Latin cycle's days of a rule of their own,
+// then its counted Sundays by season, then the Orthodox cycle.
+inline constexpr auto FeastTable =
+    JoinedRows(LatinRows,
+               CountedSundayRows(Feast::DimancheApresLEpiphanie, SundaySeason::AfterEpiphany, 1,
+                                 UntilTheReform, SundaysAfterEpiphanyNames),
+               // Before the Septuagésime, the Sundays after the Épiphanie went on to Lent.
+               CountedSundayRows(NthCountedSunday(Feast::DimancheApresLEpiphanie, 1,
+                                                  MostSundaysAfterEpiphany + 1),
+                                 SundaySeason::AfterEpiphany, MostSundaysAfterEpiphany + 1,
+                                 {EveryCalendarYears.first, qint16(GregoryTheGreat - 1)},
+                                 SundaysAfterEpiphanyBeforeSeptuagesimaNames),
+               CountedSundayRows(Feast::DimancheApresPaques, SundaySeason::AfterEaster, 2,
+                                 UntilTheReform, SundaysAfterEasterNames, &SundaysOfEasterNames),
+               AscensionSundayRow,
+               // The 1st Sunday after the Pentecôte is also the Trinité once it was kept.
+               CountedSundayRows(Feast::DimancheApresLaPentecote, SundaySeason::AfterPentecost, 1,
+                                 UntilTheReform, SundaysAfterPentecostNames),
+               CountedSundayRows(Feast::DimancheDuTempsOrdinaire, SundaySeason::OrdinaryTime, 2,
+                                 SinceTheReform, SundaysOfOrdinaryTimeNames),
+               OrthodoxRows);
 
 constexpr const FeastFacts &FactsOf(Feast feast)
 {

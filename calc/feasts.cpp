@@ -90,16 +90,16 @@ struct SpelledOrdinal {
     int number;
 };
 constexpr std::array SpelledOrdinals{
-    SpelledOrdinal{u"premier", 1},     SpelledOrdinal{u"second", 2},
-    SpelledOrdinal{u"seconde", 2},     SpelledOrdinal{u"deuxieme", 2},
-    SpelledOrdinal{u"troisieme", 3},   SpelledOrdinal{u"quatrieme", 4},
-    SpelledOrdinal{u"cinquieme", 5},   SpelledOrdinal{u"sixieme", 6},
-    SpelledOrdinal{u"septieme", 7},    SpelledOrdinal{u"huitieme", 8},
-    SpelledOrdinal{u"neuvieme", 9},    SpelledOrdinal{u"dixieme", 10},
-    SpelledOrdinal{u"onzieme", 11},    SpelledOrdinal{u"douzieme", 12},
-    SpelledOrdinal{u"treizieme", 13},  SpelledOrdinal{u"quatorzieme", 14},
-    SpelledOrdinal{u"quinzieme", 15},  SpelledOrdinal{u"seizieme", 16},
-    SpelledOrdinal{u"vingtieme", 20},  SpelledOrdinal{u"trentieme", 30},
+    SpelledOrdinal{u"premier", 1},    SpelledOrdinal{u"second", 2},
+    SpelledOrdinal{u"seconde", 2},    SpelledOrdinal{u"deuxieme", 2},
+    SpelledOrdinal{u"troisieme", 3},  SpelledOrdinal{u"quatrieme", 4},
+    SpelledOrdinal{u"cinquieme", 5},  SpelledOrdinal{u"sixieme", 6},
+    SpelledOrdinal{u"septieme", 7},   SpelledOrdinal{u"huitieme", 8},
+    SpelledOrdinal{u"neuvieme", 9},   SpelledOrdinal{u"dixieme", 10},
+    SpelledOrdinal{u"onzieme", 11},   SpelledOrdinal{u"douzieme", 12},
+    SpelledOrdinal{u"treizieme", 13}, SpelledOrdinal{u"quatorzieme", 14},
+    SpelledOrdinal{u"quinzieme", 15}, SpelledOrdinal{u"seizieme", 16},
+    SpelledOrdinal{u"vingtieme", 20}, SpelledOrdinal{u"trentieme", 30},
 };
 const QString FirstFeminine = QStringLiteral("premiere");
 const QString FirstFeminineFigures = QStringLiteral("1re");

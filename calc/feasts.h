@@ -64,9 +64,14 @@ inline constexpr std::array FeastOtherNames{
     OtherNames{Feast::Trinite, {u"dimanche de la Trinité", u"Sainte Trinité"}},
     OtherNames{Feast::FeteDieu,
                {u"Saint-Sacrement", u"fête du Saint-Sacrement", u"Corpus Christi"}},
-    OtherNames{Feast::ChristRoi, {u"Christ, Roi de l'Univers"}},
+    OtherNames{Feast::ChristRoi,
+               {u"Christ, Roi de l'Univers", u"34e et dernier dimanche du temps ordinaire",
+                u"34e dimanche du temps ordinaire"}},
     OtherNames{Feast::Avent, {u"Ad te levavi"}},
     OtherNames{Feast::QuatreTempsDeDecembre, {u"Quatre-Temps de l'Avent"}},
+    // The 3rd Sunday of ordinary time, by Aperuit illis (30 September 2019).
+    OtherNames{NthCountedSunday(Feast::DimancheDuTempsOrdinaire, 2, 3),
+               {u"dimanche de la Parole de Dieu"}},
 };
 
 namespace FeastOrder

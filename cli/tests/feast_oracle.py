@@ -236,7 +236,7 @@ EMBER = (0, 2, 3)
 SEPTEMBER_EMBERS = ("  Les Quatre-Temps de septembre ", "Quatre-Temps de septembre")
 
 # Every day of the Latin cycle, in the almanac's order.
-CYCLE = SUNDAYS_AFTER_EPIPHANY + [
+CYCLE = [
     Day("septuagesime", [(SEPTUAGESIMA_FROM, REFORM, "  La Septuagésime ", "Septuagésime",
                           from_easter(-63))], SUNDAY),
     Day("sexagesime", [(SEPTUAGESIMA_FROM, REFORM, "  La Sexagésime ", "Sexagésime", from_easter(-56))],
@@ -282,21 +282,11 @@ CYCLE = SUNDAYS_AFTER_EPIPHANY + [
     Day("lundi-de-paques", always("  Le Lundi de Pâques ", "Lundi de Pâques", from_easter(1)),
         MONDAY, holiday_since=EASTER_MONDAYS_LAW),
     Day("quasimodo", always("  La Quasimodo ", "Quasimodo", from_easter(7)), SUNDAY),
-] + SUNDAYS_AFTER_EASTER + [
     # Like the Quatre-Temps, left to the conferences of bishops by the norms of 1969.
     Day("rogations", [(JULIAN_FIRST_YEAR, REFORM, "  Les Rogations ", "Rogations",
                        from_easter(36))], MONDAY, held=(0, 1, 2)),
     Day("ascension", always("  L'Ascension ", "Ascension", from_easter(39)), THURSDAY,
         holiday_since=CONCORDAT),
-    # In the octave of the Ascension until the decree of 23 March 1955 kept only the octaves of
-    # Christmas, Easter and Pentecost; the 7th Sunday "de Pâques" since 1970.
-    Day("dimanche-apres-l-ascension",
-        [(JULIAN_FIRST_YEAR, 1955, "  Le Dimanche dans l'octave de l'Ascension ",
-          "Dimanche dans l'octave de l'Ascension", from_easter(42)),
-         (1956, REFORM, "  Le Dimanche après l'Ascension ", "Dimanche après l'Ascension",
-          from_easter(42)),
-         (REFORM + 1, LAST_YEAR, "  Le 7e dimanche de Pâques ", "7e dimanche de Pâques",
-          from_easter(42))], SUNDAY, counted=True),
     # The Saturday before Pentecost.
     Day("vigile-de-la-pentecote", always("  La Vigile de la Pentecôte ", "Vigile de la Pentecôte",
                                          from_easter(48)), SATURDAY),
@@ -308,7 +298,6 @@ CYCLE = SUNDAYS_AFTER_EPIPHANY + [
                                        "Quatre-Temps de Pentecôte", from_easter(52))], WEDNESDAY,
         held=EMBER),
     Day("trinite", always("  La Trinité ", "Trinité", from_easter(56), TRINITY_FROM), SUNDAY),
-] + SUNDAYS_AFTER_PENTECOST + SUNDAYS_OF_ORDINARY_TIME + [
     # Thursday after the Trinity, moved in France to the next Sunday by the indult of 1802.
     Day("fete-dieu", [(CORPUS_CHRISTI_FROM, 1801, "  La Fête-Dieu ", "Fête-Dieu", from_easter(60)),
                       (1802, LAST_YEAR, "  La Fête-Dieu ", "Fête-Dieu", from_easter(63))], None),
@@ -337,6 +326,18 @@ CYCLE = SUNDAYS_AFTER_EPIPHANY + [
                                       weekday_on_or_after(WEDNESDAY, 14, 12))], WEDNESDAY,
         held=EMBER),
 ]
+# Then the Sundays counted in their seasons.
+CYCLE += SUNDAYS_AFTER_EPIPHANY + SUNDAYS_AFTER_EASTER + [
+    # In the octave of the Ascension until the decree of 23 March 1955 kept only the octaves of
+    # Christmas, Easter and Pentecost; the 7th Sunday "de Pâques" since 1970.
+    Day("dimanche-apres-l-ascension",
+        [(JULIAN_FIRST_YEAR, 1955, "  Le Dimanche dans l'octave de l'Ascension ",
+          "Dimanche dans l'octave de l'Ascension", from_easter(42)),
+         (1956, REFORM, "  Le Dimanche après l'Ascension ", "Dimanche après l'Ascension",
+          from_easter(42)),
+         (REFORM + 1, LAST_YEAR, "  Le 7e dimanche de Pâques ", "7e dimanche de Pâques",
+          from_easter(42))], SUNDAY, counted=True),
+] + SUNDAYS_AFTER_PENTECOST + SUNDAYS_OF_ORDINARY_TIME
 BY_WORD = {day.word: day for day in CYCLE}
 
 
