@@ -379,7 +379,7 @@ CountedSundayRows(Feast first, SundaySeason season, int firstNumber, YearRange y
 {
     std::array<FeastFacts, Count> rows{};
     for (std::size_t i = 0; i < Count; ++i) {
-        const Feast feast = static_cast<Feast>(static_cast<int>(first) + int(i));
+        const Feast feast = NthCountedSunday(first, 0, int(i));
         const DayRule rule = CountedSunday(season, firstNumber + int(i));
         const Era era{years.first, years.last, names[i].names(), rule};
         rows[i] = later ? Latin(feast, names[i].word.view(), Standing::Feast, Held::OneDay, era,

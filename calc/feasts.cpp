@@ -20,25 +20,59 @@ QDate WeekdayFrom(QDate from, int weekday)
 namespace
 {
 
+// The day of a rule dated from Easter or from a day of the year.
+QDate FixedRuleDay(const DayRule &rule, const FeastDays &days)
+{
+    if (rule.kind == RuleKind::FromEaster)
+        return days.easter.addDays(rule.days);
+    return WeekdayFrom(
+        QDate(days.year, rule.date.monthNumber(), rule.date.day, NumberingOf(days.calendar)),
+        rule.weekday);
+}
+
+// The day a counted season ends before this year: the Septuagésime or the 1st Sunday of Advent
+// of their rows (days of a fixed rule, so that no counted Sunday is read from another); none
+// when the day is not kept this year.
+std::optional<QDate> SeasonEnd(Feast feast, const FeastDays &days)
+{
+    static_assert(std::ranges::all_of(
+                      std::array{Feast::Avent, Feast::Septuagesime},
+                      [](Feast end) {
+                          const FeastFacts &facts = FactsOf(end);
+                          return std::ranges::all_of(
+                              std::span(facts.eras.data(), facts.eraCount), [](const Era &era) {
+                                  return era.rule.kind == RuleKind::FromEaster ||
+                                         era.rule.kind == RuleKind::WeekdayOnOrAfter;
+                              });
+                      }),
+                  "the seasons' ends have rules of a fixed kind (FixedRuleDay)");
+    const Era *era = EraOf(FactsOf(feast), days.year);
+    if (!era)
+        return std::nullopt;
+    return FixedRuleDay(era->rule, days);
+}
+
 // The `number`-th Sunday of `season` this year, as the Sunday's place of --jour counts it; none
 // when the season is too short for it.
-std::optional<QDate> CountedSundayOf(SundaySeason season, int number, const FeastDays &days)
+std::optional<QDate> CountedSundayOf(SundaySeason season, qint64 number, const FeastDays &days)
 {
-    constexpr int Week = 7;
+    constexpr qint64 Week = 7;
     const QCalendar numbering = NumberingOf(days.calendar);
     const QDate easter = days.easter;
+    const QDate advent = *SeasonEnd(Feast::Avent, days);
     switch (season) {
     case SundaySeason::AfterEpiphany: {
         const QDate sunday =
             WeekdayFrom(QDate(days.year, 1, 7, numbering), Qt::Sunday).addDays((number - 1) * Week);
-        const QDate end = days.day(Feast::Septuagesime).value_or(easter.addDays(-6 * Week));
+        // Before the Septuagésime was kept, up to Lent.
+        const QDate end = SeasonEnd(Feast::Septuagesime, days).value_or(easter.addDays(-6 * Week));
         return sunday < end ? std::optional(sunday) : std::nullopt;
     }
     case SundaySeason::AfterEaster:
         return easter.addDays(number * Week);
     case SundaySeason::AfterPentecost: {
         const QDate sunday = easter.addDays(PentecostDays + number * Week);
-        return sunday < *days.day(Feast::Avent) ? std::optional(sunday) : std::nullopt;
+        return sunday < advent ? std::optional(sunday) : std::nullopt;
     }
     case SundaySeason::OrdinaryTime: {
         // The Épiphanie on the Sunday from 2 to 8 January, the Baptême du Seigneur the Sunday
@@ -51,9 +85,8 @@ std::optional<QDate> CountedSundayOf(SundaySeason season, int number, const Feas
         if (beforeLent < easter.addDays(-6 * Week))
             return beforeLent;
         // After Pentecost, the Trinité and the Saint-Sacrement, back from the Christ-Roi.
-        constexpr int ChristTheKing = 34;
-        const QDate afterPentecost =
-            days.day(Feast::Avent)->addDays(-Week * (1 + ChristTheKing - number));
+        constexpr qint64 ChristTheKing = 34;
+        const QDate afterPentecost = advent.addDays(-Week * (1 + ChristTheKing - number));
         if (afterPentecost > easter.addDays(PentecostDays + 2 * Week))
             return afterPentecost;
         return std::nullopt;
@@ -66,11 +99,8 @@ std::optional<QDate> DayOf(const DayRule &rule, const FeastDays &days)
 {
     switch (rule.kind) {
     case RuleKind::FromEaster:
-        return days.easter.addDays(rule.days);
     case RuleKind::WeekdayOnOrAfter:
-        return WeekdayFrom(
-            QDate(days.year, rule.date.monthNumber(), rule.date.day, NumberingOf(days.calendar)),
-            rule.weekday);
+        return FixedRuleDay(rule, days);
     case RuleKind::FeteDesMeres: {
         const QDate lastSundayOfMay =
             WeekdayFrom(QDate(days.year, 5, 25, NumberingOf(days.calendar)), Qt::Sunday);
