@@ -38,6 +38,10 @@ const QString DualYearApart = QStringLiteral("les deux années de « %1 » ne se
 const QString NotKeptThatYear = QStringLiteral("%1 n'a pas de date en %2 dans ce calendrier");
 // "%1" the date, "%2" the year written, "%3" the style's name.
 const QString NotInStyleYear = QStringLiteral("le %1 n'est pas dans l'année %2 du %3");
+// "%1" the day's name, "%2" the year written, "%3" the style's name.
+const QString NamedNotInStyleYear = QStringLiteral("%1 n'a pas de date dans l'année %2 du %3");
+// After the year of a reading in another style than today's: "%1" the style's name.
+const QString StyleSaid = QStringLiteral(" (%1)");
 // "%1" the day as numbers, "%2" the calendar's name in lower case.
 const QString NoSuchDay = QStringLiteral("le %1 n'existe pas dans le calendrier %2");
 // "%1" the long date, "%2" its weekday, "%3" the weekday written.
@@ -1190,7 +1194,8 @@ QDate RomanDay(const Base &roman, int year, const QCalendar &numbering)
     return kalends.addDays(-back);
 }
 
-Found BaseDays(const Base &base, int year, Calendar calendar, YearStyle style)
+// The days `base` names in the year `year` of today's count, from 1 January.
+Found BaseDays(const Base &base, int year, Calendar calendar)
 {
     const QCalendar numbering = NumberingOf(calendar);
     switch (base.kind) {
@@ -1215,15 +1220,7 @@ Found BaseDays(const Base &base, int year, Calendar calendar, YearStyle style)
         if (!day.isValid())
             return NoSuchDay.arg(QStringLiteral("%1/%2/%3").arg(base.day).arg(base.month).arg(year),
                                  FactsOf(calendar).name.toString().toLower());
-        if (style == YearStyle::Circoncision)
-            return QList<DayFound>{{day, base.said}};
-        // A year of another style holds the date once, twice (the style de Pâques) or not.
-        QList<DayFound> inStyle;
-        for (const QDate real : DaysInStyle(base.day, base.month, year, style, calendar))
-            inStyle.append({real, base.said});
-        if (inStyle.isEmpty())
-            return NotInStyleYear.arg(base.said).arg(year).arg(FactsOf(style).name);
-        return inStyle;
+        return QList<DayFound>{{day, base.said}};
     }
     case Base::Kind::Fixed: {
         const std::optional<QDate> day = FixedDayDate(base.fixed, year, calendar);
@@ -1317,13 +1314,13 @@ Found Apply(const Step &step, const QList<DayFound> &days, const Calendar calend
     return next;
 }
 
-Found TermDays(const Term &term, int year, Calendar calendar,
-               YearStyle style = YearStyle::Circoncision)
+// The days `term` names in the year `year` of today's count.
+Found TermDays(const Term &term, int year, Calendar calendar)
 {
     QList<DayFound> all;
     QString firstRefusal;
     for (const Base &base : term.bases) {
-        Found days = BaseDays(base, year, calendar, style);
+        Found days = BaseDays(base, year, calendar);
         for (const Step &step : term.steps) {
             if (std::holds_alternative<QString>(days))
                 break;
@@ -1366,10 +1363,12 @@ QString RuleOf(const Term &term, std::size_t base, std::size_t index, int year, 
         TermDays({{term.bases[qsizetype(base)]}, term.steps, term.said}, other, calendar);
     const auto *a = std::get_if<QList<DayFound>>(&here);
     const auto *b = std::get_if<QList<DayFound>>(&there);
-    if (!a || !b || a->size() != b->size() || qsizetype(index) >= a->size())
+    if (!a || !b || a->isEmpty() || a->size() != b->size())
         return {};
-    const QDate dayHere = (*a)[qsizetype(index)].day;
-    const QDate dayThere = (*b)[qsizetype(index)].day;
+    // A year of another style may hold a day twice: each is the same day of its own year.
+    const qsizetype held = qsizetype(index) % a->size();
+    const QDate dayHere = (*a)[held].day;
+    const QDate dayThere = (*b)[held].day;
     const qint64 fromEasterHere =
         ComputeEasterDate(qint16(year), calendar).EasterDay.daysTo(dayHere);
     const qint64 fromEasterThere =
@@ -1388,6 +1387,51 @@ QString RuleOf(const Term &term, std::size_t base, std::size_t index, int year, 
                                             : QString::number(dayHere.day(numbering))) +
                u' ' + French.monthName(dayHere.month(numbering));
     return {};
+}
+
+// The days `term` names in the year `year` of `style`. The year written is the one the style
+// counts the day dated in, as the scribe counted it that day: the days `term` names in the real
+// year before, the same or the next that the style counts in `year` (YearInStyle), earliest
+// first. A day of the style de Pâques's year may come twice or never. Days outside the
+// calendar's years are left out.
+Found TermDays(const Term &term, int year, Calendar calendar, YearStyle style)
+{
+    if (style == YearStyle::Circoncision)
+        return TermDays(term, year, calendar);
+    const YearRange years = YearsOf(calendar);
+    QList<DayFound> inStyle;
+    bool namedSomeYear = false;
+    int outsideYear = 0;
+    for (int real = year - 1; real <= year + 1; ++real) {
+        if (!years.contains(real)) {
+            outsideYear = real;
+            continue;
+        }
+        const Found found = TermDays(term, real, calendar);
+        const auto *days = std::get_if<QList<DayFound>>(&found);
+        if (!days || days->isEmpty())
+            continue;
+        namedSomeYear = true;
+        for (const DayFound &day : *days) {
+            if (YearInStyle(day.day, style, calendar) == year)
+                inStyle.append(day);
+        }
+    }
+    if (!inStyle.isEmpty())
+        return inStyle;
+    // No year names the day (a 30 February, a feast before its era): the written year's reason.
+    if (!namedSomeYear)
+        return TermDays(term, year, calendar);
+    if (outsideYear != 0)
+        return YearOutside.arg(outsideYear).arg(years.first).arg(years.last);
+    const Base &base = term.bases.front();
+    const bool numbered = (base.kind == Base::Kind::Date || base.kind == Base::Kind::Roman) &&
+                          std::all_of(term.steps.begin(), term.steps.end(), [](const Step &step) {
+                              return step.kind == Step::Kind::CheckWeekday;
+                          });
+    if (numbered)
+        return NotInStyleYear.arg(base.said).arg(year).arg(FactsOf(style).name);
+    return NamedNotInStyleYear.arg(SaidWith(term, base.said)).arg(year).arg(FactsOf(style).name);
 }
 
 struct YearRead {
@@ -1644,9 +1688,11 @@ std::variant<QList<DateReading>, ReadingRefusal> ReadWrittenDate(QStringView tex
             reason += YearOutsideReason.arg(CalendarsFirstYears());
         return ReadingRefusal{QString(), {}, reason};
     }
+    // A dual year ("15 février 1563/64") writes both counts already: its later year is today's.
+    const YearStyle style = year->dual ? YearStyle::Circoncision : options.style;
     for (qsizetype b = 0; b < term.bases.size(); ++b) {
         const Term one{{term.bases[b]}, term.steps, term.said};
-        const Found found = TermDays(one, year->year, calendar, options.style);
+        const Found found = TermDays(one, year->year, calendar, style);
         if (const auto *refusal = std::get_if<QString>(&found)) {
             if (term.bases.size() == 1)
                 return ReadingRefusal{QString(), {}, *refusal};
@@ -1663,11 +1709,14 @@ std::variant<QList<DateReading>, ReadingRefusal> ReadWrittenDate(QStringView tex
                 std::all_of(term.steps.begin(), term.steps.end(),
                             [](const Step &step) { return step.kind == Step::Kind::CheckWeekday; });
             said += (dateWritten ? BeforeNumberedYear : BeforeYear) + year->said;
+            if (style != YearStyle::Circoncision)
+                said += StyleSaid.arg(FactsOf(style).name);
             const bool again =
                 std::any_of(readings.begin(), readings.end(),
                             [&](const DateReading &r) { return r.day == days[i].day; });
             if (!again)
-                readings.append({days[i].day, calendar, said, rule, false, false, year->dual});
+                readings.append(
+                    {days[i].day, calendar, said, rule, false, false, year->dual, dateWritten});
         }
     }
     if (readings.isEmpty())

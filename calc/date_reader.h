@@ -31,7 +31,10 @@ struct ReadingOptions {
     // register kept in Old Style. The Orthodox reads the days of the Orthodox cycle.
     Calendar calendar = Calendar::Gregorian;
     // The day the document's year begins on: a date written "15 février 1563" in the style de
-    // Pâques is 15 February 1564 of today's count.
+    // Pâques is 15 February 1564 of today's count, its "Mardi-Gras 1563" that of 1564. The year
+    // written beside a day is the style's year of that day; a relation ("le mardi après la
+    // Saint-Martin 1402") counts from the day so found. A dual year ("1563/64") is read as
+    // written, whatever the style.
     YearStyle style = YearStyle::Circoncision;
 };
 
@@ -53,6 +56,8 @@ struct DateReading {
     // The year was written as two ("15 février 1701/02"): `day` is in the later one, which is
     // today's count, and a genealogy program can keep both (GEDCOM's "1701/02").
     bool dualYear = false;
+    // A date written as such ("20 mars 1563", "20/03/1563"), not a day's name.
+    bool dateWritten = false;
 };
 
 // A text that names no day: the word where the reading stopped (as written, empty when the

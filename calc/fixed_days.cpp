@@ -106,11 +106,11 @@ std::optional<QDate> FixedDayDate(FixedDay day, int year, Calendar calendar)
     if (!date)
         return std::nullopt;
     const QCalendar numbering = NumberingOf(calendar);
-    int dayOfMonth = date->day;
-    if (facts.rule == FixedRule::AfterTheBissextile && date->month == 2 && date->day == 24 &&
-        numbering.isLeapYear(year))
+    int dayOfMonth = date->date.day;
+    if (facts.rule == FixedRule::AfterTheBissextile && date->date.month == Month::February &&
+        date->date.day == 24 && numbering.isLeapYear(year))
         dayOfMonth = 25;
-    const QDate found(year, date->month, dayOfMonth, numbering);
+    const QDate found(year, date->date.monthNumber(), dayOfMonth, numbering);
     if (!found.isValid())
         return std::nullopt;
     return found;

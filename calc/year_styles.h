@@ -70,7 +70,7 @@ inline constexpr std::array<YearStyleFacts, 6> YearStyleTable{{
     {YearStyle::Noel, u"noel", u"style de Noël",
      u"l'année commence le 25 décembre qui précède le 1er janvier", YearStart::YearBefore, 12, 25,
      0},
-    {YearStyle::Annonciation, u"annonciation", u"style de l'Annonciation (florentin)",
+    {YearStyle::Annonciation, u"annonciation", u"style florentin de l'Annonciation",
      u"l'année commence le 25 mars qui suit le 1er janvier", YearStart::SameYear, 3, 25, 0},
     {YearStyle::Pisan, u"pisan", u"style pisan",
      u"l'année commence le 25 mars qui précède le 1er janvier", YearStart::YearBefore, 3, 25, 0},

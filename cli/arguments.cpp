@@ -595,6 +595,11 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
         if (FactsOf(subject).arguments != ArgumentKind::Dates &&
             FactsOf(subject).arguments != ArgumentKind::WrittenDates)
             return UsageError{CliTexts::StyleWithoutDates.arg(TypedName(arguments, options.style))};
+        // Without a date, --jour answers for today, which no document's style has dated.
+        if (FactsOf(subject).arguments == ArgumentKind::Dates &&
+            parser.positionalArguments().isEmpty())
+            return UsageError{
+                CliTexts::StyleWithoutTypedDate.arg(TypedName(arguments, options.style))};
         const auto style = NamedStyle(parser.value(options.style));
         if (const auto *error = std::get_if<UsageError>(&style))
             return *error;

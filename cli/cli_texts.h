@@ -68,6 +68,9 @@ inline const QString UnknownStyleNearest =
 // --style with a subject that reads no typed date; "%1" the option as typed.
 inline const QString StyleWithoutDates =
     QStringLiteral("« %1 » choisit le style des dates lues par « --jour » ou « --lire »");
+// --style with --jour and no date: today is no date typed in a style; "%1" the option as typed.
+inline const QString StyleWithoutTypedDate =
+    QStringLiteral("« %1 » choisit le style des dates tapées, et « --jour » n'en a aucune");
 // "%2": the days' words, FeastWords().
 inline const QString UnknownFeast =
     QStringLiteral("« %1 » n'est le nom d'aucune fête ; les noms sont : %2");

@@ -72,9 +72,9 @@ QString YearsWords(const YearSpan &years, const PageWords &words)
 
 QString DateWords(const FixedDate &date, const PageWords &words)
 {
-    const QString month = QLocale(words.language).standaloneMonthName(date.month);
-    const QString day =
-        date.day == 1 ? words.firstOfMonth.arg(month) : words.dayOfMonth.arg(date.day).arg(month);
+    const QString month = QLocale(words.language).standaloneMonthName(date.date.monthNumber());
+    const QString day = date.date.day == 1 ? words.firstOfMonth.arg(month)
+                                           : words.dayOfMonth.arg(date.date.day).arg(month);
     return day + YearsWords(date.years, words);
 }
 

@@ -129,6 +129,76 @@ inline constexpr CountedCase CountedCases[] = {
     {"GregorianPaquesEaster", YearStyle::Paques, Calendar::Gregorian, {1601, 4, 22}, 1601, "22 avril 1601"},
     {"FirstJulianYear", YearStyle::Paques, Calendar::Julian, {533, 1, 1}, 532, "1 janvier 532/33"},
 };
+// How the hand found a day that a name gives, in one real year: Easter moved by `offset` days,
+// or the day and month of a fixed day; then, for a relation ("le mardi après"), the first
+// `weekdayAfter` (1 Monday to 7 Sunday) strictly after it, 0 for none.
+enum class Anchor { Easter, Date };
+
+// A text naming a day with a year of a style, read as the style counts it: the real days, in the
+// calendar's numbers, whose own year in the style is the one written (those of the real year
+// before, the same or the next), earliest first; none when the style's year has no such day or
+// it lies outside the calendar's years (532 to 4099 in the Julian calendar).
+struct ReadCase {
+    const char *name;
+    YearStyle style;
+    Calendar calendar;
+    const char *text;
+    int writtenYear;
+    Anchor anchor;
+    int offset;
+    int month;
+    int day;
+    int weekdayAfter;
+    int count;
+    std::array<Numbers, 2> days;
+};
+
+// The Julian Easters used beyond those above: 6 April 1382, 22 March 1383, 3 April 1401,
+// 26 March 1402, 9 April 1447, 24 March 1448, 13 April 1449, 5 April 1450, 25 April 1451,
+// 9 April 1452, 29 March 1562, 27 March 533, 27 March 4100; the Gregorian ones: 2 April 1600,
+// 22 April 1601. 11 November 1401 was a Friday, 11 November 1402 a Saturday.
+inline constexpr ReadCase ReadCases[] = {
+    // Mardi-Gras 1563 of the style de Pâques is that of 1564: the year 1563 runs from Easter
+    // 1563 to the eve of Easter 1564, and a movable day before Easter belongs to the year before.
+    {"PaquesMardiGras", YearStyle::Paques, Calendar::Julian, "mardi gras 1563", 1563, Anchor::Easter, -47, 0, 0, 0, 1, {{{1564, 2, 15}}}},
+    {"CirconcisionMardiGras", YearStyle::Circoncision, Calendar::Julian, "mardi gras 1563", 1563, Anchor::Easter, -47, 0, 0, 0, 1, {{{1563, 2, 23}}}},
+    {"NoelMardiGras", YearStyle::Noel, Calendar::Julian, "mardi gras 1563", 1563, Anchor::Easter, -47, 0, 0, 0, 1, {{{1563, 2, 23}}}},
+    {"PaquesAshWednesday", YearStyle::Paques, Calendar::Julian, "les Cendres 1563", 1563, Anchor::Easter, -46, 0, 0, 0, 1, {{{1564, 2, 16}}}},
+    // Easter itself is the first day of its year; Holy Saturday the last of the year before.
+    {"PaquesEasterFirstDay", YearStyle::Paques, Calendar::Julian, "Pâques 1563", 1563, Anchor::Easter, 0, 0, 0, 0, 1, {{{1563, 4, 11}}}},
+    {"PaquesHolySaturdayLastDay", YearStyle::Paques, Calendar::Julian, "samedi saint 1563", 1563, Anchor::Easter, -1, 0, 0, 0, 1, {{{1564, 4, 1}}}},
+    {"PaquesSaturdayBeforeEaster", YearStyle::Paques, Calendar::Julian, "le samedi avant Pâques 1563", 1563, Anchor::Easter, -1, 0, 0, 0, 1, {{{1564, 4, 1}}}},
+    {"SamediHolySaturdayFirstDay", YearStyle::PaquesSamedi, Calendar::Julian, "samedi saint 1563", 1563, Anchor::Easter, -1, 0, 0, 0, 1, {{{1563, 4, 10}}}},
+    {"PaquesPentecost", YearStyle::Paques, Calendar::Julian, "la Pentecôte 1563", 1563, Anchor::Easter, 49, 0, 0, 0, 1, {{{1563, 5, 30}}}},
+    {"PaquesKalendsOfApril", YearStyle::Paques, Calendar::Julian, "kalendis aprilis 1563", 1563, Anchor::Date, 0, 4, 1, 0, 1, {{{1564, 4, 1}}}},
+    {"PaquesGregorianMardiGras", YearStyle::Paques, Calendar::Gregorian, "mardi gras 1600", 1600, Anchor::Easter, -47, 0, 0, 0, 1, {{{1601, 3, 6}}}},
+    // The Pisan year 1563 began on 25 March 1562: its Easter is that of 1562.
+    {"PisanEaster", YearStyle::Pisan, Calendar::Julian, "Pâques 1563", 1563, Anchor::Easter, 0, 0, 0, 0, 1, {{{1562, 3, 29}}}},
+    // The Florentine year 1382 runs from 25 March 1382 to 24 March 1383: two Easters.
+    {"AnnonciationTwoEasters", YearStyle::Annonciation, Calendar::Julian, "Pâques 1382", 1382, Anchor::Easter, 0, 0, 0, 0, 2, {{{1382, 4, 6}, {1383, 3, 22}}}},
+    // Fixed days: Noël is the first day of the style de Noël's year, its eve the last.
+    {"NoelChristmasFirstDay", YearStyle::Noel, Calendar::Julian, "Noël 1563", 1563, Anchor::Date, 0, 12, 25, 0, 1, {{{1562, 12, 25}}}},
+    {"NoelChristmasEveLastDay", YearStyle::Noel, Calendar::Julian, "la veille de Noël 1563", 1563, Anchor::Date, 0, 12, 24, 0, 1, {{{1563, 12, 24}}}},
+    {"CirconcisionChristmas", YearStyle::Circoncision, Calendar::Julian, "Noël 1563", 1563, Anchor::Date, 0, 12, 25, 0, 1, {{{1563, 12, 25}}}},
+    {"AnnonciationEpiphany", YearStyle::Annonciation, Calendar::Julian, "l'Épiphanie 1563", 1563, Anchor::Date, 0, 1, 6, 0, 1, {{{1564, 1, 6}}}},
+    {"AnnonciationFirstDay", YearStyle::Annonciation, Calendar::Julian, "Notre-Dame de mars 1563", 1563, Anchor::Date, 0, 3, 25, 0, 1, {{{1563, 3, 25}}}},
+    {"PisanFirstDay", YearStyle::Pisan, Calendar::Julian, "Notre-Dame de mars 1564", 1564, Anchor::Date, 0, 3, 25, 0, 1, {{{1563, 3, 25}}}},
+    {"PaquesEpiphany", YearStyle::Paques, Calendar::Julian, "l'Épiphanie 1563", 1563, Anchor::Date, 0, 1, 6, 0, 1, {{{1564, 1, 6}}}},
+    // A fixed day the style de Pâques's year holds twice, and one it never holds.
+    {"PaquesSaintGeorgesTwice", YearStyle::Paques, Calendar::Julian, "la Saint-Georges 1450", 1450, Anchor::Date, 0, 4, 23, 0, 2, {{{1450, 4, 23}, {1451, 4, 23}}}},
+    {"PaquesSaintGeorgesNever", YearStyle::Paques, Calendar::Julian, "la Saint-Georges 1451", 1451, Anchor::Date, 0, 4, 23, 0, 0, {}},
+    {"PaquesAnnunciationTwice", YearStyle::Paques, Calendar::Julian, "Notre-Dame de mars 1448", 1448, Anchor::Date, 0, 3, 25, 0, 2, {{{1448, 3, 25}, {1449, 3, 25}}}},
+    {"PaquesAnnunciationNever", YearStyle::Paques, Calendar::Julian, "l'Annonciation 1447", 1447, Anchor::Date, 0, 3, 25, 0, 0, {}},
+    // A relation counts from the day the style's year holds.
+    {"PaquesTuesdayAfterMartin", YearStyle::Paques, Calendar::Julian, "le mardi après la Saint-Martin 1402", 1402, Anchor::Date, 0, 11, 11, 2, 1, {{{1402, 11, 14}}}},
+    {"PisanTuesdayAfterMartin", YearStyle::Pisan, Calendar::Julian, "le mardi après la Saint-Martin 1402", 1402, Anchor::Date, 0, 11, 11, 2, 1, {{{1401, 11, 15}}}},
+    {"AnnonciationTuesdayAfterMartin", YearStyle::Annonciation, Calendar::Julian, "le mardi après la Saint-Martin 1402", 1402, Anchor::Date, 0, 11, 11, 2, 1, {{{1402, 11, 14}}}},
+    // The calendar's edges: Noël 532 of the style de Noël was in 531, Mardi-Gras 4099 of the
+    // style de Pâques in 4100, both outside the Julian years.
+    {"NoelFirstJulianYear", YearStyle::Noel, Calendar::Julian, "Noël 532", 532, Anchor::Date, 0, 12, 25, 0, 0, {}},
+    {"NoelSecondJulianYear", YearStyle::Noel, Calendar::Julian, "Noël 533", 533, Anchor::Date, 0, 12, 25, 0, 1, {{{532, 12, 25}}}},
+    {"PaquesLastJulianYear", YearStyle::Paques, Calendar::Julian, "mardi gras 4099", 4099, Anchor::Easter, -47, 0, 0, 0, 0, {}},
+};
 // clang-format on
 
 } // namespace YearStyleOracle

@@ -4,6 +4,7 @@
 
 #include "dater_texts.h"
 #include "day_facts.h"
+#include "day_kinds.h"
 #include "fixed_days.h"
 #include "regional_settings.h"
 #include "republican.h"
@@ -67,8 +68,11 @@ QList<DayFact> ShownFactsOf(QDate day, Calendar calendar, const QLocale &dates)
                       DaterTexts::RepublicanDay.arg(RepublicanDateText(*republican),
                                                     DecadePlaceText(*republican),
                                                     DayNameText(*republican))});
-    for (const QString &name : MovableDayNames(facts.movableDays))
-        shown.append({DaterTexts::MovableDayLabel, name});
+    // Each under its kind's words, as --jour writes it: "Jour civil" for the Fête des Mères.
+    const QStringList movableNames = MovableDayNames(facts.movableDays);
+    for (qsizetype i = 0; i < movableNames.size(); ++i)
+        shown.append({WordsOf(KindOf(FactsOf(facts.movableDays[i].feast))).label.toString(),
+                      movableNames[i]});
     for (const QString &name : FixedDayNames(day, calendar))
         shown.append({DaterTexts::FixedDayLabel, name});
     if (facts.sunday)

@@ -24,33 +24,36 @@ YearRange ActYears(Calendar calendar)
 
 ActReadOutcome ReadAct(const QString &text, Calendar calendar, YearStyle style)
 {
-    const auto outcome = ReadWrittenDate(text, ReadingOptions{calendar});
-    if (const auto *refusal = std::get_if<ReadingRefusal>(&outcome))
+    // The reader counts the year written in `style`, for dates and days' names alike.
+    const auto outcome = ReadWrittenDate(text, ReadingOptions{calendar, style});
+    if (const auto *refusal = std::get_if<ReadingRefusal>(&outcome)) {
+        // A text read in today's count whose day the style's year does not hold: the window
+        // says when that style's year begins.
+        if (style != YearStyle::Circoncision &&
+            std::holds_alternative<QList<DateReading>>(
+                ReadWrittenDate(text, ReadingOptions{calendar})))
+            return ActRefusal{text.trimmed(),
+                              {},
+                              DaterTexts::NotInStyleYear.arg(FactsOf(style).name.toString(),
+                                                             FactsOf(style).beginning.toString())};
         return ActRefusal{refusal->word.isEmpty() ? text.simplified() : refusal->word,
                           refusal->nearest, refusal->reason};
-    const QCalendar numbering = NumberingOf(calendar);
+    }
     const YearRange years = ActYears(calendar);
+    const QCalendar numbering = NumberingOf(calendar);
     QList<ActReading> readings;
     for (const DateReading &reading : std::get<QList<DateReading>>(outcome)) {
         if (reading.yearMissing)
             return ActRefusal{text.trimmed(), {}, DaterTexts::YearMissing.arg(reading.rule)};
-        // The day as the reader counts its year, from 1 January; counted in `style`, the same
-        // numbers name the days below.
-        const QCalendar::YearMonthDay written = numbering.partsFromDate(reading.day);
-        const QList<QDate> days =
-            style == YearStyle::Circoncision
-                ? QList<QDate>{reading.day}
-                : DaysInStyle(written.day, written.month, written.year, style, calendar);
-        for (const QDate day : days) {
-            if (!years.contains(numbering.partsFromDate(day).year))
-                continue;
-            const QString words = style == YearStyle::Circoncision
-                                      ? reading.reading
-                                      : DaterTexts::ReadInStyleAs.arg(
-                                            DualYearText(day, style, calendar),
-                                            FactsOf(style).name.toString(), LowerName(calendar));
-            readings.append({day, calendar, words});
-        }
+        if (!years.contains(numbering.partsFromDate(reading.day).year))
+            continue;
+        // A date in numbers is said as registers write it in the style, with both years.
+        const QString words =
+            style != YearStyle::Circoncision && reading.dateWritten
+                ? DaterTexts::ReadInStyleAs.arg(DualYearText(reading.day, style, calendar),
+                                                FactsOf(style).name.toString(), LowerName(calendar))
+                : reading.reading;
+        readings.append({reading.day, calendar, words});
     }
     if (readings.isEmpty())
         return ActRefusal{text.trimmed(),

@@ -55,7 +55,6 @@ inline const QString JulianDayLabel = QStringLiteral("Calendrier julien");
 inline const QString RepublicanDayLabel = QStringLiteral("Calendrier républicain");
 // "%1" the date ("12 pluviôse an III"), "%2" its place in the décade, "%3" the day's name.
 inline const QString RepublicanDay = QStringLiteral("%1, %2, %3");
-inline const QString MovableDayLabel = QStringLiteral("Fête mobile");
 // "%1" the rank of the day among those of its feast: "Rogations (2e jour)".
 inline const QString HeldDayRank = QStringLiteral(" (%1 jour)");
 inline const QString FixedDayLabel = QStringLiteral("Fête fixe");

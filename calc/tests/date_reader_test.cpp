@@ -3,6 +3,7 @@
 #include "calendars.h"
 #include "date_reader.h"
 #include "reference_easter.h"
+#include "year_style_oracle.h"
 
 #include <QStringList>
 
@@ -368,6 +369,66 @@ TEST(WrittenDates, DatesInTheYearStyles)
             << QString::fromUtf16(row.text).toStdString();
         EXPECT_EQ(std::get<QList<DateReading>>(read).front().day, row.day)
             << QString::fromUtf16(row.text).toStdString() << " " << int(row.style);
+    }
+}
+
+// A name with a year of a style: the real days of the hand-built table, in order, or a refusal
+// that names the style when the table has none.
+class StyledNameTest : public testing::TestWithParam<YearStyleOracle::ReadCase>
+{
+};
+
+TEST_P(StyledNameTest, GivesTheTableDays)
+{
+    const YearStyleOracle::ReadCase &row = GetParam();
+    const auto read =
+        ReadWrittenDate(QString::fromUtf8(row.text), ReadingOptions{row.calendar, row.style});
+    if (row.count == 0) {
+        ASSERT_TRUE(std::holds_alternative<ReadingRefusal>(read));
+        const QString reason = std::get<ReadingRefusal>(read).reason;
+        EXPECT_TRUE(reason.contains(FactsOf(row.style).name) || reason.contains(u"hors des années"))
+            << reason.toStdString();
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<QList<DateReading>>(read))
+        << std::get<ReadingRefusal>(read).reason.toStdString();
+    QList<QDate> expected;
+    for (int i = 0; i < row.count; ++i) {
+        const YearStyleOracle::Numbers numbers = row.days[static_cast<std::size_t>(i)];
+        expected.append(Written(numbers.year, numbers.month, numbers.day, row.calendar));
+    }
+    QList<QDate> days;
+    for (const DateReading &reading : std::get<QList<DateReading>>(read)) {
+        days.append(reading.day);
+        // The reading says the style it counted the year in, beside the year written.
+        if (row.style != YearStyle::Circoncision)
+            EXPECT_TRUE(reading.reading.endsWith(
+                QStringLiteral("%1 (%2)").arg(row.writtenYear).arg(FactsOf(row.style).name)))
+                << reading.reading.toStdString();
+        else
+            EXPECT_FALSE(reading.reading.contains(u"style")) << reading.reading.toStdString();
+    }
+    EXPECT_EQ(days, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Oracle, StyledNameTest, testing::ValuesIn(YearStyleOracle::ReadCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A dual year writes both counts: its later year is today's, whatever the style.
+TEST(WrittenDates, DualYearsAreReadAsWrittenInEveryStyle)
+{
+    for (const YearStyleFacts &facts : YearStyleTable) {
+        for (const char16_t *text : {u"20 mars 1563/64", u"mardi gras 1563/64"}) {
+            const auto read =
+                ReadWrittenDate(QStringView(text), ReadingOptions{Calendar::Julian, facts.style});
+            ASSERT_TRUE(std::holds_alternative<QList<DateReading>>(read));
+            const auto &readings = std::get<QList<DateReading>>(read);
+            ASSERT_EQ(readings.size(), 1);
+            // Julian Easter 1564 on 2 April (python3-dateutil): Mardi-Gras on 15 February.
+            EXPECT_EQ(readings.front().day, text[0] == u'2'
+                                                ? Written(1564, 3, 20, Calendar::Julian)
+                                                : Written(1564, 2, 15, Calendar::Julian));
+        }
     }
 }
 

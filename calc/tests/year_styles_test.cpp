@@ -79,6 +79,18 @@ TEST(YearStyleWords, EachWordNamesItsStyleAndNoOtherWordDoes)
         EXPECT_EQ(YearStyleNamed(QStringView(word)), std::nullopt);
 }
 
+// A style's name is written between parentheses after a date ("20 mars 1563 (style de
+// Pâques)") and before a colon ("style de Pâques : année 1563"): it holds neither.
+TEST(YearStyleNames, ReadWellBetweenParenthesesAndBeforeAColon)
+{
+    for (const YearStyleFacts &facts : YearStyleTable) {
+        EXPECT_TRUE(facts.name.startsWith(u"style ")) << facts.name.toString().toStdString();
+        for (const QChar mark : {u'(', u')', u':', u';', u','})
+            EXPECT_FALSE(facts.name.contains(mark)) << facts.name.toString().toStdString();
+    }
+    EXPECT_EQ(FactsOf(YearStyle::Annonciation).name, u"style florentin de l'Annonciation");
+}
+
 TEST(DualYears, AbbreviateWithinACenturyOnly)
 {
     EXPECT_EQ(DualYearNumbers(1563, 1564), QStringLiteral("1563/64"));

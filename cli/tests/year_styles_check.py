@@ -23,6 +23,8 @@ Usage: year_styles_check.py DORVIX LIBFAKETIME [unittest arguments]
 
 import csv
 import io
+import os
+import re
 import sys
 import unittest
 
@@ -39,7 +41,7 @@ FIRST_YEAR, LAST_YEAR = 532, 4099
 STYLES = ("circoncision", "paques", "paques-samedi", "noel", "annonciation", "pisan")
 NAMES = {"circoncision": "style de la Circoncision", "paques": "style de Pâques",
          "paques-samedi": "style de Pâques au Samedi saint", "noel": "style de Noël",
-         "annonciation": "style de l'Annonciation (florentin)", "pisan": "style pisan"}
+         "annonciation": "style florentin de l'Annonciation", "pisan": "style pisan"}
 MONTHS = ("janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre",
           "octobre", "novembre", "décembre")
 WEEKDAYS = ("lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche")
@@ -293,6 +295,49 @@ def reference_jdn(day):
     return number + (153 * m + 2) // 5 + 365 * y + y // 4 - 32083
 
 
+# The hand-built table of names read with a year of a style, the C++ tests' oracle (its rows
+# checked against dateutil's Easters by year_style_oracle_check.py): read here by --lire.
+ORACLE_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
+                             "testsupport", "year_style_oracle.h")
+READ_ROW = re.compile(r'\{"(\w+)", YearStyle::(\w+), Calendar::(\w+), "([^"]*)", (\d+), Anchor::\w+, '
+                      r'-?\d+, \d+, \d+, \d, (\d), \{(.*)\}\},')
+STYLE_WORDS = {"Circoncision": "circoncision", "Paques": "paques", "PaquesSamedi": "paques-samedi",
+               "Noel": "noel", "Annonciation": "annonciation", "Pisan": "pisan"}
+CALENDAR_OPTIONS = {"Julian": "--julien", "Gregorian": "--gregorien"}
+
+
+class Names(unittest.TestCase):
+    def test_names_with_a_year_of_a_style(self):
+        with open(ORACLE_HEADER, encoding="utf-8") as header:
+            rows = READ_ROW.findall(header.read())
+        self.assertGreaterEqual(len(rows), 30)
+        differences = []
+        for name, style, calendar, text, year, count, listed in rows:
+            word = STYLE_WORDS[style]
+            done = run(["--lire", CALENDAR_OPTIONS[calendar], "--csv", "--style", word, text])
+            expected = [iso(tuple(int(n) for n in day))
+                        for day in re.findall(r"\{(\d+), (\d+), (\d+)\}", listed)]
+            self.assertEqual(len(expected), int(count), name)
+            found = [row["date"] for row in csv.DictReader(
+                io.StringIO(done.stdout.decode("utf-8"), newline=""), strict=True)]
+            readings = {row["lecture"] for row in csv.DictReader(
+                io.StringIO(done.stdout.decode("utf-8"), newline=""), strict=True)}
+            error = done.stderr.decode("utf-8")
+            if found != expected:
+                differences.append((name, found, expected, error))
+            elif expected and (done.returncode != 0 or error):
+                differences.append((name, done.returncode, error))
+            elif not expected and (done.returncode != 1 or len(error.splitlines()) != 1 or
+                                   ("hors des années" not in error and NAMES[word] not in error)):
+                differences.append((name, done.returncode, error))
+            # The reading says the style beside the year written: "…, 1563 (style de Pâques)".
+            said = "%s (%s)" % (year, NAMES[word])
+            if word != "circoncision" and any(not r.endswith(said) for r in readings):
+                differences.append((name, readings, said))
+        report("names read with a year of a style", len(rows), differences)
+        self.assertEqual(differences, [])
+
+
 class Refusals(unittest.TestCase):
     def test_usage_errors(self):
         cases = [
@@ -304,6 +349,12 @@ class Refusals(unittest.TestCase):
             (["--jour", "--style", "noel", "--style", "pisan"], "« --style » est donné plus"),
             (["--style", "paques", "1563"], "« --style » choisit le style des dates lues"),
             (["--comput", "--style", "paques", "1563"], "« --style » choisit le style"),
+            (["--jour", "--style", "paques"],
+             "« --style » choisit le style des dates tapées, et « --jour » n'en a aucune"),
+            (["--jour", "--julien", "--csv", "--style", "noel"], "« --jour » n'en a aucune"),
+            (["--jour", "-style", "noel"], "« -style » choisit le style des dates tapées"),
+            (["--cycle", "--julien", "--style", "noel"], "« --style » choisit le style"),
+            (["--fete", "paques", "--style", "noel", "1563"], "« --style » choisit le style"),
         ]
         differences = []
         for arguments, wanted in cases:

@@ -31,17 +31,21 @@ namespace
 {
 
 // What --jour writes of one day: the weekday, the day in the calendar it was read in and in the
-// other, the movable days and a Sunday's names.
+// other, the movable days' names and their lines under their kind's label ("Fête mobile :
+// Quasimodo", "Jour civil : Fête des Mères"), and a Sunday's names.
 struct JourBlock {
     QString ownDate;
     QString otherDate;
     QStringList feasts;
+    QStringList feastLines;
     QStringList sundayNames;
 };
 
 const QString HeaderDay = QStringLiteral(" - Jour :  ");
 const QString OtherPrefix = QStringLiteral("  Dans le calendrier ");
-const QString FeastPrefix = QStringLiteral("  Fête mobile : ");
+// The movable days' lines, each under its kind's label (calc/day_kinds.h).
+const QStringList FeastPrefixes = {QStringLiteral("  Fête mobile : "),
+                                   QStringLiteral("  Jour civil : ")};
 const QString SundayPrefix = QStringLiteral("  Place du dimanche : ");
 // A Sunday's other names stand under the first, in its column; --jour's other lines (the fixed
 // days, a weekday's place) are not the window's reading.
@@ -64,13 +68,15 @@ QList<JourBlock> JourOf(const QStringList &dates, Calendar calendar)
     const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n');
     for (const QString &line : lines) {
         if (line.contains(HeaderDay)) {
-            blocks.append({line.section(HeaderDay, 1), {}, {}, {}});
+            blocks.append({line.section(HeaderDay, 1), {}, {}, {}, {}});
         } else if (blocks.isEmpty() || line.isEmpty()) {
             continue;
         } else if (line.startsWith(OtherPrefix)) {
             blocks.last().otherDate = line.section(QStringLiteral(" : "), 1);
-        } else if (line.startsWith(FeastPrefix)) {
-            blocks.last().feasts.append(line.mid(FeastPrefix.size()));
+        } else if (std::any_of(FeastPrefixes.begin(), FeastPrefixes.end(),
+                               [&](const QString &prefix) { return line.startsWith(prefix); })) {
+            blocks.last().feasts.append(line.section(QStringLiteral(" : "), 1));
+            blocks.last().feastLines.append(line.trimmed());
         } else if (line.startsWith(SundayPrefix)) {
             blocks.last().sundayNames.append(line.mid(SundayPrefix.size()));
         } else if (line.startsWith(SundayOtherNamesIndent)) {
@@ -97,8 +103,7 @@ QStringList ExpectedLines(const JourBlock &block, Calendar calendar)
     QStringList lines = {
         QStringLiteral("Calendrier %1 : %2").arg(LowerName(calendar), block.ownDate),
         QStringLiteral("Calendrier %1 : %2").arg(LowerName(Other(calendar)), block.otherDate)};
-    for (const QString &feast : block.feasts)
-        lines.append(QStringLiteral("Fête mobile : ") + feast);
+    lines += block.feastLines;
     if (!block.sundayNames.isEmpty())
         lines.append(QStringLiteral("Place du dimanche : ") + block.sundayNames.join(u" ; "));
     return lines;
@@ -244,6 +249,9 @@ void DaterWindowTest::readingsAgreeWithTheCommandLine_data()
         << "11/11/1402" << int(Calendar::Julian) << "11/11/1402";
     QTest::newRow("the first day of the Julian years")
         << "01/01/0532" << int(Calendar::Julian) << "01/01/0532";
+    // Pentecost 2009 fell on 31 May (python3-dateutil's Easter, 12 April, and 49 days): the
+    // Fête des Mères, a civil day, moved to the first Sunday of June by the law of 1950.
+    QTest::newRow("a civil day") << "07/06/2009" << int(Calendar::Gregorian) << "07/06/2009";
 }
 
 void DaterWindowTest::readingsAgreeWithTheCommandLine()
@@ -289,6 +297,13 @@ void DaterWindowTest::yearStylesGiveTheRealDays_data()
     QTest::newRow("pisan: from 25 March, the year before")
         << "10/04/1702" << 4 << QStringList{"10/04/1701"};
     QTest::newRow("1er janvier") << "10/04/1702" << 0 << QStringList{"10/04/1702"};
+    // A day's name with the year of its style: Mardi-Gras, 47 days before Easter 1703;
+    // 11 November 1701 was a Friday (Python's datetime).
+    QTest::newRow("Pâques: Mardi-Gras before Easter, of the next year")
+        << "mardi gras 1702" << 1 << QStringList{"20/02/1703"};
+    QTest::newRow("Noël: Noël opens the year") << "Noël 1702" << 2 << QStringList{"25/12/1701"};
+    QTest::newRow("pisan: the Tuesday after the Saint-Martin of the year before")
+        << "le mardi après la Saint-Martin 1702" << 4 << QStringList{"15/11/1701"};
 }
 
 void DaterWindowTest::yearStylesGiveTheRealDays()
