@@ -54,7 +54,7 @@ struct DateReading {
     // civil one.
     bool republican = false;
     // The year was written as two ("15 février 1701/02"): `day` is in the later one, which is
-    // today's count, and a genealogy program can keep both (GEDCOM's "1701/02").
+    // today's count.
     bool dualYear = false;
     // A date written as such ("20 mars 1563", "20/03/1563"), not a day's name.
     bool dateWritten = false;

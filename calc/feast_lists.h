@@ -23,5 +23,8 @@ inline constexpr auto LatinCycle = FeastOrder::EveryFeastOf<Tradition::Latin>();
 // The whole Orthodox cycle, in the order of the table (--orthodoxe).
 inline constexpr auto OrthodoxCycle = FeastOrder::EveryFeastOf<Tradition::Orthodox>();
 
-static_assert(FeastOrder::InEasterOrder(MovableFeasts));
-static_assert(FeastOrder::InEasterOrder(FeastsAndHolidays));
+static_assert(FeastOrder::FirstOutOfEasterOrder(MovableFeasts) == NoBadRow,
+              "MovableFeasts: this day is not dated from Easter, or not after the one before it");
+static_assert(FeastOrder::FirstOutOfEasterOrder(FeastsAndHolidays) == NoBadRow,
+              "FeastsAndHolidays: this day is not dated from Easter, or not after the one before "
+              "it");

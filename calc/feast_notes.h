@@ -9,6 +9,7 @@
 // without a note here is listed all the same, under its French name.
 
 #include "feast_table.h"
+#include "table_checks.h"
 
 #include <QStringView>
 
@@ -123,26 +124,20 @@ inline constexpr auto FeastNoteTable = std::to_array<FeastNote>({
 
 namespace FeastNoteCheck
 {
-// The index of the first note out of the table's order or given twice; NoBadNote when none.
-inline constexpr std::size_t NoBadNote = std::size_t(-1);
-constexpr std::size_t FirstNoteOutOfOrder()
+// The first note out of the table's order or given twice.
+constexpr int FirstNoteOutOfOrder()
 {
     for (std::size_t i = 1; i < FeastNoteTable.size(); ++i) {
-        if (static_cast<int>(FeastNoteTable[i - 1].feast) >=
-            static_cast<int>(FeastNoteTable[i].feast))
-            return i;
+        if (FeastNoteTable[i - 1].feast >= FeastNoteTable[i].feast)
+            return int(i);
     }
-    return NoBadNote;
+    return NoBadRow;
 }
 } // namespace FeastNoteCheck
 
-template <std::size_t Row> struct FeastNoteRow {
-    static_assert(Row == FeastNoteCheck::NoBadNote,
-                  "FeastNoteTable: this row is out of FeastTable's order, or a second note of "
-                  "its day");
-    static constexpr bool Sound = true;
-};
-static_assert(FeastNoteRow<FeastNoteCheck::FirstNoteOutOfOrder()>::Sound);
+static_assert(FeastNoteCheck::FirstNoteOutOfOrder() == NoBadRow,
+              "FeastNoteTable: this row's day comes before the row's above it in FeastTable, or "
+              "is the same day");
 
 // The note of `feast`; none when it has none.
 constexpr const FeastNote *NoteOf(Feast feast)

@@ -15,6 +15,7 @@
 #include "feast_rules.h"
 #include "feast_table.h"
 #include "month_day.h"
+#include "table_checks.h"
 
 #include <QDate>
 #include <QList>
@@ -77,21 +78,22 @@ inline constexpr std::array FeastOtherNames{
 namespace FeastOrder
 {
 
-// Each day has one row of other names at most.
-constexpr bool OtherNamesOncePerDay()
+// Each day has one row of other names at most: the row of a day named above it.
+constexpr int FirstOtherNamesOfADayAgain()
 {
-    for (std::size_t i = 0; i < FeastOtherNames.size(); ++i) {
-        for (std::size_t j = i + 1; j < FeastOtherNames.size(); ++j) {
+    for (std::size_t j = 1; j < FeastOtherNames.size(); ++j) {
+        for (std::size_t i = 0; i < j; ++i) {
             if (FeastOtherNames[i].feast == FeastOtherNames[j].feast)
-                return false;
+                return int(j);
         }
     }
-    return true;
+    return NoBadRow;
 }
 
 } // namespace FeastOrder
 
-static_assert(FeastOrder::OtherNamesOncePerDay());
+static_assert(FeastOrder::FirstOtherNamesOfADayAgain() == NoBadRow,
+              "FeastOtherNames: this row's day has a row above it");
 
 // The other names of `feast`, none for most days.
 constexpr std::span<const QStringView> OtherNamesOf(Feast feast)

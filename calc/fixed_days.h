@@ -13,6 +13,7 @@
 #include "feasts.h"
 #include "month_day.h"
 #include "sunday_place.h"
+#include "table_checks.h"
 
 #include <QDate>
 #include <QList>
@@ -591,55 +592,61 @@ constexpr const FixedDayFacts &FactsOf(FixedDay day)
     return FixedDayTable[static_cast<std::size_t>(day)];
 }
 
-// What the compiler checks of the table, below: each check names what broke.
+// What the compiler checks of the table, below: each check is the place of the first row that
+// breaks its rule, NoBadRow when none does (table_checks.h).
 namespace FixedDayOrder
 {
 
-constexpr bool TableFollowsTheEnumeration()
+constexpr int FirstRowOutOfItsPlace()
 {
     for (std::size_t i = 0; i < FixedDayTable.size(); ++i) {
         if (FixedDayTable[i].day != static_cast<FixedDay>(i))
-            return false;
+            return int(i);
     }
-    return true;
+    return NoBadRow;
 }
 
-constexpr bool ListsFitTheirArrays()
+constexpr int FirstRowOverflowingItsLists()
 {
-    return std::ranges::all_of(FixedDayTable, [](const FixedDayFacts &facts) {
-        return facts.nameCount >= 1 && facts.nameCount <= MostNames && facts.dateCount >= 1 &&
-               facts.dateCount <= MostDates && facts.holidayCount <= MostHolidays;
-    });
+    for (std::size_t i = 0; i < FixedDayTable.size(); ++i) {
+        const FixedDayFacts &facts = FixedDayTable[i];
+        if (facts.nameCount < 1 || facts.nameCount > MostNames || facts.dateCount < 1 ||
+            facts.dateCount > MostDates || facts.holidayCount > MostHolidays)
+            return int(i);
+    }
+    return NoBadRow;
 }
 
 constexpr bool PlainWord(QStringView word)
 {
     if (word.isEmpty() || word.utf16()[0] == u'-' || word.utf16()[word.size() - 1] == u'-')
         return false;
-    for (qsizetype i = 0; i < word.size(); ++i) {
-        const char16_t u = word.utf16()[i];
-        if (!((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-'))
-            return false;
-    }
-    return true;
+    return FeastOrder::PlainWord(word);
 }
 
-constexpr bool WordsArePlainAndOneDays()
+constexpr int FirstRowWithUnplainWord()
 {
     for (std::size_t i = 0; i < FixedDayTable.size(); ++i) {
         if (!PlainWord(FixedDayTable[i].word))
-            return false;
-        for (std::size_t j = i + 1; j < FixedDayTable.size(); ++j) {
+            return int(i);
+    }
+    return NoBadRow;
+}
+
+// The row whose word is an earlier fixed day's or a movable day's: --fete reads both.
+constexpr int FirstRowWithAWordTaken()
+{
+    for (std::size_t j = 0; j < FixedDayTable.size(); ++j) {
+        for (std::size_t i = 0; i < j; ++i) {
             if (FeastOrder::SameWord(FixedDayTable[i].word, FixedDayTable[j].word))
-                return false;
+                return int(j);
         }
-        // A fixed day's word names no movable day: --fete reads both.
         for (const FeastFacts &movable : FeastTable) {
-            if (FeastOrder::SameWord(FixedDayTable[i].word, movable.word))
-                return false;
+            if (FeastOrder::SameWord(FixedDayTable[j].word, movable.word))
+                return int(j);
         }
     }
-    return true;
+    return NoBadRow;
 }
 
 constexpr bool InRange(const YearSpan &span)
@@ -648,72 +655,73 @@ constexpr bool InRange(const YearSpan &span)
            (span.first >= EveryCalendarYears.first && span.last <= EveryCalendarYears.last);
 }
 
-// A day's dates follow each other without overlap and each is a day of every year (none a 29
-// February or a 31 April); its vigil, octave and holidays lie within the years.
-constexpr bool DatesAreSound()
+// A day's dates follow each other without overlap, each a day of every year (MonthDay refuses
+// a 29 February or a 31 April); its vigil, octave and holidays lie within the years.
+constexpr int FirstRowWithUnsoundDates()
 {
-    for (const FixedDayFacts &facts : FixedDayTable) {
-        for (std::size_t i = 0; i < facts.dateCount; ++i) {
-            // MonthDay refuses a day that some year lacks.
+    for (std::size_t row = 0; row < FixedDayTable.size(); ++row) {
+        const FixedDayFacts &facts = FixedDayTable[row];
+        for (std::size_t i = 0; i < facts.dateCount && i < MostDates; ++i) {
             const FixedDate &date = facts.dates[i];
-            if (date.years.empty() || !InRange(date.years))
-                return false;
-            if (i > 0 && date.years.first <= facts.dates[i - 1].years.last)
-                return false;
+            if (date.years.empty() || !InRange(date.years) ||
+                (i > 0 && date.years.first <= facts.dates[i - 1].years.last))
+                return int(row);
         }
         if (!InRange(facts.vigil) || !InRange(facts.octave))
-            return false;
-        for (std::size_t i = 0; i < facts.holidayCount; ++i) {
+            return int(row);
+        for (std::size_t i = 0; i < facts.holidayCount && i < MostHolidays; ++i) {
             if (facts.holidays[i].empty() || !InRange(facts.holidays[i]) ||
                 (i > 0 && facts.holidays[i].first <= facts.holidays[i - 1].last))
-                return false;
+                return int(row);
         }
     }
-    return true;
+    return NoBadRow;
 }
 
 // The days come in the order of their first dates, as the calendar of 1570 lists them.
-constexpr bool InTheOrderOfTheirFirstDates()
+constexpr int FirstRowOutOfDateOrder()
 {
     for (std::size_t i = 1; i < FixedDayTable.size(); ++i) {
-        const FixedDate &before = FixedDayTable[i - 1].dates[0];
-        const FixedDate &after = FixedDayTable[i].dates[0];
-        if (before.date.monthNumber() * 100 + before.date.day >
-            after.date.monthNumber() * 100 + after.date.day)
-            return false;
+        const MonthDay &before = FixedDayTable[i - 1].dates[0].date;
+        const MonthDay &after = FixedDayTable[i].dates[0].date;
+        if (before.monthNumber() * 100 + before.day > after.monthNumber() * 100 + after.day)
+            return int(i);
     }
-    return true;
+    return NoBadRow;
 }
 
 // A name starts with its article, a capital or a digit; none is empty or ends in a blank.
-constexpr bool NamesAreWritten()
+constexpr int FirstRowWithUnwrittenName()
 {
-    for (const FixedDayFacts &facts : FixedDayTable) {
-        for (std::size_t i = 0; i < facts.nameCount; ++i) {
+    for (std::size_t row = 0; row < FixedDayTable.size(); ++row) {
+        const FixedDayFacts &facts = FixedDayTable[row];
+        for (std::size_t i = 0; i < facts.nameCount && i < MostNames; ++i) {
             const QStringView name = facts.names[i];
             if (name.isEmpty() || name.utf16()[0] == u' ' || name.utf16()[name.size() - 1] == u' ')
-                return false;
+                return int(row);
         }
     }
-    return true;
+    return NoBadRow;
 }
 
 } // namespace FixedDayOrder
 
-static_assert(FixedDayOrder::TableFollowsTheEnumeration(),
-              "FixedDayTable's rows follow the order of FixedDay");
-static_assert(FixedDayOrder::ListsFitTheirArrays(),
-              "a fixed day has one to MostNames names, one to MostDates dates, at most "
-              "MostHolidays spans of holidays");
-static_assert(FixedDayOrder::WordsArePlainAndOneDays(),
-              "a fixed day's word is lower-case ASCII with hyphens, one day's only, no movable "
-              "day's");
-static_assert(FixedDayOrder::DatesAreSound(),
-              "a fixed day's dates are days of every year, in year order without overlap; its "
-              "spans lie within EveryCalendarYears");
-static_assert(FixedDayOrder::InTheOrderOfTheirFirstDates(),
-              "FixedDayTable's rows come in the order of their first dates");
-static_assert(FixedDayOrder::NamesAreWritten(), "a fixed day's names are neither empty nor padded");
+static_assert(FixedDayOrder::FirstRowOutOfItsPlace() == NoBadRow,
+              "FixedDayTable: this row is not in the place of its day in the enumeration FixedDay");
+static_assert(FixedDayOrder::FirstRowOverflowingItsLists() == NoBadRow,
+              "FixedDayTable: this row has not one to MostNames names, one to MostDates dates, "
+              "at most MostHolidays spans of holidays");
+static_assert(FixedDayOrder::FirstRowWithUnplainWord() == NoBadRow,
+              "FixedDayTable: this row's word is not lower-case ASCII with hyphens between");
+static_assert(FixedDayOrder::FirstRowWithAWordTaken() == NoBadRow,
+              "FixedDayTable: this row's word is a fixed day's above it or a movable day's");
+static_assert(FixedDayOrder::FirstRowWithUnsoundDates() == NoBadRow,
+              "FixedDayTable: this row's dates are not in year order without overlap, or one of "
+              "its spans is out of EveryCalendarYears");
+static_assert(FixedDayOrder::FirstRowOutOfDateOrder() == NoBadRow,
+              "FixedDayTable: this row's first date comes before the row's above it");
+static_assert(FixedDayOrder::FirstRowWithUnwrittenName() == NoBadRow,
+              "FixedDayTable: a name of this row is empty or padded");
 
 // The date of `day` in `year`, in the numbers of `calendar`, as documents mean it (the
 // Annonciation on 25 March, whatever its celebration); none when the day is not kept that year,

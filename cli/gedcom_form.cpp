@@ -30,7 +30,7 @@ QString DayMonthYear(int day, QStringView month, const QString &year)
 
 } // namespace
 
-QString GedcomDateValue(QDate day, Calendar calendar, bool republican, bool dualYear)
+QString GedcomDateValue(QDate day, Calendar calendar, bool republican)
 {
     if (republican) {
         if (const std::optional<RepublicanDate> date = RepublicanDateOf(day))
@@ -38,37 +38,19 @@ QString GedcomDateValue(QDate day, Calendar calendar, bool republican, bool dual
                    DayMonthYear(date->day, RepublicanMonthCodes[std::size_t(date->month - 1)],
                                 QString::number(date->year));
     }
-    const bool julian = FactsOf(calendar).numbering == QCalendar::System::Julian;
     const QCalendar::YearMonthDay parts = NumberingOf(calendar).partsFromDate(day);
-    const QStringView month = MonthCodes[std::size_t(parts.month - 1)];
-    if (julian)
-        return JulianEscape % DayMonthYear(parts.day, month, QString::number(parts.year));
-    // "1701/02": the earlier year whole, the later one's last two digits.
-    const QString year = dualYear
-                             ? QString::number(parts.year - 1) % u'/' %
-                                   QStringLiteral("%1").arg(parts.year % 100, 2, 10, QChar(u'0'))
-                             : QString::number(parts.year);
-    return DayMonthYear(parts.day, month, year);
+    QString value = DayMonthYear(parts.day, MonthCodes[std::size_t(parts.month - 1)],
+                                 QString::number(parts.year));
+    if (FactsOf(calendar).numbering == QCalendar::System::Julian)
+        return JulianEscape % value;
+    return value;
 }
 
 bool WriteDayGedcom(const Selection &selection, const OutputSink &sink)
 {
     PiecedOutput out(sink);
     for (const ChosenDate &date : selection.dates) {
-        if (!out.add(GedcomDateValue(date.day, date.calendar, date.republican, false) + u'\n'))
-            return false;
-    }
-    return out.finish();
-}
-
-bool WriteReadingGedcom(const Selection &selection, const OutputSink &sink)
-{
-    PiecedOutput out(sink);
-    for (const WrittenDay &written : selection.written) {
-        const DateReading &reading = written.reading;
-        if (!out.add(GedcomDateValue(reading.day, reading.calendar, reading.republican,
-                                     reading.dualYear) +
-                     u'\n'))
+        if (!out.add(GedcomDateValue(date.day, date.calendar, date.republican) + u'\n'))
             return false;
     }
     return out.finish();

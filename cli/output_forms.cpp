@@ -9,6 +9,7 @@
 #include "ics_form.h"
 #include "reading_forms.h"
 #include "republican_forms.h"
+#include "table_checks.h"
 #include "table_form.h"
 #include "texts_form.h"
 
@@ -58,82 +59,81 @@ constexpr std::array<SubjectFacts, SubjectCount> SubjectTable{{
 }};
 
 // What the compiler checks of both tables; each check is the place of the first row that breaks
-// its rule, or the table's size when none does, so that a failure names the row.
+// its rule, NoBadRow when none does, so that a failure names the row (table_checks.h).
 namespace FormOrder
 {
 
-constexpr std::size_t RowNotInItsPlace()
+constexpr int RowNotInItsPlace()
 {
     for (std::size_t i = 0; i < FormTable.size(); ++i) {
         if (FormTable[i].form != static_cast<OutputForm>(i))
-            return i;
+            return int(i);
     }
-    return FormTable.size();
+    return NoBadRow;
 }
 
-constexpr std::size_t SubjectNotInItsPlace()
+constexpr int SubjectNotInItsPlace()
 {
     for (std::size_t i = 0; i < SubjectTable.size(); ++i) {
         if (SubjectTable[i].subject != static_cast<Subject>(i))
-            return i;
+            return int(i);
     }
-    return SubjectTable.size();
+    return NoBadRow;
 }
 
 // Only the first row of each table, written without an option, has none.
-constexpr std::size_t FormWithoutOption()
+constexpr int FormWithoutOption()
 {
     for (std::size_t i = 1; i < FormTable.size(); ++i) {
         if (FormTable[i].option.isEmpty())
-            return i;
+            return int(i);
     }
-    return FormTable[0].option.isEmpty() ? FormTable.size() : 0;
+    return FormTable[0].option.isEmpty() ? NoBadRow : 0;
 }
 
-constexpr std::size_t SubjectWithoutOption()
+constexpr int SubjectWithoutOption()
 {
     for (std::size_t i = 1; i < SubjectTable.size(); ++i) {
         if (SubjectTable[i].option.isEmpty())
-            return i;
+            return int(i);
     }
-    return SubjectTable[0].option.isEmpty() ? SubjectTable.size() : 0;
+    return SubjectTable[0].option.isEmpty() ? NoBadRow : 0;
 }
 
 // The form no subject writes: its option could never be used. A form some subjects lack is
 // refused with the others (the reader of the arguments names the subjects that write it), so
 // that no run reaches a missing writer.
-constexpr std::size_t FormNoSubjectWrites()
+constexpr int FormNoSubjectWrites()
 {
     for (std::size_t i = 0; i < FormTable.size(); ++i) {
         bool written = false;
         for (const SubjectFacts &subject : SubjectTable)
             written = written || subject.writers[i].written;
         if (!written)
-            return i;
+            return int(i);
     }
-    return FormTable.size();
+    return NoBadRow;
 }
 
 // The subject without a writer in the default form: it is written with its option alone.
-constexpr std::size_t SubjectWithoutTheDefaultForm()
+constexpr int SubjectWithoutTheDefaultForm()
 {
     for (std::size_t i = 0; i < SubjectTable.size(); ++i) {
         if (!SubjectTable[i].writers[0].written)
-            return i;
+            return int(i);
     }
-    return SubjectTable.size();
+    return NoBadRow;
 }
 
-static_assert(RowNotInItsPlace() == FormTable.size(), "FormTable: a row out of OutputForm's order");
-static_assert(SubjectNotInItsPlace() == SubjectTable.size(),
-              "SubjectTable: a row out of Subject's order");
-static_assert(FormWithoutOption() == FormTable.size(),
+static_assert(RowNotInItsPlace() == NoBadRow, "FormTable: a row out of OutputForm's order");
+static_assert(SubjectNotInItsPlace() == NoBadRow, "SubjectTable: a row out of Subject's order");
+static_assert(FormWithoutOption() == NoBadRow,
               "FormTable: only the first form is chosen without an option");
-static_assert(SubjectWithoutOption() == SubjectTable.size(),
+static_assert(SubjectWithoutOption() == NoBadRow,
               "SubjectTable: only the first subject is asked for without an option");
-static_assert(FormNoSubjectWrites() == FormTable.size(),
+static_assert(FormNoSubjectWrites() == NoBadRow,
               "SubjectTable: every form must have a subject that writes it");
-static_assert(SubjectWithoutTheDefaultForm() == SubjectTable.size(),
+static_assert(SubjectWithoutTheDefaultForm() == NoBadRow,
               "SubjectTable: every subject must have a writer in the first form");
 
 } // namespace FormOrder

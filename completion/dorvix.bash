@@ -13,12 +13,12 @@
 #   the fixed days, with --orthodoxe those of the Orthodox one, and all with --orthodoxe and
 #   --gregorien or --julien;
 # - after --jour, nothing for the dates, which are no years;
-# - otherwise the options not given yet, and one output form at most (--tableau, --csv and --ics
-#   exclude each other), one choice of days (--toutes, --cycle and --fete, which may be given
+# - otherwise the options not given yet, and one output form at most (--tableau, --csv, --ics and
+#   --gedcom exclude each other), one choice of days (--toutes, --cycle and --fete, which may be given
 #   again), --fixes without --fete, one of --comput and --jour, neither with a choice of days
 #   nor --fixes, --comput without --ics,
 #   --jour without --tableau, --ics, --de and --a; --lire as --jour, but with --ics too, and
-#   nothing after it, its texts being no years; --de and --a only while no year is given.
+#   nothing after it, its texts being no years; --gedcom with --jour or --lire only; --de and --a only while no year is given.
 #   --republicain, a subject as well, without --tableau, --julien, --orthodoxe nor --fixes, and
 #   after it only the years the Republican calendar was used in, 1792 to 1805 and 1871;
 # - --dater, which opens the window, only as the first word, and nothing after it (its text is

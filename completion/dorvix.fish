@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
-# Fish completion of dorvix, with the rules of the bash one (completion/dorvix.bash): after --de
-# and --a ("--de 2000", "--de=2000") years of the range, after --a none before the year of --de and
+# Fish completion of dorvix, with the rules of the bash one (completion/dorvix.bash): after --de and
+# --a ("--de 2000", "--de=2000") years of the range, after --a none before the year of --de and
 # after --de none after the year of --a; a year offered by its leading digits: the centuries first
 # ("15" to "40", each with the years it holds), then the decades ("178"), then the years once they
 # are few; after "--", or for a word that begins with a digit, years unless --de and --a choose
@@ -9,15 +9,16 @@
 # the last of a comma-separated list completed after the others (the Latin cycle's and the fixed
 # days', with --orthodoxe the Orthodox one's, all with --orthodoxe and --gregorien or --julien);
 # --fixes without --fete, --comput nor --jour; after --jour nothing for the dates; otherwise the
-# options not given yet, one output form at most (--tableau, --csv and --ics exclude each other),
-# one choice of days (--toutes, --cycle and --fete, which may come again), one of --comput and
-# --jour, neither with a choice of days, --comput without --ics, --jour without --tableau, --ics,
-# --de and --a (--lire with --ics, but neither after years nor with years after it), --republicain
-# (a subject too) without --tableau, --julien, --orthodoxe nor --fixes, and after it only the years
-# the Republican calendar was used in (1792 to 1805, 1871); --dater, which opens the window, only
-# as the first word and nothing after it; --de and --a only while no year is given. Redirections
-# (">", "2>"...) never reach these functions: fish completes their file names itself. Nothing the
-# user typed is evaluated: the words are only compared and counted.
+# options not given yet, one output form at most (--tableau, --csv, --ics and --gedcom exclude each
+# other), one choice of days (--toutes, --cycle and --fete, which may come again), one of --comput
+# and --jour, neither with a choice of days, --comput without --ics, --jour without --tableau,
+# --ics, --de and --a (--lire with --ics, but neither after years nor with years after it), --gedcom
+# with --jour or --lire only, --republicain (a subject too) without --tableau, --julien, --orthodoxe
+# nor --fixes, and after it only the years the Republican calendar was used in (1792 to 1805, 1871);
+# --dater, which opens the window, only as the first word and nothing after it; --de and --a only
+# while no year is given. Redirections (">", "2>"...) never reach these functions: fish completes
+# their file names itself. Nothing the user typed is evaluated: the words are only compared and
+# counted.
 
 # The years of the command line. Every year has four digits: the prefix arithmetic relies on it.
 set -g __dorvix_first_year 1583

@@ -5,10 +5,10 @@
 (their days from python3-dateutil and the calendars' published rules) read with --lire, and
 dates typed with --jour (Republican ones from python3-convertdate), in the Gregorian and the
 Julian calendar; each day written as the GEDCOM 5.5.1 date value this check builds itself
-(months JAN..DEC, VEND..COMP, "@#DJULIAN@", "@#DFRENCH R@", a dual year "1701/02" in the
-Gregorian calendar only), one line per CSV row of the same run, in its order. Then the
-subjects that have no GEDCOM form refused as a wrong command line (exit 2, nothing written).
-Each comparison prints its count of differences.
+(months JAN..DEC, VEND..COMP, "@#DJULIAN@", "@#DFRENCH R@", the year of today's count even
+where the text wrote a dual year "1701/02"), one line per CSV row of the same run, in its
+order. Then the subjects that have no GEDCOM form refused as a wrong command line (exit 2,
+nothing written). Each comparison prints its count of differences.
 
 Usage: gedcom_check.py DORVIX LIBFAKETIME [unittest arguments]
 """
@@ -34,9 +34,8 @@ REPUBLICAN_MONTHS = ["VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM", "FL
                      "MESS", "THER", "FRUC", "COMP"]
 
 
-def gregorian_value(day, dual=False):
-    year = "%d/%02d" % (day.year - 1, day.year % 100) if dual else str(day.year)
-    return "%d %s %s" % (day.day, MONTHS[day.month - 1], year)
+def gregorian_value(day):
+    return "%d %s %d" % (day.day, MONTHS[day.month - 1], day.year)
 
 
 def julian_value(day):
@@ -81,8 +80,7 @@ class Reading(unittest.TestCase):
             got.setdefault(row["texte"], []).append(value)
         compared = differences = 0
         for text, days, year in cases:
-            dual = "/" in text.split()[-1] and not text.startswith("23/04/")
-            expected = [julian_value(day) if julian else gregorian_value(day, dual)
+            expected = [julian_value(day) if julian else gregorian_value(day)
                         for day in days(year, julian)]
             compared += 1
             if got.get(text, []) != expected:
@@ -109,16 +107,17 @@ class Reading(unittest.TestCase):
                     "Pâques 1702"])
         self.assertEqual(done.returncode, 1)
         self.assertEqual(done.stdout.decode().splitlines(),
-                         ["15 FEB 1701/02", gregorian_value(oracle.easter(1702, False))])
+                         ["15 FEB 1702", gregorian_value(oracle.easter(1702, False))])
         self.assertIn("« Quasimodp »", done.stderr.decode())
 
     def test_both_calendars(self):
-        # A Julian dual year keeps its later year only: GEDCOM has dual years in the Gregorian
-        # calendar alone.
+        # A dual year keeps its later year only, in both calendars: GEDCOM has dual years in the
+        # Gregorian calendar alone, and Gramps reads every one as a Julian date
+        # (gramps_check.py).
         done = run(["--lire", "--gedcom", "--gregorien", "--julien", "15 février 1701/02"])
         self.assertEqual(done.returncode, 0)
         self.assertEqual(done.stdout.decode().splitlines(),
-                         ["15 FEB 1701/02", "@#DJULIAN@ 15 FEB 1702"])
+                         ["15 FEB 1702", "@#DJULIAN@ 15 FEB 1702"])
 
 
 class Days(unittest.TestCase):

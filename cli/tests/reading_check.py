@@ -240,6 +240,30 @@ class Table(unittest.TestCase):
             self.assertIn("est hors des années lues (1583 à 4099) : le calendrier grégorien "
                           "commence en 1583, le julien en 532, l'orthodoxe en 532", line)
 
+    def test_csv_columns_from_every_day(self):
+        # The styles' columns come with a day before 1567, here the last text read: the rows
+        # before it have them too, empty, and the texts keep their order, the arguments' and
+        # the lines' of standard input alike.
+        environment = {"LC_ALL": "C.UTF-8", "PATH": os.environ.get("PATH", "")}
+        texts = ["Pâques 1702", "-", "la veille de Noël 1500"]
+        done = subprocess.run([reference.PROGRAM, "--lire", "--csv", "--julien"] + texts,
+                              input="le 11 9bre 1702\n\nv idus octobris 1600\n".encode(),
+                              env=environment, capture_output=True, check=False)
+        self.assertEqual(done.returncode, 0, done.stderr.decode())
+        table = list(csv.reader(io.StringIO(done.stdout.decode(), newline="")))
+        self.assertIn("annee-paques", table[0])
+        self.assertEqual({len(row) for row in table}, {len(table[0])})
+        self.assertEqual([row[0] for row in table[1:]],
+                         ["Pâques 1702", "le 11 9bre 1702", "v idus octobris 1600",
+                          "la veille de Noël 1500"])
+        self.assertEqual([row[4] for row in table[1:]],
+                         [oracle.easter(1702, True).isoformat(),
+                          oracle.dated(1702, 11, 11, True).isoformat(),
+                          oracle.dated(1600, 10, 11, True).isoformat(),
+                          oracle.dated(1500, 12, 24, True).isoformat()])
+        style = table[0].index("annee-paques")
+        self.assertEqual([row[style] for row in table[1:]], ["", "", "", "1500"])
+
     def test_csv_columns(self):
         done, rows = read(["Pâques 1702"], [])
         self.assertEqual(done.returncode, 0)
