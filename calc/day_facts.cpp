@@ -28,7 +28,8 @@ DayFacts DayFactsOf(QDate day, Calendar calendar, const QList<Calendar> &otherCy
         facts.movableDays.removeIf(
             [](const FeastOnDay &on) { return FactsOf(on.feast).held == Held::EmberDays; });
     for (const Calendar cycle : otherCycles)
-        facts.otherCycles.append({cycle, FeastsOn(day, cycle)});
+        facts.otherCycles.append(
+            {cycle, FeastsOn(day, cycle), SundayPlaceOf(day, cycle), WeekdayPlaceOf(day, cycle)});
     facts.sunday = SundayPlaceOf(day, calendar, reckoning);
     facts.fixedDays = FixedRelationsOn(day, calendar);
     facts.weekdayPlace = WeekdayPlaceOf(day, calendar, reckoning);

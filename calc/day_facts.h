@@ -38,6 +38,10 @@ struct CycleDays {
     // The calendar whose cycle they are (the Orthodox, with --orthodoxe).
     Calendar cycle;
     QList<FeastOnDay> feasts;
+    // The day's place in that cycle, counted in it: a Sunday's, or a weekday's after the nearest
+    // named day before it (WeekdayPlaceOf).
+    std::optional<SundayPlace> sunday;
+    std::optional<QString> weekdayPlace;
 };
 
 struct DayFacts {

@@ -296,15 +296,17 @@ constexpr Era Between(int first, int last, DayNames names, DayRule rule)
     return {qint16(first), qint16(last), names, rule};
 }
 
-// A row of the Orthodox cycle: a feast of every year, dated from the Julian Easter.
-constexpr FeastFacts Orthodox(Feast feast, QStringView word, DayNames names, int daysFromEaster)
+// A row of the Orthodox cycle, dated from the Julian Easter: a feast of every year, or from the
+// year `first` it entered the Byzantine calendar.
+constexpr FeastFacts Orthodox(Feast feast, QStringView word, DayNames names, int daysFromEaster,
+                              int first = EveryCalendarYears.first)
 {
     return {feast,
             word,
             Tradition::Orthodox,
             Standing::Feast,
             Held::OneDay,
-            {Always(names, FromEaster(daysFromEaster))},
+            {From(first, names, FromEaster(daysFromEaster))},
             1};
 }
 

@@ -92,6 +92,14 @@ inline constexpr YearRange SinceTheReform{qint16(BeforeTheReform + 1), EveryCale
 // calendar from 1 January 1956.
 inline constexpr int AscensionOctaveUntil = 1955;
 
+// The first years of the Orthodox days that entered the Byzantine calendar after 532 (the help
+// page "Le cycle orthodoxe" gives the sources): the icons restored by the empress Theodora and
+// the patriarch Methodius on the first Sunday of Lent, 11 March 843, kept on that Sunday every
+// year since; Gregory Palamas, canonised by the synod of Constantinople under Philotheos
+// Kokkinos in 1368 and kept on the second Sunday of Lent from that year's Lent.
+inline constexpr int OrthodoxySunday = 843;
+inline constexpr int PalamasSunday = 1368;
+
 // The days of a rule of their own, the Latin cycle's then the Orthodox one's; the counted
 // Sundays' rows are built between them (FeastTable).
 inline constexpr std::array LatinRows{
@@ -257,11 +265,12 @@ inline constexpr std::array OrthodoxRows{
              {u"  Le Dimanche du Pardon ", u"Pardon", u"Dimanche du Pardon"}, -49),
     Orthodox(Feast::LundiPur, u"lundi-pur", {u"  Le Lundi pur ", u"Lundi pur", u"Lundi pur"}, -48),
     Orthodox(Feast::Orthodoxie, u"orthodoxie",
-             {u"  Le Dimanche de l'Orthodoxie ", u"Orthodoxie", u"Dimanche de l'Orthodoxie"}, -42),
+             {u"  Le Dimanche de l'Orthodoxie ", u"Orthodoxie", u"Dimanche de l'Orthodoxie"}, -42,
+             OrthodoxySunday),
     Orthodox(Feast::GregoirePalamas, u"gregoire-palamas",
              {u"  Le Dimanche de saint Grégoire Palamas ", u"G. Palamas",
               u"Dimanche de saint Grégoire Palamas"},
-             -35),
+             -35, PalamasSunday),
     Orthodox(Feast::VenerationDeLaCroix, u"veneration-de-la-croix",
              {u"  Le Dimanche de la Vénération de la Croix ", u"Croix",
               u"Dimanche de la Vénération de la Croix"},

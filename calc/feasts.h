@@ -73,6 +73,23 @@ inline constexpr std::array FeastOtherNames{
     // The 3rd Sunday of ordinary time, by Aperuit illis (30 September 2019).
     OtherNames{NthCountedSunday(Feast::DimancheDuTempsOrdinaire, 2, 3),
                {u"dimanche de la Parole de Dieu"}},
+    // The Orthodox Sundays under the other names of the Triodion and the Pentecostarion, and
+    // under their places (SundayPlaceOf): "3e dimanche de Pâques" the Myrophores.
+    OtherNames{Feast::JugementDernier, {u"dimanche de Carnaval", u"dimanche de l'Apocréo"}},
+    OtherNames{Feast::Pardon, {u"dimanche de la Tyrophagie"}},
+    OtherNames{Feast::Orthodoxie, {u"1er dimanche du Grand Carême"}},
+    OtherNames{Feast::GregoirePalamas, {u"2e dimanche du Grand Carême"}},
+    OtherNames{Feast::VenerationDeLaCroix, {u"3e dimanche du Grand Carême"}},
+    OtherNames{Feast::JeanClimaque, {u"4e dimanche du Grand Carême"}},
+    OtherNames{Feast::MarieLEgyptienne, {u"5e dimanche du Grand Carême"}},
+    OtherNames{Feast::Thomas, {u"2e dimanche de Pâques", u"dimanche de l'Antipâque"}},
+    OtherNames{Feast::Myrophores, {u"3e dimanche de Pâques"}},
+    OtherNames{Feast::Paralytique, {u"4e dimanche de Pâques"}},
+    OtherNames{Feast::Samaritaine, {u"5e dimanche de Pâques"}},
+    OtherNames{Feast::AveugleNe, {u"6e dimanche de Pâques"}},
+    OtherNames{Feast::PeresDuPremierConcile,
+               {u"7e dimanche de Pâques", u"dimanche des Pères de Nicée"}},
+    OtherNames{Feast::TousLesSaints, {u"1er dimanche après la Pentecôte"}},
 };
 
 namespace FeastOrder

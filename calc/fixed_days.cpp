@@ -288,6 +288,8 @@ constexpr std::array FeastSundays{SundayKind::Christmas, SundayKind::Circumcisio
 std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar, SundayReckoning reckoning)
 {
     const bool lutheran = reckoning == SundayReckoning::Lutheran;
+    // The Lutheran and the Orthodox reckonings name a Sunday by its place in their cycle.
+    const bool byPlace = lutheran || FactsOf(calendar).tradition == Tradition::Orthodox;
     if (!day.isValid() || day.dayOfWeek() == Qt::Sunday)
         return std::nullopt;
     const QString weekday = FrenchNames.dayName(day.dayOfWeek()).toLower();
@@ -296,7 +298,7 @@ std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar, SundayReckon
         if (!YearsOf(calendar).contains(before.year(NumberingOf(calendar))))
             return std::nullopt;
         // Noël, the Nouvel An, the Épiphanie, Pâques and Pentecôte keep their feasts' names.
-        if (lutheran && before.dayOfWeek() == Qt::Sunday) {
+        if (byPlace && before.dayOfWeek() == Qt::Sunday) {
             const std::optional<SundayPlace> sunday = SundayPlaceOf(before, calendar, reckoning);
             if (std::ranges::find(FeastSundays, sunday->kind) == FeastSundays.end())
                 return WeekdayAfter.arg(weekday, SundayArticle + sunday->names.first());

@@ -228,7 +228,11 @@ inline constexpr int ConcordatHolidays = 1802;
 // canonised in 1297, his feast first kept in 1298; Anne granted by Urban VI (1382); the
 // Visitation of Urban VI (1389) taken by France, of the Avignon obedience, from the council of
 // Basel (1441); the Conception of Sixtus IV (Cum praeexcelsa, 1477); Joseph in Sixtus IV's
-// breviary (1479).
+// breviary (1479); the Nativité Notre-Dame of Sergius I (Liber pontificalis, first kept on
+// 8 September 688) and its octave of Innocent IV (1243); Blaise in the martyrology of Usuard,
+// Paris's (about 865); Catherine's relics at the Trinité-du-Mont of Rouen (1033); the
+// Madeleine of Vézelay, under her name by Leo IX's bull of 27 April 1050; Nicholas's relics
+// translated to Bari (1087), whence his feast spread in the West.
 inline constexpr int BenoitKeptSince = 673;
 inline constexpr int GillesKeptSince = 721;
 inline constexpr int RemiOnTheFirstOfOctoberSince = 852;
@@ -239,6 +243,12 @@ inline constexpr int AnneKeptSince = 1382;
 inline constexpr int VisitationKeptSince = 1441;
 inline constexpr int ConceptionKeptSince = 1477;
 inline constexpr int JosephKeptSince = 1479;
+inline constexpr int NativityOfMaryKeptSince = 688;
+inline constexpr int NativityOfMarysOctaveSince = 1243;
+inline constexpr int BlaiseKeptSince = 865;
+inline constexpr int CatherineKeptSince = 1033;
+inline constexpr int MadeleineKeptSince = 1050;
+inline constexpr int NicolasKeptSince = 1087;
 
 inline constexpr YearSpan OldVigil = UpTo(BeforeTheOctavesEnded);
 inline constexpr YearSpan GreaterVigil = UpTo(BeforeTheCalendarOf1969);
@@ -297,7 +307,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::SaintBlaise,
              u"saint-blaise",
              {u"la Saint-Blaise", u"Saint Blaise"},
-             {On(3, Month::February)}},
+             {On(3, Month::February, Since(BlaiseKeptSince))}},
     FixedRow{FixedDay::SainteAgathe,
              u"sainte-agathe",
              {u"la Sainte-Agathe", u"Sainte Agathe"},
@@ -417,7 +427,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::Madeleine,
              u"madeleine",
              {u"la Madeleine", u"la Sainte-Madeleine", u"Sainte Marie-Madeleine"},
-             {On(22, Month::July)}},
+             {On(22, Month::July, Since(MadeleineKeptSince))}},
     FixedRow{FixedDay::SaintJacques,
              u"saint-jacques",
              {u"la Saint-Jacques", u"la Saint-Jacques le Majeur", u"Saint Jacques"},
@@ -466,9 +476,9 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
              u"nativite-notre-dame",
              {u"la Nativité Notre-Dame", u"la Notre-Dame de septembre", u"la Nativité de la Vierge",
               u"Nativité de la Vierge Marie"},
-             {On(8, Month::September)},
+             {On(8, Month::September, Since(NativityOfMaryKeptSince))},
              Never,
-             OldOctave},
+             During(NativityOfMarysOctaveSince, BeforeTheOctavesEnded)},
     FixedRow{
         FixedDay::SainteCroix,
         u"sainte-croix",
@@ -532,7 +542,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::SainteCatherine,
              u"sainte-catherine",
              {u"la Sainte-Catherine", u"Sainte Catherine"},
-             {On(25, Month::November, UpTo(BeforeTheCalendarOf1969)),
+             {On(25, Month::November, During(CatherineKeptSince, BeforeTheCalendarOf1969)),
               On(25, Month::November, Since(2002))}},
     FixedRow{FixedDay::SaintAndre,
              u"saint-andre",
@@ -542,7 +552,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::SaintNicolas,
              u"saint-nicolas",
              {u"la Saint-Nicolas", u"Saint Nicolas"},
-             {On(6, Month::December)}},
+             {On(6, Month::December, Since(NicolasKeptSince))}},
     FixedRow{FixedDay::Conception,
              u"conception",
              {u"la Conception", u"l'Immaculée Conception", u"la Notre-Dame de décembre",
@@ -781,7 +791,8 @@ std::optional<QString> FixedDayLine(FixedDay day, const FeastDays &days, QDate t
 // après le 5e dimanche après la Pentecôte"). None for a Sunday, or when no such day is in reach
 // of the command line's years. In the Lutheran reckoning a Sunday is named by its Lutheran
 // place before anything kept on it ("mardi après le dimanche Invocavit"), and the Quatre-Temps
-// name nothing.
+// name nothing; in the Orthodox calendar, a Sunday by its place in the Orthodox cycle ("mardi
+// après le 2e dimanche de Pâques"), a weekday after one of its other days by that day.
 std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar,
                                       SundayReckoning reckoning = SundayReckoning::Roman);
 

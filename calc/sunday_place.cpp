@@ -60,20 +60,8 @@ struct LiturgicalYear {
     QDate on(int month, int day) const { return QDate(year, month, day, numbering); }
 };
 
-// The Latin calendar whose numbering `calendar` writes its days in: the Sundays' places are the
-// Latin cycle's, and a calendar of another tradition (the Orthodox) keeps no Advent of its own.
-Calendar LatinCalendarOf(Calendar calendar)
+LiturgicalYear YearOf(QDate day, Calendar calendar)
 {
-    for (const CalendarFacts &facts : CalendarTable) {
-        if (facts.tradition == Tradition::Latin && facts.numbering == FactsOf(calendar).numbering)
-            return facts.calendar;
-    }
-    return calendar;
-}
-
-LiturgicalYear YearOf(QDate day, Calendar chosen)
-{
-    const Calendar calendar = LatinCalendarOf(chosen);
     const QCalendar numbering = NumberingOf(calendar);
     const int year = day.year(numbering);
     const FeastDays feasts = YearFeastDays(static_cast<qint16>(year), calendar);
@@ -318,6 +306,96 @@ SundayPlace LutheranPlace(QDate sunday, const LiturgicalYear &year)
     return {SundayKind::AfterTrinity, number, {Numbered(u"%1 dimanche après la Trinité", number)}};
 }
 
+// The Orthodox cycle's numbered Sundays; "%1" the ordinal.
+constexpr const char16_t *GreatLentPattern = u"%1 dimanche du Grand Carême";
+constexpr const char16_t *PaschaPattern = u"%1 dimanche de Pâques";
+constexpr const char16_t *AfterPentecostPattern = u"%1 dimanche après la Pentecôte";
+// A row's name that begins so is written in lower case after a Sunday's number, as the Latin
+// places are ("dimanche de Thomas").
+const QString SundayWord = QStringLiteral("Dimanche ");
+
+// The Julian Easter comes back to the same day every 532 years (the great paschal cycle): the
+// Sundays of the first year before its Triodion are counted from the Easter of the year before.
+constexpr int GreatPaschalCycle = 532;
+
+// The weeks from Pascha to an Orthodox row's day, as the feasts' table dates it.
+constexpr int WeeksFromPascha(Feast feast)
+{
+    return FactsOf(feast).eras[0].rule.days / int(Week);
+}
+
+QDate PaschaOf(int year)
+{
+    const int computed = EasterYears.contains(year) ? year : year + GreatPaschalCycle;
+    const QDate pascha = YearFeastDays(static_cast<qint16>(computed), Calendar::Orthodox).easter;
+    if (computed == year)
+        return pascha;
+    const QCalendar julian = NumberingOf(Calendar::Orthodox);
+    return QDate(year, pascha.month(julian), pascha.day(julian), julian);
+}
+
+// The names of the Orthodox rows kept on the Sunday that year, in their era, each with its other
+// names: "dimanche de Thomas".
+QStringList KeptNames(QDate sunday)
+{
+    QStringList names;
+    for (const FeastOnDay &on : FeastsOn(sunday, Calendar::Orthodox)) {
+        QString name = on.era->names.summary.toString();
+        if (name.startsWith(SundayWord))
+            name[0] = name[0].toLower();
+        names.append(name);
+        for (const QStringView other : OtherNamesOf(on.feast)) {
+            if (!names.contains(other))
+                names.append(other.toString());
+        }
+    }
+    return names;
+}
+
+// A numbered Sunday's place: its number's name first, then the names of the rows kept on it.
+SundayPlace NumberedPlace(SundayKind kind, int number, const char16_t *pattern,
+                          const QStringList &kept)
+{
+    QStringList names{Numbered(pattern, number)};
+    for (const QString &name : kept) {
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return {kind, number, names};
+}
+
+SundayPlace OrthodoxPlace(QDate sunday)
+{
+    const QCalendar julian = NumberingOf(Calendar::Orthodox);
+    const int year = sunday.year(julian);
+    const int weeks = static_cast<int>(PaschaOf(year).daysTo(sunday) / Week);
+    const QStringList kept = KeptNames(sunday);
+    const int triodion = WeeksFromPascha(Feast::PublicainEtPharisien);
+    const int lent = WeeksFromPascha(Feast::Orthodoxie);
+    const int pentecost = WeeksFromPascha(Feast::PentecoteOrthodoxe);
+    // Before the Triodion, or on one of its Sundays not yet kept, the Sundays after the last
+    // Pentecost go on.
+    if (weeks < lent && (weeks < triodion || kept.isEmpty())) {
+        const int since = static_cast<int>(PaschaOf(year - 1).daysTo(sunday) / Week);
+        return NumberedPlace(SundayKind::AfterPentecost, since - pentecost, AfterPentecostPattern,
+                             kept);
+    }
+    if (weeks < lent)
+        return {SundayKind::Triodion, weeks - triodion + 1, kept};
+    if (weeks < WeeksFromPascha(Feast::RameauxOrthodoxes))
+        return NumberedPlace(SundayKind::Lent, weeks - lent + 1, GreatLentPattern, kept);
+    if (weeks < 0)
+        return {SundayKind::PalmSunday, 0, kept};
+    if (weeks == 0)
+        return {SundayKind::Easter, 0, kept};
+    if (weeks < pentecost)
+        return NumberedPlace(SundayKind::EasterTime, weeks + 1, PaschaPattern, kept);
+    if (weeks == pentecost)
+        return {SundayKind::Pentecost, 0, kept};
+    return NumberedPlace(SundayKind::AfterPentecost, weeks - pentecost, AfterPentecostPattern,
+                         kept);
+}
+
 } // namespace
 
 // The Roman calendar of 1969 is in force from 1 January of the year after the feasts' table's
@@ -326,6 +404,8 @@ std::optional<SundayPlace> SundayPlaceOf(QDate day, Calendar calendar, SundayRec
 {
     if (day.dayOfWeek() != Qt::Sunday)
         return std::nullopt;
+    if (FactsOf(calendar).tradition == Tradition::Orthodox)
+        return OrthodoxPlace(day);
     const LiturgicalYear year = YearOf(day, calendar);
     if (reckoning == SundayReckoning::Lutheran)
         return LutheranPlace(day, year);

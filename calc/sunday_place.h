@@ -18,6 +18,14 @@
 //   Sundays of Easter from the 2nd to the 7th, the Trinité and the Saint-Sacrement.
 // The Julian calendar has the same rules, from its Easter and in its numbering, as the Latin
 // cycle that the Protestant lands kept in it.
+//
+// The Orthodox calendar counts the Sundays of its own cycle, from the Julian Easter, as the
+// calendars of the Orthodox Churches in France write them: the Sundays of the Triodion (du
+// Publicain et du Pharisien, du Fils prodigue, du Jugement dernier, du Pardon), the five Sundays
+// of the Grand Carême, the Rameaux, Pâques, the Sundays of Pâques from the 2nd (Thomas) to the
+// 7th (the Pères du Ier Concile), Pentecost, then the Sundays after Pentecost, the 1st that of
+// Tous les Saints, numbered on up to the next Triodion. Each Sunday also bears the name of the
+// Orthodox row kept on it that year, in its era.
 
 #include "calendars.h"
 
@@ -58,6 +66,9 @@ enum class SundayKind {
     ChristTheKing,
     // In the Lutheran reckoning.
     AfterTrinity,
+    // In the Orthodox cycle, besides Lent, the Rameaux, Pâques, the Sundays of Pâques
+    // (EasterTime), Pentecost and the Sundays after it: the Sundays of the Triodion before Lent.
+    Triodion,
 };
 
 // Whose names and counting a Sunday's place follows.
@@ -83,7 +94,8 @@ struct SundayPlace {
 // A rank as registers and almanacs write it: "1er", "2e", "3e"...
 QString FrenchOrdinal(int number);
 
-// The place of the day if it is a Sunday, nothing otherwise. Its year in `calendar`'s numbering
-// must lie in YearsOf(calendar) (the caller checks it).
+// The place of the day if it is a Sunday, nothing otherwise: in the cycle `calendar` keeps (the
+// reckoning is the Latin cycle's only). Its year in `calendar`'s numbering must lie in
+// YearsOf(calendar) (the caller checks it).
 std::optional<SundayPlace> SundayPlaceOf(QDate day, Calendar calendar,
                                          SundayReckoning reckoning = SundayReckoning::Roman);

@@ -27,6 +27,13 @@ const QString NoMovableDay = QStringLiteral("aucun jour mobile");
 // "%1" the rank of the day among those of its feast.
 const QString HeldDayRank = QStringLiteral(" (%1 jour)");
 const QString SundayLabel = QStringLiteral("  Place du dimanche : ");
+// The places of a day in another cycle asked for, counted in it: "%1" the cycle's calendar's
+// name in lower case: "  Place du dimanche orthodoxe : ".
+const QString OtherSundayLabel = QStringLiteral("  Place du dimanche %1 : ");
+const QString OtherWeekdayLabel = QStringLiteral("  Place du jour %1 : ");
+// A place whose line would pass 80 columns goes on the next line, indented.
+constexpr qsizetype LineWidth = 80;
+const QString NextLineIndent = QStringLiteral("\n    ");
 const QString FixedLabel = QStringLiteral("  Fête fixe : ");
 const QString WeekdayLabel = QStringLiteral("  Place du jour : ");
 // The Republican date and its place in its décade on the label's line, the day's name below
@@ -53,6 +60,8 @@ const QString CsvHeaderStart = QStringLiteral(
 const QString OtherFeastsColumn = QStringLiteral(",fetes-mobiles-");
 const QString FixedColumn = QStringLiteral(",fetes-fixes");
 const QString SundayColumn = QStringLiteral(",dimanche\n");
+// After it, the Sunday's place in each other cycle asked for: ",dimanche-orthodoxe".
+const QString OtherSundayColumn = QStringLiteral(",dimanche-");
 // After the Sunday's column: the style a date was typed in and the date as typed in it, with
 // --style; for each style other than today's, the year it counts the day in and the dual year
 // as registers write it, when a date lies before 1567.
@@ -150,6 +159,20 @@ QString DayBlock(const DayFacts &facts, const QLocale &regional)
         for (qsizetype i = 0; i < facts.sunday->names.size(); ++i)
             block += (i == 0 ? SundayLabel : under) % facts.sunday->names[i] % u'\n';
     }
+    // Then its places in each other cycle asked for, counted in that cycle.
+    for (const CycleDays &cycle : facts.otherCycles) {
+        if (cycle.weekdayPlace) {
+            const QString label = OtherWeekdayLabel.arg(LowerName(cycle.cycle));
+            const bool fits = label.size() + cycle.weekdayPlace->size() <= LineWidth;
+            block += label % (fits ? QString() : NextLineIndent) % *cycle.weekdayPlace % u'\n';
+        }
+        if (cycle.sunday) {
+            const QString label = OtherSundayLabel.arg(LowerName(cycle.cycle));
+            const QString under(label.size(), u' ');
+            for (qsizetype i = 0; i < cycle.sunday->names.size(); ++i)
+                block += (i == 0 ? label : under) % cycle.sunday->names[i] % u'\n';
+        }
+    }
     // Before 1567, the year each style counts the day in, after the day's own facts.
     block += StyleYearsText(facts);
     return block;
@@ -212,6 +235,9 @@ QString CsvRow(const DayFacts &facts, DayCsvExtras extras)
     row += u',' % fixedWords.join(u' ') % u',';
     if (facts.sunday)
         row += CsvField(facts.sunday->names.join(SundayNamesBetween));
+    for (const CycleDays &cycle : facts.otherCycles)
+        row += u',' %
+               (cycle.sunday ? CsvField(cycle.sunday->names.join(SundayNamesBetween)) : QString());
     return row + StyleCells(facts, extras) + u'\n';
 }
 
@@ -234,6 +260,8 @@ QString DayCsvHeader(const QList<Calendar> &otherCycles, DayCsvExtras extras)
         header += OtherFeastsColumn % FactsOf(cycle).fileWord;
     header += FixedColumn + SundayColumn;
     header.chop(1);
+    for (const Calendar cycle : otherCycles)
+        header += OtherSundayColumn % FactsOf(cycle).fileWord;
     if (extras.typedStyle)
         header += TypedStyleColumns;
     if (extras.oldStyles) {

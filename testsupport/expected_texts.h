@@ -210,7 +210,10 @@ inline const std::string DayQuasimodo1702 =
     "  Fête orthodoxe : Dimanche de Thomas\n"
     "  Fête fixe : la Saint-Georges\n"
     "  Place du dimanche : dimanche de Quasimodo\n"
-    "                      1er dimanche après Pâques\n";
+    "                      1er dimanche après Pâques\n"
+    "  Place du dimanche orthodoxe : 2e dimanche de Pâques\n"
+    "                                dimanche de Thomas\n"
+    "                                dimanche de l'Antipâque\n";
 // --comput: the almanac's line of 2009, and its CSV.
 inline const std::string ComputGregorian2009 =
     "Année 2009, calendrier grégorien : nombre d'or 15, épacte 3, lettre dominicale D, cycle "

@@ -26,7 +26,10 @@ struct Dated {
 // first years: Toussaint 835 (Louis the Pious), Morts 998 (Odilo of Cluny), Saint-Louis 1298,
 // Sainte-Anne 1382 (Urban VI), Visitation 1441 (council of Basel), Conception 1477
 // (Sixtus IV), Saint-Joseph 1479; Saint-Benoît 673 (Fleury), Saint-Gilles 721, Saint-Remi on
-// 1 October 852 (Hincmar's translation).
+// 1 October 852 (Hincmar's translation); Nativité Notre-Dame 688 (Sergius I, Liber
+// pontificalis), Saint-Blaise 865 (Usuard's martyrology), Sainte-Catherine 1033 (her relics at
+// Rouen), Madeleine 1050 (Leo IX's bull for Vézelay), Saint-Nicolas 1087 (the translation to
+// Bari).
 inline constexpr int First = 532;
 inline constexpr int Last = 4099;
 
@@ -42,7 +45,7 @@ inline constexpr Dated Dates[] = {
     {"saint-vincent", First, Last, 22, 1},
     {"conversion-de-saint-paul", First, Last, 25, 1},
     {"chandeleur", First, Last, 2, 2},
-    {"saint-blaise", First, Last, 3, 2},
+    {"saint-blaise", 865, Last, 3, 2},
     {"sainte-agathe", First, Last, 5, 2},
     {"chaire-de-saint-pierre", First, Last, 22, 2},
     {"saint-mathias", First, 1969, 24, 2},
@@ -68,7 +71,7 @@ inline constexpr Dated Dates[] = {
     {"visitation", 1970, Last, 31, 5},
     {"saint-martin-d-ete", First, Last, 4, 7},
     {"fete-nationale", 1880, Last, 14, 7},
-    {"madeleine", First, Last, 22, 7},
+    {"madeleine", 1050, Last, 22, 7},
     {"saint-jacques", First, Last, 25, 7},
     {"sainte-anne", 1382, Last, 26, 7},
     {"saint-pierre-es-liens", First, 1960, 1, 8},
@@ -78,7 +81,7 @@ inline constexpr Dated Dates[] = {
     {"saint-louis", 1298, Last, 25, 8},
     {"decollation-de-saint-jean", First, Last, 29, 8},
     {"saint-gilles", 721, 1969, 1, 9},
-    {"nativite-notre-dame", First, Last, 8, 9},
+    {"nativite-notre-dame", 688, Last, 8, 9},
     {"sainte-croix", First, Last, 14, 9},
     {"saint-matthieu", First, Last, 21, 9},
     {"saint-michel", First, Last, 29, 9},
@@ -91,10 +94,10 @@ inline constexpr Dated Dates[] = {
     {"morts", 998, Last, 2, 11},
     {"saint-martin", First, Last, 11, 11},
     {"armistice", 1922, Last, 11, 11},
-    {"sainte-catherine", First, 1969, 25, 11},
+    {"sainte-catherine", 1033, 1969, 25, 11},
     {"sainte-catherine", 2002, Last, 25, 11},
     {"saint-andre", First, Last, 30, 11},
-    {"saint-nicolas", First, Last, 6, 12},
+    {"saint-nicolas", 1087, Last, 6, 12},
     {"conception", 1477, Last, 8, 12},
     {"sainte-luce", First, Last, 13, 12},
     {"saint-thomas", First, 1969, 21, 12},

@@ -258,11 +258,12 @@ TEST(CommandLineDays, CommaSeparatedValuesQuoteASundayNameWithAComma)
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(Text(run.standardOutput),
               "date,calendrier,jour-de-la-semaine,date-gregorienne,date-julienne,date-republicaine,"
-              "fetes-mobiles,fetes-mobiles-orthodoxe,fetes-fixes,dimanche\n"
+              "fetes-mobiles,fetes-mobiles-orthodoxe,fetes-fixes,dimanche,dimanche-orthodoxe\n"
               "2023-11-26,gregorien,dimanche,2023-11-26,2023-11-13,,christ-roi,,,\"Christ, Roi de "
-              "l'Univers ; 34e et dernier dimanche du temps ordinaire\"\n"
+              "l'Univers ; 34e et dernier dimanche du temps ordinaire\",25e dimanche après la "
+              "Pentecôte\n"
               // The Rogations are left to the bishops since 1970, as the Quatre-Temps.
-              "2009-05-19,gregorien,mardi,2009-05-19,2009-05-06,,,,,\n");
+              "2009-05-19,gregorien,mardi,2009-05-19,2009-05-06,,,,,,\n");
 }
 
 // ---- The comput ----

@@ -234,7 +234,11 @@ class Texts(unittest.TestCase):
                          "  Fête orthodoxe : Dimanche de Thomas\n"
                          "  Fête fixe : la Saint-Georges\n"
                          "  Place du dimanche : dimanche de Quasimodo\n"
-                         "                      1er dimanche après Pâques\n")
+                         "                      1er dimanche après Pâques\n"
+                         # The Orthodox Easter of 1702 was the civil 16 April.
+                         "  Place du dimanche orthodoxe : 2e dimanche de Pâques\n"
+                         "                                dimanche de Thomas\n"
+                         "                                dimanche de l'Antipâque\n")
 
 
 if __name__ == "__main__":

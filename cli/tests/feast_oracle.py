@@ -341,10 +341,15 @@ CYCLE += SUNDAYS_AFTER_EPIPHANY + SUNDAYS_AFTER_EASTER + [
 BY_WORD = {day.word: day for day in CYCLE}
 
 
-def orthodox(word, prefix, summary, days, weekday):
-    """A day of the Orthodox cycle: every year, `days` from the Julian Easter."""
+# The Orthodox days that entered the Byzantine calendar after 532: the Triumph of Orthodoxy,
+# first kept on the first Sunday of Lent, 11 March 843; Gregory Palamas, canonised in 1368.
+ORTHODOXY_FROM, PALAMAS_FROM = 843, 1368
+
+
+def orthodox(word, prefix, summary, days, weekday, first=JULIAN_FIRST_YEAR):
+    """A day of the Orthodox cycle: every year from `first`, `days` from the Julian Easter."""
     return Day(word, always(prefix, summary, lambda year, _: easter(year, True)
-                            + datetime.timedelta(days=days)), weekday)
+                            + datetime.timedelta(days=days), first), weekday)
 
 
 # Every day of the Orthodox cycle, in the order of its dates, P the Julian (Orthodox) Easter: the
@@ -361,9 +366,9 @@ ORTHODOX = [
     orthodox("pardon", "  Le Dimanche du Pardon ", "Dimanche du Pardon", -49, SUNDAY),
     orthodox("lundi-pur", "  Le Lundi pur ", "Lundi pur", -48, MONDAY),
     orthodox("orthodoxie", "  Le Dimanche de l'Orthodoxie ", "Dimanche de l'Orthodoxie", -42,
-             SUNDAY),
+             SUNDAY, ORTHODOXY_FROM),
     orthodox("gregoire-palamas", "  Le Dimanche de saint Grégoire Palamas ",
-             "Dimanche de saint Grégoire Palamas", -35, SUNDAY),
+             "Dimanche de saint Grégoire Palamas", -35, SUNDAY, PALAMAS_FROM),
     orthodox("veneration-de-la-croix", "  Le Dimanche de la Vénération de la Croix ",
              "Dimanche de la Vénération de la Croix", -28, SUNDAY),
     orthodox("jean-climaque", "  Le Dimanche de saint Jean Climaque ",
@@ -406,6 +411,82 @@ ORTHODOX = [
              56, SUNDAY),
 ]
 ORTHODOX_BY_WORD = {day.word: day for day in ORTHODOX}
+
+# The places of the Orthodox Sundays as the calendars of the Orthodox Churches in France write
+# them (orthodoxie.com, the Forum orthodoxe francophone): by weeks from Pascha, the Sunday's
+# number in its season if it has one, the day kept on it, and that day's other names. The
+# Sundays before the Triodion, and those after Tous les Saints, are numbered after Pentecost.
+ORTHODOX_SUNDAYS = {
+    -10: (None, "publicain-et-pharisien", ()),
+    -9: (None, "fils-prodigue", ()),
+    -8: (None, "jugement-dernier", ("dimanche de Carnaval", "dimanche de l'Apocréo")),
+    -7: (None, "pardon", ("dimanche de la Tyrophagie",)),
+    -6: ("1er dimanche du Grand Carême", "orthodoxie", ()),
+    -5: ("2e dimanche du Grand Carême", "gregoire-palamas", ()),
+    -4: ("3e dimanche du Grand Carême", "veneration-de-la-croix", ()),
+    -3: ("4e dimanche du Grand Carême", "jean-climaque", ()),
+    -2: ("5e dimanche du Grand Carême", "marie-l-egyptienne", ()),
+    -1: (None, "rameaux", ()),
+    0: (None, "paques", ()),
+    1: ("2e dimanche de Pâques", "thomas", ("dimanche de l'Antipâque",)),
+    2: ("3e dimanche de Pâques", "myrophores", ()),
+    3: ("4e dimanche de Pâques", "paralytique", ()),
+    4: ("5e dimanche de Pâques", "samaritaine", ()),
+    5: ("6e dimanche de Pâques", "aveugle-ne", ()),
+    6: ("7e dimanche de Pâques", "peres-du-premier-concile", ("dimanche des Pères de Nicée",)),
+    7: (None, "pentecote", ()),
+    8: ("1er dimanche après la Pentecôte", "tous-les-saints", ()),
+}
+
+
+def orthodox_sunday_place(sunday):
+    """The names of a Sunday's place in the Orthodox cycle, the usual one first."""
+    year = julian_numbers(sunday)[0]
+    weeks = (sunday - orthodox_easter(year)).days // 7
+    if weeks < -10:
+        weeks = (sunday - orthodox_easter(year - 1)).days // 7
+    number, word, others = ORTHODOX_SUNDAYS.get(weeks, (None, None, ()))
+    if word is None:
+        count = weeks - 7
+        number = "%d%s dimanche après la Pentecôte" % (count, "er" if count == 1 else "e")
+    names = [number] if number else []
+    day = ORTHODOX_BY_WORD.get(word)
+    if day and day.first_day(year, True) == sunday:
+        summary = day.era(year, True)[3]
+        names.append(summary[0].lower() + summary[1:] if summary.startswith("Dimanche")
+                     else summary)
+        names += others
+    return names
+
+
+FRENCH_WEEKDAYS = ("lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche")
+
+
+def orthodox_weekday_place(day):
+    """A weekday's place in the Orthodox cycle, as a register writes it: after the nearest day
+    before it that has a name, a Sunday by its place (Pâques and Pentecôte by their names), a
+    weekday of the cycle by its name with its article."""
+    for back in range(1, 7):
+        before = day - datetime.timedelta(days=back)
+        year = julian_numbers(before)[0]
+        kept = [other for other in ORTHODOX if other.first_day(year, True) == before]
+        if before.weekday() == SUNDAY and not any(other.word in ("paques", "pentecote")
+                                                  for other in kept):
+            named = "le " + orthodox_sunday_place(before)[0]
+        elif kept:
+            prefix = kept[0].era(year, True)[2].strip()
+            named = prefix[0].lower() + prefix[1:] if prefix.split(" ")[0] in (
+                "Le", "La", "Les") or prefix.startswith("L'") else prefix
+        else:
+            continue
+        return "%s après %s" % (FRENCH_WEEKDAYS[day.weekday()], named)
+    return None
+
+
+def orthodox_easter(year):
+    """The civil day of the Julian Easter, also of the year before the first of the range."""
+    numbers = dateutil.easter.easter(year, dateutil.easter.EASTER_JULIAN)
+    return civil_of_julian(numbers.year, numbers.month, numbers.day)
 
 # The five movable feasts the window shows, and with them the days of --toutes.
 MOVABLE = [BY_WORD[w] for w in ("mardi-gras", "jour-des-cendres", "paques", "ascension",

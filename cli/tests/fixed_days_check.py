@@ -14,6 +14,7 @@ import csv
 import datetime
 import io
 import os
+import re
 import sys
 import unittest
 
@@ -23,6 +24,8 @@ import fixed_days_oracle as oracle  # noqa: E402
 import ics_icalendar_check as reference  # noqa: E402
 
 
+HELP_PAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "help",
+                         "fixes.html")
 DAYS = ["lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"]
 MONTHS = ["janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre",
           "octobre", "novembre", "décembre"]
@@ -106,8 +109,9 @@ class Edges(unittest.TestCase):
     def test_each_first_year_before_the_gregorian(self):
         # Each day that entered the calendar after 532, the year before and its first year, in
         # the Julian calendar; the Gregorian refuses those years, naming each calendar's first.
-        for year in (532, 672, 673, 720, 721, 834, 835, 851, 852, 997, 998, 1297, 1298, 1381,
-                     1382, 1440, 1441, 1476, 1477, 1478, 1479, 1582):
+        for year in (532, 672, 673, 687, 688, 720, 721, 834, 835, 851, 852, 864, 865, 997, 998,
+                     1032, 1033, 1049, 1050, 1086, 1087, 1297, 1298, 1381, 1382, 1440, 1441,
+                     1476, 1477, 1478, 1479, 1582):
             rows = csv_rows(["--csv", "--fixes", "--julien", str(year)])
             found = dict(zip(rows[0][2:], rows[1][2:]))
             for word in oracle.WORDS:
@@ -119,6 +123,32 @@ class Edges(unittest.TestCase):
         self.assertEqual(done.stdout, b"")
         self.assertIn("le calendrier grégorien commence en 1583, le julien en 532",
                       done.stderr.decode())
+
+    def test_the_help_lists_each_first_year_of_the_table(self):
+        # The page's list of the days that entered the calendar after 532, each with its first
+        # year, in year order, names as in the page's table; the program's first years from its
+        # Julian CSV over 532-1582.
+        with open(HELP_PAGE, encoding="utf-8") as page:
+            text = page.read()
+        words = dict(re.findall(r"<tr><td>(.*?)</td><td><code>(.*?)</code>", text))
+        listed_part = text.split("<h2>Avant 1583", 1)[1].split("</ul>", 1)[0]
+        listed = [(words[name], int(year)) for name, year in
+                  re.findall(r"<li>([^<(]*?) \([^)]*\) : depuis (\d+)", listed_part)]
+        self.assertEqual([year for _, year in listed], sorted(year for _, year in listed))
+        rows = csv_rows(["--csv", "--fixes", "--julien", "--de",
+                         str(feast_oracle.JULIAN_FIRST_YEAR), "--a", "1582"])
+        first_years = {}
+        for row in rows[1:]:
+            for word, cell in zip(rows[0][2:], row[2:]):
+                if cell:
+                    first_years.setdefault(word, int(row[0]))
+        later = sorted(((word, year) for word, year in first_years.items()
+                        if year > feast_oracle.JULIAN_FIRST_YEAR), key=lambda row: row[1])
+        self.assertEqual(sorted(listed), sorted(later))
+        # The octave of the Nativité Notre-Dame from Innocent IV's, 1243.
+        for year, octave in ((1242, False), (1243, True)):
+            text = run(["--jour", "--julien", "15/09/%d" % year]).decode()
+            self.assertEqual("octave de la Nativité Notre-Dame" in text, octave, text)
 
     def test_days_off_at_each_law(self):
         years = (1801, 1802, 1809, 1810, 1879, 1880, 1921, 1922, 1946, 1947, 1952, 1953, 1958,

@@ -18,7 +18,10 @@ FIRST, LAST = oracle.FIRST_YEAR, oracle.LAST_YEAR
 # about 720, Remi's translation at Reims on 1 October 852, the Toussaint of Louis the Pious
 # (835), the Morts of Odilo of Cluny (998), Louis IX's first feast (1298), Anne by Urban VI
 # (1382), the Visitation from the council of Basel (1441), the Conception of Sixtus IV (1477),
-# Joseph in his breviary (1479).
+# Joseph in his breviary (1479); the Nativity of Mary of pope Sergius I (Liber pontificalis: 688),
+# its octave of Innocent IV (1243); Blaise in Usuard's martyrology (about 865); Catherine's
+# relics at Rouen (1033); the Madeleine of Vézelay, Leo IX's bull of 1050; Nicholas translated
+# to Bari (1087).
 ANCIENT = oracle.JULIAN_FIRST_YEAR
 
 # word: [(first year, last year, day, month)], in the table's order.
@@ -33,7 +36,7 @@ DATES = {
     "saint-vincent": [(ANCIENT, LAST, 22, 1)],
     "conversion-de-saint-paul": [(ANCIENT, LAST, 25, 1)],
     "chandeleur": [(ANCIENT, LAST, 2, 2)],
-    "saint-blaise": [(ANCIENT, LAST, 3, 2)],
+    "saint-blaise": [(865, LAST, 3, 2)],
     "sainte-agathe": [(ANCIENT, LAST, 5, 2)],
     "chaire-de-saint-pierre": [(ANCIENT, LAST, 22, 2)],
     "saint-mathias": [(ANCIENT, 1969, 24, 2), (1970, LAST, 14, 5)],
@@ -54,7 +57,7 @@ DATES = {
     "visitation": [(1441, 1969, 2, 7), (1970, LAST, 31, 5)],
     "saint-martin-d-ete": [(ANCIENT, LAST, 4, 7)],
     "fete-nationale": [(1880, LAST, 14, 7)],
-    "madeleine": [(ANCIENT, LAST, 22, 7)],
+    "madeleine": [(1050, LAST, 22, 7)],
     "saint-jacques": [(ANCIENT, LAST, 25, 7)],
     "sainte-anne": [(1382, LAST, 26, 7)],
     "saint-pierre-es-liens": [(ANCIENT, 1960, 1, 8)],
@@ -64,7 +67,7 @@ DATES = {
     "saint-louis": [(1298, LAST, 25, 8)],
     "decollation-de-saint-jean": [(ANCIENT, LAST, 29, 8)],
     "saint-gilles": [(721, 1969, 1, 9)],
-    "nativite-notre-dame": [(ANCIENT, LAST, 8, 9)],
+    "nativite-notre-dame": [(688, LAST, 8, 9)],
     "sainte-croix": [(ANCIENT, LAST, 14, 9)],
     "saint-matthieu": [(ANCIENT, LAST, 21, 9)],
     "saint-michel": [(ANCIENT, LAST, 29, 9)],
@@ -76,9 +79,9 @@ DATES = {
     "morts": [(998, LAST, 2, 11)],
     "saint-martin": [(ANCIENT, LAST, 11, 11)],
     "armistice": [(1922, LAST, 11, 11)],
-    "sainte-catherine": [(ANCIENT, 1969, 25, 11), (2002, LAST, 25, 11)],
+    "sainte-catherine": [(1033, 1969, 25, 11), (2002, LAST, 25, 11)],
     "saint-andre": [(ANCIENT, LAST, 30, 11)],
-    "saint-nicolas": [(ANCIENT, LAST, 6, 12)],
+    "saint-nicolas": [(1087, LAST, 6, 12)],
     "conception": [(1477, LAST, 8, 12)],
     "sainte-luce": [(ANCIENT, LAST, 13, 12)],
     "saint-thomas": [(ANCIENT, 1969, 21, 12), (1970, LAST, 3, 7)],

@@ -186,6 +186,133 @@ class Gcal(unittest.TestCase):
         self.assertEqual((gcal_wrong, gcal_sundays, dorvix_wrong), (years, 0, 0))
 
 
+def julian_text(day):
+    """The day as a Julian date typed the French way: "JJ/MM/AAAA"."""
+    year, month, number = oracle.julian_numbers(day)
+    return "%02d/%02d/%04d" % (number, month, year)
+
+
+def sundays(first, last):
+    """Every Sunday from the day `first` to the day `last`."""
+    day = first + datetime.timedelta(days=(oracle.SUNDAY - first.weekday()) % 7)
+    while day <= last:
+        yield day
+        day += datetime.timedelta(weeks=1)
+
+
+# Dates given to one run of --jour: well within the system's limit on a command line's length.
+DATES_A_RUN = 10000
+# The days of the Julian numbering from its first year, those of the Gregorian from its own.
+JULIAN_DAYS = (oracle.civil_of_julian(oracle.JULIAN_FIRST_YEAR, 1, 1),
+               oracle.civil_of_julian(oracle.LAST_YEAR, 12, 31))
+GREGORIAN_DAYS = (datetime.date(oracle.FIRST_YEAR, 1, 1), datetime.date(oracle.LAST_YEAR, 12, 31))
+
+
+def orthodox_sunday_column(calendar, days, typed):
+    """{day: the names of --jour --csv's column dimanche-orthodoxe} for the days typed as
+    `typed` gives them, in `calendar`'s numbering."""
+    places = {}
+    for start in range(0, len(days), DATES_A_RUN):
+        part = days[start:start + DATES_A_RUN]
+        data = run(["--jour", "--csv", "--orthodoxe", calendar] + [typed(day) for day in part])
+        rows = list(csv.DictReader(io.StringIO(data.decode("utf-8"), newline=""), strict=True))
+        for row in rows:
+            places[datetime.date.fromisoformat(row["date-gregorienne"])] = (
+                row["dimanche-orthodoxe"].split(" ; ") if row["dimanche-orthodoxe"] else [])
+    return places
+
+
+class OrthodoxSundays(unittest.TestCase):
+    """The place of every Sunday in the Orthodox cycle, counted from the Orthodox Easter, in
+    both numberings: the Julian one from 532, the Gregorian from 1583."""
+
+    def compare(self, name, places, expected_of):
+        differences = [(str(day), names, expected_of(day)) for day, names in places.items()
+                       if names != expected_of(day)]
+        count(name, differences, len(places))
+        self.assertEqual(differences, [])
+
+    def test_every_sunday_against_dateutil_in_both_numberings(self):
+        for calendar, (first, last), typed in (
+                ("--julien", JULIAN_DAYS, julian_text),
+                ("--gregorien", GREGORIAN_DAYS, datetime.date.isoformat)):
+            with self.subTest(calendar=calendar):
+                days = list(sundays(first, last))
+                places = orthodox_sunday_column(calendar, days, typed)
+                self.assertEqual(sorted(places), days)
+                self.compare("Orthodox Sundays' places %s, dateutil (EASTER_JULIAN) and the "
+                             "published offsets" % calendar, places, oracle.orthodox_sunday_place)
+
+    def test_every_sunday_against_ncals_orthodox_easter(self):
+        # ncal -o writes the Julian Easter of 1582 in Julian numbers: from 1584, whose Sundays
+        # before the Triodion count from the Easter of 1583.
+        easters = {year: ncal_easter(year) for year in YEARS}
+        days = list(sundays(datetime.date(oracle.FIRST_YEAR + 1, 1, 1), GREGORIAN_DAYS[1]))
+        places = orthodox_sunday_column("--gregorien", days, datetime.date.isoformat)
+
+        def expected(day):
+            year = oracle.julian_numbers(day)[0]
+            weeks = (day - easters[year]).days // 7
+            # The oracle's names from ncal's Easter: its weeks from it give the same place.
+            self.assertEqual(weeks, (day - oracle.orthodox_easter(year)).days // 7, str(day))
+            return oracle.orthodox_sunday_place(day)
+        self.compare("Orthodox Sundays' places, ncal -o", places, expected)
+
+    def test_every_weekday_of_years_of_each_era_after_its_named_day(self):
+        # The first year, the years on either side of the Orthodoxy's and Palamas's first
+        # Sundays, a year of the Gregorian range and the last: every day but the Sundays.
+        label = "  Place du jour orthodoxe : "
+        days = []
+        for year in (532, 842, 843, 1367, 1368, 2009, 4099):
+            first = oracle.civil_of_julian(year, 1, 1)
+            days += [first + datetime.timedelta(days=n)
+                     for n in range((oracle.civil_of_julian(year + 1, 1, 1) - first).days)
+                     if (first + datetime.timedelta(days=n)).weekday() != oracle.SUNDAY]
+        # Before the first Sunday of 532 the named day would lie before the range: no place.
+        first_sunday = next(sundays(*JULIAN_DAYS))
+        self.assertEqual(days[0], JULIAN_DAYS[0])
+        for day in days[:(first_sunday - days[0]).days]:
+            self.assertNotIn(label, run(["--jour", "--orthodoxe", "--julien",
+                                        julian_text(day)]).decode())
+        days = [day for day in days if day > first_sunday]
+        differences = []
+        for start in range(0, len(days), DATES_A_RUN):
+            part = days[start:start + DATES_A_RUN]
+            text = run(["--jour", "--orthodoxe", "--julien"]
+                       + [julian_text(day) for day in part]).decode()
+            blocks = text.split("\n\n")
+            self.assertEqual(len(blocks), len(part))
+            for day, block in zip(part, blocks):
+                self.assertLessEqual(max(len(line) for line in block.splitlines()), 80, block)
+                # A place too long for its line is on the next, indented by four blanks.
+                place = block.split(label, 1)[1].split("\n")
+                written = place[1].strip() if place[0] == "" else place[0]
+                if written != oracle.orthodox_weekday_place(day):
+                    differences.append((str(day), written, oracle.orthodox_weekday_place(day)))
+        count("Orthodox weekdays' places, dateutil (EASTER_JULIAN) and the published offsets",
+              differences, len(days))
+        self.assertEqual(differences, [])
+
+    def test_the_edges_of_the_eras_and_of_the_range(self):
+        for typed, names in (
+                # Julian 11 March 843, the first Triumph of Orthodoxy (Easter 22 April); the
+                # first Sunday of Lent of 842, 19 February, had none.
+                ("11/03/0843", ["1er dimanche du Grand Carême", "dimanche de l'Orthodoxie"]),
+                ("19/02/0842", ["1er dimanche du Grand Carême"]),
+                # Easter 1368 was on 9 April (Julian), 1367 on 18 April.
+                ("05/03/1368", ["2e dimanche du Grand Carême",
+                                "dimanche de saint Grégoire Palamas"]),
+                ("14/03/1367", ["2e dimanche du Grand Carême"]),
+                # Easter 531 on 20 April, 532 on 11 April: the first Sunday of 532.
+                ("04/01/0532", ["30e dimanche après la Pentecôte"])):
+            with self.subTest(typed=typed):
+                data = run(["--jour", "--csv", "--orthodoxe", "--julien", typed]).decode()
+                row = next(csv.DictReader(io.StringIO(data, newline="")))
+                self.assertEqual(row["dimanche-orthodoxe"].split(" ; "), names)
+                self.assertEqual(names, oracle.orthodox_sunday_place(
+                    datetime.date.fromisoformat(row["date-gregorienne"])))
+
+
 class Texts(unittest.TestCase):
     def test_the_lines_of_years_across_the_range(self):
         for year in (1583, 1700, 1701, 1900, 2009, 2027, 2100, 2600, 4099):
