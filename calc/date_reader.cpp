@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <tuple>
 
 namespace
 {
@@ -54,6 +55,9 @@ const QString EasterMinus = QStringLiteral("Pâques - %1 jours");
 const QString EasterPlusOne = QStringLiteral("Pâques + 1 jour");
 const QString EasterMinusOne = QStringLiteral("Pâques - 1 jour");
 const QString EasterItself = QStringLiteral("Pâques");
+// A weekday within a week of the year: "%1" the weekday, "%2" and "%3" the first and last days
+// ("mardi du 12 au 18 novembre", "dimanche du 27 novembre au 3 décembre").
+const QString WeekdayWithin = QStringLiteral("%1 du %2 au %3");
 // "%1" the year, "%2" the later year of a dual year as written.
 const QString DualYearSaid = QStringLiteral("%1 (année double %2)");
 // "%1" the rank of a day among those of its feast.
@@ -1389,6 +1393,63 @@ QString RuleOf(const Term &term, std::size_t base, std::size_t index, int year, 
     return {};
 }
 
+// "12 novembre", "1er décembre"; without its month when `withMonth` is false.
+QString DayOfMonthSaid(int day, int month, bool withMonth)
+{
+    const QString number = day == 1 ? QStringLiteral("1er") : QString::number(day);
+    return withMonth ? number + u' ' + French.monthName(month) : number;
+}
+
+// The rule of a day that is a weekday tied to a fixed day or to Advent ("le mardi après la
+// Saint-Martin", "le 1er dimanche de l'Avent"): the week of the year it always falls in, seen
+// over a whole solar cycle of 28 years from `year`, when the same weekday always falls within
+// the same seven days ("mardi du 12 au 18 novembre"); none otherwise.
+QString WeekdayWithinRule(const Term &term, std::size_t index, int year, Calendar calendar)
+{
+    constexpr int SolarCycle = 28;
+    const QCalendar numbering = NumberingOf(calendar);
+    // Each day as its place from the 1 January of its term's year: the year after (0 or 1),
+    // the month and the day, so that a week across the new year keeps its order.
+    struct Place {
+        int later;
+        int month;
+        int day;
+    };
+    const auto earlier = [](const Place &a, const Place &b) {
+        return std::tie(a.later, a.month, a.day) < std::tie(b.later, b.month, b.day);
+    };
+    std::optional<Place> first;
+    std::optional<Place> last;
+    int weekday = 0;
+    QList<int> years;
+    for (int y = year; y < year + SolarCycle; ++y) {
+        const Found found = TermDays(term, y, calendar);
+        const auto *days = std::get_if<QList<DayFound>>(&found);
+        if (!days || days->isEmpty())
+            return {};
+        const QDate day = (*days)[qsizetype(index) % days->size()].day;
+        if (weekday != 0 && day.dayOfWeek() != weekday)
+            return {};
+        weekday = day.dayOfWeek();
+        const Place place{day.year(numbering) - y, day.month(numbering), day.day(numbering)};
+        if (place.later < 0 || place.later > 1)
+            return {};
+        first = first ? std::min(*first, place, earlier) : place;
+        last = last ? std::max(*last, place, earlier) : place;
+        years.append(y);
+    }
+    // The seven days must be seven in every year: none across a 29 February that some years lack.
+    for (const int y : years) {
+        const QDate from(y + first->later, first->month, first->day, numbering);
+        const QDate to(y + last->later, last->month, last->day, numbering);
+        if (!from.isValid() || !to.isValid() || from.daysTo(to) > 6)
+            return {};
+    }
+    return WeekdayWithin.arg(French.dayName(weekday),
+                             DayOfMonthSaid(first->day, first->month, first->month != last->month),
+                             DayOfMonthSaid(last->day, last->month, true));
+}
+
 // The days `term` names in the year `year` of `style`. The year written is the one the style
 // counts the day dated in, as the scribe counted it that day: the days `term` names in the real
 // year before, the same or the next that the style counts in `year` (YearInStyle), earliest
@@ -1673,9 +1734,10 @@ std::variant<QList<DateReading>, ReadingRefusal> ReadWrittenDate(QStringView tex
             const qsizetype count = list ? list->size() : 1;
             for (qsizetype i = 0; i < count; ++i) {
                 const QString said = SaidWith(term, list ? (*list)[i].said : base.said);
-                readings.append({QDate(), calendar, said,
-                                 RuleOf(term, std::size_t(b), std::size_t(i), SomeYear, calendar),
-                                 true});
+                QString rule = RuleOf(term, std::size_t(b), std::size_t(i), SomeYear, calendar);
+                if (rule.isEmpty())
+                    rule = WeekdayWithinRule(one, std::size_t(i), SomeYear, calendar);
+                readings.append({QDate(), calendar, said, rule, true});
             }
         }
         return readings;
@@ -1690,6 +1752,10 @@ std::variant<QList<DateReading>, ReadingRefusal> ReadWrittenDate(QStringView tex
     }
     // A dual year ("15 février 1563/64") writes both counts already: its later year is today's.
     const YearStyle style = year->dual ? YearStyle::Circoncision : options.style;
+    // A relation may lead out of the years read ("le dimanche après le 31 décembre 4099"): such a
+    // day is left out, as --jour refuses it, since nothing is known of its year.
+    const YearRange years = YearsOf(calendar);
+    int outsideYear = 0;
     for (qsizetype b = 0; b < term.bases.size(); ++b) {
         const Term one{{term.bases[b]}, term.steps, term.said};
         const Found found = TermDays(one, year->year, calendar, style);
@@ -1700,6 +1766,10 @@ std::variant<QList<DateReading>, ReadingRefusal> ReadWrittenDate(QStringView tex
         }
         const auto &days = std::get<QList<DayFound>>(found);
         for (qsizetype i = 0; i < days.size(); ++i) {
+            if (const int real = days[i].day.year(NumberingOf(calendar)); !years.contains(real)) {
+                outsideYear = real;
+                continue;
+            }
             const QString rule = RuleOf(term, std::size_t(b), std::size_t(i), year->year, calendar);
             QString said = SaidWith(term, days[i].said);
             if (!rule.isEmpty() && rule != said)
@@ -1719,6 +1789,9 @@ std::variant<QList<DateReading>, ReadingRefusal> ReadWrittenDate(QStringView tex
                     {days[i].day, calendar, said, rule, false, false, year->dual, dateWritten});
         }
     }
+    if (readings.isEmpty() && outsideYear != 0)
+        return ReadingRefusal{
+            QString(), {}, YearOutside.arg(outsideYear).arg(years.first).arg(years.last)};
     if (readings.isEmpty())
         return ReadingRefusal{
             QString(),

@@ -110,6 +110,11 @@ PHRASES = [
     ("Notre-Dame de mars {}", on(3, 25)),
     ("la veille de Noël {}", on(12, 24)),
     ("le jour de la Toussaint {}", on(11, 1)),
+    ("le mardi après la Saint-Martin {}",
+     lambda year, julian: [after(oracle.dated(year, 11, 11, julian), oracle.TUESDAY)]),
+    # Advent begins on the fourth Sunday before Noël, the Sunday from 27 November to 3 December.
+    ("le mardi après le premier dimanche de l'Avent {}",
+     lambda year, julian: [after(oracle.dated(year, 11, 26, julian), oracle.SUNDAY) + 2 * DAY]),
     ("le dimanche après la Toussaint {}",
      lambda year, julian: [after(oracle.dated(year, 11, 1, julian), oracle.SUNDAY)]),
     ("l'octave de l'Épiphanie {}", on(1, 13)),
@@ -277,7 +282,66 @@ class Table(unittest.TestCase):
             oracle.easter(1702, False)))
 
 
+# Phrases of the table read without their year: each refused with the rule that gives its day in
+# any year, checked against the days of the table over a solar cycle.
+WITHOUT_A_YEAR = ["le mardi après le premier dimanche de l'Avent {}",
+                  "le mardi après la Saint-Martin {}", "le mardi après la Quasimodo {}",
+                  "le lendemain de la Saint-Martin {}", "le dimanche après le 11 9bre {}",
+                  "le vendredi avant le 1er mai {}", "le dimanche après la Toussaint {}",
+                  "le deuxième dimanche après les Rois {}", "la veille de la Pentecôte {}"]
+WEEKDAYS = ["lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi", "dimanche"]
+MONTH_NAMES = ["janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août",
+               "septembre", "octobre", "novembre", "décembre"]
+
+
+def rule_of(days, julian):
+    """The rule the days of years 2000 to 2027 follow, in the reader's words: a constant distance
+    from Easter, a date, or a weekday within the same seven days."""
+    years = range(2000, 2028)
+    from_easter = {(days(year, julian)[0] - oracle.easter(year, julian)).days for year in years}
+    if len(from_easter) == 1:
+        offset = from_easter.pop()
+        return "Pâques + %d jour%s" % (offset, "s" if offset > 1 else "")
+
+    def numbers(year):
+        day = days(year, julian)[0]
+        y, month, number = oracle.julian_numbers(day) if julian else (day.year, day.month,
+                                                                       day.day)
+        return y - year, month, number, day.weekday()
+
+    places = [numbers(year) for year in years]
+
+    def said(number, month=None):
+        return ("1er" if number == 1 else str(number)) + (" " + MONTH_NAMES[month - 1]
+                                                           if month else "")
+    if len({place[1:3] for place in places}) == 1:
+        return said(places[0][2], places[0][1])
+    first, last = min(places), max(places)
+    weekday = WEEKDAYS[places[0][3]]
+    return "%s du %s au %s" % (weekday, said(first[2], first[1] if first[1] != last[1]
+                                             else None), said(last[2], last[1]))
+
+
 class Texts(unittest.TestCase):
+    def test_rules_without_a_year(self):
+        table = dict(PHRASES)
+        compared = differences = 0
+        for julian in (False, True):
+            texts = [phrase.format("").strip() for phrase in WITHOUT_A_YEAR]
+            done = self.run_texts(texts, ["--julien"] if julian else [])
+            self.assertEqual(done.returncode, 1)
+            self.assertEqual(done.stdout, b"")
+            lines = done.stderr.decode().splitlines()
+            self.assertEqual(len(lines), len(texts))
+            for phrase, line in zip(WITHOUT_A_YEAR, lines):
+                rule = rule_of(table[phrase], julian)
+                compared += 1
+                if ", soit « %s », mais sans année" % rule not in line:
+                    differences += 1
+                    print("%s: « %s » expected in %s" % (phrase, rule, line))
+        print("rules without a year: %d compared, %d differences" % (compared, differences))
+        self.assertEqual(differences, 0)
+
     def run_texts(self, texts, options=()):
         environment = {"LC_ALL": "fr_FR.UTF-8", "PATH": os.environ.get("PATH", "")}
         return subprocess.run([reference.PROGRAM, "--lire"] + list(options) + texts,
@@ -321,6 +385,18 @@ class Texts(unittest.TestCase):
         self.assertNotIn("\x1b", error)
         self.assertIn("« 31 pluviôse an III » n'est pas lu : ", error)
         self.assertIn("« Pâques 1702 » : dimanche 16 avril 1702", done.stdout.decode())
+
+    def test_days_beyond_the_years(self):
+        # A relation that leads out of the years read names a day of no year Dorvix knows: the
+        # text is refused in every form, as --jour refuses such a date, and nothing is written.
+        texts = ["le dimanche après le 31 décembre 4099", "la veille du 1er janvier 1583"]
+        for form in ([], ["--csv"], ["--ics"], ["--gedcom"]):
+            done = self.run_texts(texts, form)
+            self.assertEqual(done.returncode, 1, form)
+            self.assertEqual(done.stdout, b"", form)
+            self.assertEqual(done.stderr.decode().splitlines(), [
+                "dorvix : « %s » n'est pas lu : l'année %d est hors des années lues (1583 à 4099)"
+                % (text, year) for text, year in zip(texts, (4100, 1582))], form)
 
     def test_no_text(self):
         done = self.run_texts([])
