@@ -19,20 +19,30 @@ bool HasOldStyles(QDate day, Calendar calendar)
 DayFacts DayFactsOf(QDate day, Calendar calendar, const QList<Calendar> &otherCycles,
                     SundayReckoning reckoning, YearStyle typedStyle)
 {
+    YearDaysCache years;
+    return DayFactsOf(day, calendar, otherCycles, reckoning, typedStyle, years);
+}
+
+DayFacts DayFactsOf(QDate day, Calendar calendar, const QList<Calendar> &otherCycles,
+                    SundayReckoning reckoning, YearStyle typedStyle, YearDaysCache &years)
+{
     DayFacts facts;
     facts.day = day;
     facts.calendar = calendar;
     facts.otherCalendar = OtherLatinCalendar(calendar);
-    facts.movableDays = FeastsOn(day, calendar);
+    // Both from the day's own year, asked for before the cache fetches any other.
+    const YearDays &own = years.ofDay(day, calendar);
+    facts.movableDays = own.feastsOn(day);
+    facts.fixedDays = own.fixedRelationsOn(day);
     if (reckoning == SundayReckoning::Lutheran)
         facts.movableDays.removeIf(
             [](const FeastOnDay &on) { return FactsOf(on.feast).held == Held::EmberDays; });
     for (const Calendar cycle : otherCycles)
-        facts.otherCycles.append(
-            {cycle, FeastsOn(day, cycle), SundayPlaceOf(day, cycle), WeekdayPlaceOf(day, cycle)});
+        facts.otherCycles.append({cycle, years.ofDay(day, cycle).feastsOn(day),
+                                  SundayPlaceOf(day, cycle),
+                                  WeekdayPlaceOf(day, cycle, SundayReckoning::Roman, years)});
     facts.sunday = SundayPlaceOf(day, calendar, reckoning);
-    facts.fixedDays = FixedRelationsOn(day, calendar);
-    facts.weekdayPlace = WeekdayPlaceOf(day, calendar, reckoning);
+    facts.weekdayPlace = WeekdayPlaceOf(day, calendar, reckoning, years);
     facts.republican = RepublicanDateOf(day);
     if (typedStyle != YearStyle::Circoncision) {
         facts.typedStyle = typedStyle;

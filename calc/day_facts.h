@@ -13,6 +13,7 @@
 #include "fixed_days.h"
 #include "republican.h"
 #include "sunday_place.h"
+#include "year_days.h"
 #include "year_styles.h"
 
 #include <QDate>
@@ -96,6 +97,10 @@ Calendar OtherLatinCalendar(Calendar calendar);
 DayFacts DayFactsOf(QDate day, Calendar calendar, const QList<Calendar> &otherCycles,
                     SundayReckoning reckoning = SundayReckoning::Roman,
                     YearStyle typedStyle = YearStyle::Circoncision);
+// The same facts, the days of each year they need taken from `years` and kept there for the
+// next date: a form writing many dates keeps one YearDaysCache for all of them.
+DayFacts DayFactsOf(QDate day, Calendar calendar, const QList<Calendar> &otherCycles,
+                    SundayReckoning reckoning, YearStyle typedStyle, YearDaysCache &years);
 
 // Whether `day` lies before 1567 in `calendar`'s numbering, when the styles of the year are
 // written beside it.

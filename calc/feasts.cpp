@@ -124,24 +124,32 @@ FeastDays YearFeastDays(qint16 year, Calendar calendar)
     return {year, calendar, ComputeEasterDate(year, calendar).EasterDay};
 }
 
-QList<FeastOnDay> FeastsOn(QDate day, Calendar calendar)
+std::vector<DatedFeast> FeastsOfYear(int year, Calendar calendar)
 {
-    const int year = day.year(NumberingOf(calendar));
     if (!YearsOf(calendar).contains(year))
         return {};
     // Every day of a year's cycle falls within that year: from 11 January (the Julian P - 70 of
     // the earliest Easter) to 23 December (the last Quatre-Temps).
     const FeastDays days = YearFeastDays(qint16(year), calendar);
-    QList<FeastOnDay> falling;
+    std::vector<DatedFeast> falling;
+    falling.reserve(FeastTable.size() * 2);
     for (const FeastFacts &facts : FeastTable) {
         const Era *era = days.era(facts.feast);
         if (!era)
             continue;
         const QDate first = DayOf(era->rule, days);
-        for (int i = 0; i < HeldCount(facts.held); ++i) {
-            if (first.addDays(HeldOffset(facts.held, i)) == day)
-                falling.append({facts.feast, era, i});
-        }
+        for (int i = 0; i < HeldCount(facts.held); ++i)
+            falling.push_back({first.addDays(HeldOffset(facts.held, i)), {facts.feast, era, i}});
+    }
+    return falling;
+}
+
+QList<FeastOnDay> FeastsOn(QDate day, Calendar calendar)
+{
+    QList<FeastOnDay> falling;
+    for (const DatedFeast &dated : FeastsOfYear(day.year(NumberingOf(calendar)), calendar)) {
+        if (dated.date == day)
+            falling.append(dated.on);
     }
     return falling;
 }

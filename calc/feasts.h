@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 // The other names a day is known by, each one that --fete takes (FeastNamed) and the reader of
 // written dates reads: the names the program's other forms write (the Sundays' places of
@@ -171,3 +172,14 @@ struct FeastOnDay {
 // The days of `calendar`'s cycle that fall on `day`, in the table's order; none when the day's
 // year, in the calendar's numbering, lies outside YearsOf(calendar).
 QList<FeastOnDay> FeastsOn(QDate day, Calendar calendar);
+
+// A day of a year's cycle and the date it falls on.
+struct DatedFeast {
+    QDate date;
+    FeastOnDay on;
+};
+// Every day of the cycle of `year` (in `calendar`'s numbering), in the table's order and, for a
+// feast of several days, in the order of its days: what FeastsOn picks a day's from, and what
+// YearDays (year_days.h) keeps for the dates of one year. None for a year outside
+// YearsOf(calendar).
+std::vector<DatedFeast> FeastsOfYear(int year, Calendar calendar);

@@ -7,6 +7,7 @@
 #include "nearest_names.h"
 #include "regional_settings.h"
 #include "sunday_place.h"
+#include "year_days.h"
 
 #include <QString>
 #include <QStringBuilder>
@@ -95,17 +96,15 @@ bool Keeps(Calendar calendar, const FixedDayFacts &facts)
            (facts.standing != Standing::CivilDay || kept.frenchCivilDays);
 }
 
-} // namespace
-
-std::optional<QDate> FixedDayDate(FixedDay day, int year, Calendar calendar)
+// FixedDayDate, the calendar's numbering given: a year's days ask it for every row.
+std::optional<QDate> DateIn(const FixedDayFacts &facts, int year, Calendar calendar,
+                            const QCalendar &numbering)
 {
-    const FixedDayFacts &facts = FactsOf(day);
     if (!Keeps(calendar, facts))
         return std::nullopt;
     const FixedDate *date = DateOfYear(facts, year);
     if (!date)
         return std::nullopt;
-    const QCalendar numbering = NumberingOf(calendar);
     int dayOfMonth = date->date.day;
     if (facts.rule == FixedRule::AfterTheBissextile && date->date.month == Month::February &&
         date->date.day == 24 && numbering.isLeapYear(year))
@@ -114,6 +113,13 @@ std::optional<QDate> FixedDayDate(FixedDay day, int year, Calendar calendar)
     if (!found.isValid())
         return std::nullopt;
     return found;
+}
+
+} // namespace
+
+std::optional<QDate> FixedDayDate(FixedDay day, int year, Calendar calendar)
+{
+    return DateIn(FactsOf(day), year, calendar, NumberingOf(calendar));
 }
 
 std::optional<QDate> CelebratedOn(FixedDay day, int year, Calendar calendar)
@@ -227,41 +233,49 @@ QList<FixedOnDay> FixedRelationsOn(QDate day, Calendar calendar)
 {
     if (!day.isValid())
         return {};
-    const int year = day.year(NumberingOf(calendar));
-    constexpr std::array<FixedRelation, 4> order{FixedRelation::TheDay, FixedRelation::Vigil,
-                                                 FixedRelation::Morrow, FixedRelation::Octave};
     QList<FixedOnDay> found;
-    for (const FixedRelation relation : order) {
-        for (const FixedDayFacts &facts : FixedDayTable) {
-            // A vigil, a morrow or an octave may fall in the year before or after its day's.
-            for (int of = year - 1; of <= year + 1; ++of) {
-                if (!YearsOf(calendar).contains(of))
-                    continue;
-                const std::optional<QDate> date = FixedDayDate(facts.day, of, calendar);
-                if (!date)
-                    continue;
-                const bool vigil = facts.vigil.contains(of);
-                const bool octave = facts.octave.contains(of);
-                bool holds = false;
-                switch (relation) {
-                case FixedRelation::TheDay:
-                    holds = *date == day;
-                    break;
-                case FixedRelation::Vigil:
-                    holds = vigil && date->addDays(-1) == day;
-                    break;
-                case FixedRelation::Morrow:
-                    holds = (vigil || octave) && date->addDays(1) == day;
-                    break;
-                case FixedRelation::Octave:
-                    holds = octave && date->addDays(7) == day;
-                    break;
-                }
-                if (holds)
-                    found.append({facts.day, relation});
-            }
+    for (const DatedRelation &dated :
+         FixedRelationsOfYear(day.year(NumberingOf(calendar)), calendar)) {
+        if (dated.date == day)
+            found.append(dated.on);
+    }
+    return found;
+}
+
+std::vector<DatedRelation> FixedRelationsOfYear(int year, Calendar calendar)
+{
+    const QCalendar numbering = NumberingOf(calendar);
+    const QDate first(year, 1, 1, numbering);
+    const QDate next(year + 1, 1, 1, numbering);
+    std::vector<DatedRelation> found;
+    for (const FixedDayFacts &facts : FixedDayTable) {
+        // A vigil, a morrow or an octave may fall in the year before or after its day's.
+        for (int of = year - 1; of <= year + 1; ++of) {
+            if (!YearsOf(calendar).contains(of))
+                continue;
+            const std::optional<QDate> date = DateIn(facts, of, calendar, numbering);
+            if (!date)
+                continue;
+            const auto relate = [&](QDate on, FixedRelation relation) {
+                if (on >= first && on < next)
+                    found.push_back({on, {facts.day, relation}});
+            };
+            const bool vigil = facts.vigil.contains(of);
+            const bool octave = facts.octave.contains(of);
+            relate(*date, FixedRelation::TheDay);
+            if (vigil)
+                relate(date->addDays(-1), FixedRelation::Vigil);
+            // A morrow is named for a day with a vigil or an octave.
+            if (vigil || octave)
+                relate(date->addDays(1), FixedRelation::Morrow);
+            if (octave)
+                relate(date->addDays(7), FixedRelation::Octave);
         }
     }
+    // The days first, then the vigils, the morrows and the octaves (FixedRelation's order), each
+    // still in the table's order.
+    std::ranges::stable_sort(found, {},
+                             [](const DatedRelation &dated) { return dated.on.relation; });
     return found;
 }
 
@@ -287,27 +301,37 @@ constexpr std::array FeastSundays{SundayKind::Christmas, SundayKind::Circumcisio
 
 std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar, SundayReckoning reckoning)
 {
+    YearDaysCache years;
+    return WeekdayPlaceOf(day, calendar, reckoning, years);
+}
+
+std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar, SundayReckoning reckoning,
+                                      YearDaysCache &years)
+{
     const bool lutheran = reckoning == SundayReckoning::Lutheran;
     // The Lutheran and the Orthodox reckonings name a Sunday by its place in their cycle.
     const bool byPlace = lutheran || FactsOf(calendar).tradition == Tradition::Orthodox;
     if (!day.isValid() || day.dayOfWeek() == Qt::Sunday)
         return std::nullopt;
     const QString weekday = FrenchNames.dayName(day.dayOfWeek()).toLower();
+    const QCalendar numbering = NumberingOf(calendar);
     for (int back = 1; back <= 6; ++back) {
         const QDate before = day.addDays(-back);
-        if (!YearsOf(calendar).contains(before.year(NumberingOf(calendar))))
+        const int beforeYear = before.year(numbering);
+        if (!YearsOf(calendar).contains(beforeYear))
             return std::nullopt;
+        const YearDays &beforeDays = years.of(beforeYear, calendar);
         // Noël, the Nouvel An, the Épiphanie, Pâques and Pentecôte keep their feasts' names.
         if (byPlace && before.dayOfWeek() == Qt::Sunday) {
             const std::optional<SundayPlace> sunday = SundayPlaceOf(before, calendar, reckoning);
             if (std::ranges::find(FeastSundays, sunday->kind) == FeastSundays.end())
                 return WeekdayAfter.arg(weekday, SundayArticle + sunday->names.first());
         }
-        for (const FeastOnDay &on : FeastsOn(before, calendar)) {
+        for (const FeastOnDay &on : beforeDays.feastsOn(before)) {
             if (on.heldDay == 0 && !(lutheran && FactsOf(on.feast).held == Held::EmberDays))
                 return WeekdayAfter.arg(weekday, WithArticle(on.era->names.linePrefix));
         }
-        const QList<FixedDay> fixed = FixedDaysOn(before, calendar);
+        const QList<FixedDay> fixed = beforeDays.fixedDaysOn(before);
         if (!fixed.isEmpty())
             return WeekdayAfter.arg(weekday, FactsOf(fixed.first()).names[0]);
         if (before.dayOfWeek() == Qt::Sunday) {

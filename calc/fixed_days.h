@@ -27,6 +27,10 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <vector>
+
+// The days of a year kept for the dates of that year (year_days.h).
+class YearDaysCache;
 
 // Every fixed day, in the order of the table: the order of their dates in the calendar of 1570.
 enum class FixedDay {
@@ -228,7 +232,8 @@ inline constexpr int ConcordatHolidays = 1802;
 // canonised in 1297, his feast first kept in 1298; Anne granted by Urban VI (1382); the
 // Visitation of Urban VI (1389) taken by France, of the Avignon obedience, from the council of
 // Basel (1441); the Conception of Sixtus IV (Cum praeexcelsa, 1477); Joseph in Sixtus IV's
-// breviary (1479); the Nativité Notre-Dame of Sergius I (Liber pontificalis, first kept on
+// breviary (1479); Philip and James on the day John III dedicated their basilica in Rome
+// (1 May 570); the Nativité Notre-Dame of Sergius I (Liber pontificalis, first kept on
 // 8 September 688) and its octave of Innocent IV (1243); Blaise in the martyrology of Usuard,
 // Paris's (about 865); Catherine's relics at the Trinité-du-Mont of Rouen (1033); the
 // Madeleine of Vézelay, under her name by Leo IX's bull of 27 April 1050; Nicholas's relics
@@ -243,6 +248,7 @@ inline constexpr int AnneKeptSince = 1382;
 inline constexpr int VisitationKeptSince = 1441;
 inline constexpr int ConceptionKeptSince = 1477;
 inline constexpr int JosephKeptSince = 1479;
+inline constexpr int PhilipAndJamesKeptSince = 570;
 inline constexpr int NativityOfMaryKeptSince = 688;
 inline constexpr int NativityOfMarysOctaveSince = 1243;
 inline constexpr int BlaiseKeptSince = 865;
@@ -361,7 +367,7 @@ inline constexpr std::array<FixedDayFacts, 64> FixedDayTable{
     FixedRow{FixedDay::SaintsPhilippeEtJacques,
              u"saints-philippe-et-jacques",
              {u"la Saint-Philippe et Saint-Jacques", u"Saints Philippe et Jacques"},
-             {On(1, Month::May, UpTo(BeforeTheOctavesEnded)),
+             {On(1, Month::May, During(PhilipAndJamesKeptSince, BeforeTheOctavesEnded)),
               On(11, Month::May, During(BeforeTheOctavesEnded + 1, BeforeTheCalendarOf1969)),
               On(3, Month::May, Since(BeforeTheReform + 1))}},
     FixedRow{FixedDay::SainteCroixDeMai,
@@ -777,6 +783,17 @@ struct FixedOnDay {
 // named for a day with a vigil or an octave in its era.
 QList<FixedOnDay> FixedRelationsOn(QDate day, Calendar calendar);
 
+// A fixed day's relation and the date of the year it falls on.
+struct DatedRelation {
+    QDate date;
+    FixedOnDay on;
+};
+// Every relation of a fixed day to a day of `year` (in `calendar`'s numbering), the days of the
+// years before and after included whose vigil, morrow or octave falls in it: in FixedRelationsOn's
+// order (the days first, then the vigils, the morrows and the octaves, each in the table's order),
+// what FixedRelationsOn picks a day's from and YearDays (year_days.h) keeps for one year.
+std::vector<DatedRelation> FixedRelationsOfYear(int year, Calendar calendar);
+
 // The day's line among a year's texts, as the movable days' (FeastLine): its capitalized name,
 // the verb and the long date in the numbers of the year's calendar, for a calendar that gives
 // the civil day beside, that day's short Gregorian date in parentheses; a line that would pass
@@ -795,6 +812,9 @@ std::optional<QString> FixedDayLine(FixedDay day, const FeastDays &days, QDate t
 // après le 2e dimanche de Pâques"), a weekday after one of its other days by that day.
 std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar,
                                       SundayReckoning reckoning = SundayReckoning::Roman);
+// The same, the days of each year it looks at taken from (and kept in) `years`.
+std::optional<QString> WeekdayPlaceOf(QDate day, Calendar calendar, SundayReckoning reckoning,
+                                      YearDaysCache &years);
 
 // The line of a fixed day's relation to a day: "la Saint-Martin d'hiver", "veille de la
 // Saint-Jean-Baptiste", "lendemain de Noël", "octave de la Toussaint".

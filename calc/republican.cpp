@@ -854,22 +854,39 @@ int RankValue(const QString &word)
     return -1;
 }
 
-int MonthOf(const QString &word)
+// The names as typed words are compared with them, folded once: every text read, and every date
+// --jour is given, asks whether one of its words is a month or a décade's day. Built on first use
+// (thread-safe, as any function-local static) and never changed after.
+template <std::size_t Count>
+std::array<QString, Count> FoldedNames(const std::array<QStringView, Count> &names)
 {
-    for (std::size_t month = 0; month < Months; ++month) {
-        if (Folded(MonthNames[month]) == word)
-            return static_cast<int>(month) + 1;
+    std::array<QString, Count> folded;
+    for (std::size_t i = 0; i < Count; ++i)
+        folded[i] = Folded(names[i]);
+    return folded;
+}
+
+// The 1-based place of `word` among the folded names' first `count`, 0 when it is none of them.
+template <std::size_t Count>
+int PlaceAmong(const std::array<QString, Count> &folded, std::size_t count, const QString &word)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (folded[i] == word)
+            return static_cast<int>(i) + 1;
     }
     return 0;
 }
 
+int MonthOf(const QString &word)
+{
+    static const std::array<QString, Months + 1> FoldedMonths = FoldedNames(MonthNames);
+    return PlaceAmong(FoldedMonths, Months, word);
+}
+
 int DecadeDayOf(const QString &word)
 {
-    for (std::size_t day = 0; day < DecadeDays; ++day) {
-        if (Folded(DecadeDayNames[day]) == word)
-            return static_cast<int>(day) + 1;
-    }
-    return 0;
+    static const std::array<QString, DecadeDays> FoldedDecadeDays = FoldedNames(DecadeDayNames);
+    return PlaceAmong(FoldedDecadeDays, DecadeDays, word);
 }
 
 bool IsComplementaryWord(const QString &word)
@@ -913,10 +930,18 @@ private:
 // ("de la vertu"), 0 when they name none.
 int ComplementaryByName(WordReader &reader)
 {
+    // The decree's names of the jours complémentaires as words, cut once (as MonthOf's).
+    static const std::array<QStringList, SextileComplementaryDays> NamesAsWords = [] {
+        std::array<QStringList, SextileComplementaryDays> cut;
+        for (std::size_t day = 0; day < SextileComplementaryDays; ++day) {
+            const DayName &name = DayNames[std::size_t{Months} * MonthDays + day];
+            cut[day] = Words(ArticleTexts[static_cast<std::size_t>(name.article)].toString() +
+                             name.name.toString());
+        }
+        return cut;
+    }();
     for (std::size_t day = 0; day < SextileComplementaryDays; ++day) {
-        const DayName &name = DayNames[std::size_t{Months} * MonthDays + day];
-        const QStringList words = Words(
-            ArticleTexts[static_cast<std::size_t>(name.article)].toString() + name.name.toString());
+        const QStringList &words = NamesAsWords[day];
         qsizetype i = 0;
         while (i < words.size() && reader.peek(i) == words[i])
             ++i;
@@ -935,7 +960,9 @@ bool LooksRepublican(const QStringList &words)
         if (MonthOf(words[i]) != 0 || DecadeDayOf(words[i]) != 0 || IsComplementaryWord(words[i]))
             return true;
         if (words[i] == u"jour" || words[i] == u"fete") {
-            WordReader rest(words.mid(i + 1));
+            // The words after it, shared rather than copied: a text of many "jour" stays linear.
+            WordReader rest(words);
+            rest.skip(i + 1);
             if (ComplementaryByName(rest) != 0)
                 return true;
         }

@@ -282,11 +282,13 @@ bool WriteDayTexts(const Selection &selection, const OutputSink &sink)
 {
     const QList<Calendar> others = OtherCycles(selection);
     PiecedOutput out(sink);
+    // Successive dates mostly share their years: each year's days are worked out once.
+    YearDaysCache years;
     bool first = true;
     for (const ChosenDate &date : selection.dates) {
         if (!out.add(QString(first ? QString() : QStringLiteral("\n")) +
                      DayBlock(DayFactsOf(date.day, date.calendar, others, selection.sundays,
-                                         selection.style),
+                                         selection.style, years),
                               selection.regional)))
             return false;
         first = false;
@@ -305,10 +307,11 @@ bool WriteDayCsv(const Selection &selection, const OutputSink &sink)
     PiecedOutput out(sink);
     if (!out.add(DayCsvHeader(others, extras)))
         return false;
+    YearDaysCache years;
     for (const ChosenDate &date : selection.dates) {
-        if (!out.add(CsvRow(
-                DayFactsOf(date.day, date.calendar, others, selection.sundays, selection.style),
-                extras)))
+        if (!out.add(CsvRow(DayFactsOf(date.day, date.calendar, others, selection.sundays,
+                                       selection.style, years),
+                            extras)))
             return false;
     }
     return out.finish();

@@ -5,12 +5,17 @@
 // calendars, several days as today and several regional settings; every outcome must pass
 // CheckOutcome, and the verdict may not depend on the calendar or on today. Each text is also
 // read as a typed date (--jour) in each calendar: a date accepted must lie in the years in its
-// calendar and read back from its own numbers, and the days found on it must hold it.
+// calendar and read back from its own numbers, and the days found on it must hold it. And it is
+// read as a Republican date (ReadRepublicanDate, as --jour and --lire read one, whatever its
+// length): a day read must be one the calendar was used on, whose Republican date names it again
+// and is written back to the same day, and which a day's facts give; a refusal must say why.
 
 #include "calculation_run.h"
 #include "date_text.h"
+#include "day_facts.h"
 #include "feast_lines.h"
 #include "outcome_check.h"
+#include "republican.h"
 #include "sunday_place.h"
 
 #include <QByteArrayView>
@@ -109,6 +114,29 @@ void ReadAsDate(const QString &typed)
     }
 }
 
+void ReadAsRepublican(const QString &typed)
+{
+    const RepublicanReading reading = ReadRepublicanDate(typed);
+    if (const auto *refusal = std::get_if<RepublicanRefusal>(&reading)) {
+        if (refusal->reason.isEmpty())
+            FailDate("a Republican refusal without its reason", typed);
+        return;
+    }
+    const auto *day = std::get_if<QDate>(&reading);
+    if (!day)
+        return;
+    const std::optional<RepublicanDate> date = RepublicanDateOf(*day);
+    if (!day->isValid() || !date)
+        FailDate("a Republican date read as a day the calendar was not used on", typed);
+    if (RealDayOf(*date) != *day)
+        FailDate("a Republican date that does not name its day again", typed);
+    const RepublicanReading again = ReadRepublicanDate(RepublicanDateText(*date));
+    if (!std::holds_alternative<QDate>(again) || std::get<QDate>(again) != *day)
+        FailDate("a Republican date that does not read back", typed);
+    if (DayFactsOf(*day, Calendar::Gregorian, {}).republican != date)
+        FailDate("a day's facts without the Republican date read", typed);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -116,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString text = QString::fromUtf8(QByteArrayView(data, qsizetype(size)));
     RunEverywhere(text);
     ReadAsDate(text);
+    ReadAsRepublican(text);
 
     // Copied rather than cast: the input need not be aligned for char16_t.
     const std::size_t units = size / 2;
@@ -123,5 +152,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::memcpy(utf16.data(), data, units * sizeof(char16_t));
     RunEverywhere(utf16);
     ReadAsDate(utf16);
+    ReadAsRepublican(utf16);
     return 0;
 }

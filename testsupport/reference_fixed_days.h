@@ -29,7 +29,7 @@ struct Dated {
 // 1 October 852 (Hincmar's translation); Nativité Notre-Dame 688 (Sergius I, Liber
 // pontificalis), Saint-Blaise 865 (Usuard's martyrology), Sainte-Catherine 1033 (her relics at
 // Rouen), Madeleine 1050 (Leo IX's bull for Vézelay), Saint-Nicolas 1087 (the translation to
-// Bari).
+// Bari); Saints-Philippe-et-Jacques 570 (the dedication of their basilica in Rome).
 inline constexpr int First = 532;
 inline constexpr int Last = 4099;
 
@@ -57,7 +57,7 @@ inline constexpr Dated Dates[] = {
     {"saint-georges", First, Last, 23, 4},
     {"saint-marc", First, Last, 25, 4},
     {"fete-du-travail", 1947, Last, 1, 5},
-    {"saints-philippe-et-jacques", First, 1955, 1, 5},
+    {"saints-philippe-et-jacques", 570, 1955, 1, 5},
     {"saints-philippe-et-jacques", 1956, 1969, 11, 5},
     {"saints-philippe-et-jacques", 1970, Last, 3, 5},
     {"sainte-croix-de-mai", First, 1960, 3, 5},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace
@@ -71,6 +72,87 @@ TEST(DayFacts, WithoutOtherCyclesNamesNone)
 {
     const DayFacts facts = DayFactsOf(ReferenceEaster(2027, false), Calendar::Gregorian, {});
     EXPECT_TRUE(facts.otherCycles.isEmpty());
+}
+
+void ExpectSamePlace(const std::optional<SundayPlace> &kept,
+                     const std::optional<SundayPlace> &alone)
+{
+    ASSERT_EQ(kept.has_value(), alone.has_value());
+    if (kept) {
+        EXPECT_EQ(kept->kind, alone->kind);
+        EXPECT_EQ(kept->number, alone->number);
+        EXPECT_EQ(kept->names, alone->names);
+    }
+}
+
+// Every fact of two days' facts, field by field.
+void ExpectSameFacts(const DayFacts &kept, const DayFacts &alone)
+{
+    EXPECT_EQ(kept.day, alone.day);
+    EXPECT_EQ(kept.calendar, alone.calendar);
+    EXPECT_EQ(kept.otherCalendar, alone.otherCalendar);
+    EXPECT_EQ(kept.movableDays, alone.movableDays);
+    ASSERT_EQ(kept.otherCycles.size(), alone.otherCycles.size());
+    for (qsizetype i = 0; i < kept.otherCycles.size(); ++i) {
+        EXPECT_EQ(kept.otherCycles[i].cycle, alone.otherCycles[i].cycle);
+        EXPECT_EQ(kept.otherCycles[i].feasts, alone.otherCycles[i].feasts);
+        ExpectSamePlace(kept.otherCycles[i].sunday, alone.otherCycles[i].sunday);
+        EXPECT_EQ(kept.otherCycles[i].weekdayPlace, alone.otherCycles[i].weekdayPlace);
+    }
+    ExpectSamePlace(kept.sunday, alone.sunday);
+    EXPECT_EQ(kept.republican, alone.republican);
+    EXPECT_EQ(kept.fixedDays, alone.fixedDays);
+    EXPECT_EQ(kept.weekdayPlace, alone.weekdayPlace);
+    EXPECT_EQ(kept.typedStyle, alone.typedStyle);
+    EXPECT_EQ(kept.typedStyleYear, alone.typedStyleYear);
+    ASSERT_EQ(kept.styleYears.size(), alone.styleYears.size());
+    for (qsizetype i = 0; i < kept.styleYears.size(); ++i) {
+        EXPECT_EQ(kept.styleYears[i].style, alone.styleYears[i].style);
+        EXPECT_EQ(kept.styleYears[i].year, alone.styleYears[i].year);
+        EXPECT_EQ(kept.styleYears[i].dualText, alone.styleYears[i].dualText);
+    }
+}
+
+// The years a form keeps for a run of dates (YearDaysCache) change no date's facts, whatever
+// came before: each date of a run in order over the turns of the years (a weekday of early
+// January looks back into December, the Orthodox cycle's year is the Julian one), then dates
+// drawn over more years than the cache keeps, in both reckonings and both calendars, with the
+// Orthodox cycle beside.
+TEST(DayFacts, AYearsDaysKeptForTheNextDatesChangeNoFacts)
+{
+    struct Run {
+        Calendar calendar;
+        SundayReckoning reckoning;
+        // The first of the three years walked through in order; in the Julian calendar, years
+        // with the old styles of the year.
+        int firstYear;
+    };
+    const Run runs[] = {{Calendar::Gregorian, SundayReckoning::Roman, 1700},
+                        {Calendar::Julian, SundayReckoning::Roman, 1564},
+                        {Calendar::Gregorian, SundayReckoning::Lutheran, 1968}};
+    const QList<Calendar> orthodox{Calendar::Orthodox};
+    std::mt19937 draw(1702);
+    std::uniform_int_distribution<qint64> anyDay(QDate(1583, 1, 1).toJulianDay(),
+                                                 QDate(4099, 12, 1).toJulianDay());
+    for (const Run &run : runs) {
+        SCOPED_TRACE(static_cast<int>(run.calendar) * 10 + static_cast<int>(run.reckoning));
+        YearDaysCache years;
+        const QCalendar numbering = NumberingOf(run.calendar);
+        for (QDate day(run.firstYear - 1, 12, 20, numbering);
+             day <= QDate(run.firstYear + 3, 1, 20, numbering); day = day.addDays(1)) {
+            if (day.month(numbering) != 1 && day.month(numbering) != 12 && day.day(numbering) != 1)
+                continue;
+            ExpectSameFacts(DayFactsOf(day, run.calendar, orthodox, run.reckoning,
+                                       YearStyle::Circoncision, years),
+                            DayFactsOf(day, run.calendar, orthodox, run.reckoning));
+        }
+        for (int i = 0; i < 400; ++i) {
+            const QDate day = QDate::fromJulianDay(anyDay(draw));
+            ExpectSameFacts(DayFactsOf(day, run.calendar, orthodox, run.reckoning,
+                                       YearStyle::Circoncision, years),
+                            DayFactsOf(day, run.calendar, orthodox, run.reckoning));
+        }
+    }
 }
 
 } // namespace

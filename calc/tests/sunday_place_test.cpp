@@ -16,6 +16,7 @@ namespace
 using Kind = SundayKind;
 constexpr Calendar G = Calendar::Gregorian;
 constexpr Calendar J = Calendar::Julian;
+constexpr Calendar O = Calendar::Orthodox;
 
 // Sundays as the ordos and registers of their year name them: the date in the numbers of the
 // calendar it is reckoned in, what the Sunday is, and its names.
@@ -295,6 +296,60 @@ const SundayCase SundayCases[] = {
      Kind::OrdinaryTime,
      31,
      {u"31e dimanche du temps ordinaire"}},
+    // The Orthodox cycle, in Julian dates, as the calendars of the Orthodox Churches in France
+    // name its Sundays. Its Easter of 2009 was the Julian 6 April, the civil 19 April: the civil
+    // 3 May is its third Sunday.
+    {"OrthodoxMyrrhbearers2009",
+     2009,
+     4,
+     20,
+     O,
+     Kind::EasterTime,
+     3,
+     {u"3e dimanche de Pâques", u"dimanche des Myrophores"}},
+    // The civil 9 February 2025, ten weeks before the Easter of 20 April: the Triodion opens.
+    {"OrthodoxPublican2025",
+     2025,
+     1,
+     27,
+     O,
+     Kind::Triodion,
+     1,
+     {u"dimanche du Publicain et du Pharisien"}},
+    {"OrthodoxAllSaints2025",
+     2025,
+     6,
+     2,
+     O,
+     Kind::AfterPentecost,
+     1,
+     {u"1er dimanche après la Pentecôte", u"dimanche de Tous les Saints"}},
+    // The first Triumph of Orthodoxy, 11 March 843; the Lent of 842 had its Sunday unnamed.
+    {"OrthodoxFirstOrthodoxySunday843",
+     843,
+     3,
+     11,
+     O,
+     Kind::Lent,
+     1,
+     {u"1er dimanche du Grand Carême", u"dimanche de l'Orthodoxie"}},
+    {"OrthodoxFirstSundayOfLent842",
+     842,
+     2,
+     19,
+     O,
+     Kind::Lent,
+     1,
+     {u"1er dimanche du Grand Carême"}},
+    // The civil 26 November 2023, 32 weeks after the Orthodox Easter of 16 April.
+    {"OrthodoxTwentyFifthAfterPentecost2023",
+     2023,
+     11,
+     13,
+     O,
+     Kind::AfterPentecost,
+     25,
+     {u"25e dimanche après la Pentecôte"}},
     {"FourthOfAdventOnChristmasEve2023",
      2023,
      12,

@@ -109,7 +109,7 @@ class Edges(unittest.TestCase):
     def test_each_first_year_before_the_gregorian(self):
         # Each day that entered the calendar after 532, the year before and its first year, in
         # the Julian calendar; the Gregorian refuses those years, naming each calendar's first.
-        for year in (532, 672, 673, 687, 688, 720, 721, 834, 835, 851, 852, 864, 865, 997, 998,
+        for year in (532, 569, 570, 672, 673, 687, 688, 720, 721, 834, 835, 851, 852, 864, 865, 997, 998,
                      1032, 1033, 1049, 1050, 1086, 1087, 1297, 1298, 1381, 1382, 1440, 1441,
                      1476, 1477, 1478, 1479, 1582):
             rows = csv_rows(["--csv", "--fixes", "--julien", str(year)])

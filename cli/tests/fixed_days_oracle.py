@@ -21,7 +21,7 @@ FIRST, LAST = oracle.FIRST_YEAR, oracle.LAST_YEAR
 # Joseph in his breviary (1479); the Nativity of Mary of pope Sergius I (Liber pontificalis: 688),
 # its octave of Innocent IV (1243); Blaise in Usuard's martyrology (about 865); Catherine's
 # relics at Rouen (1033); the Madeleine of Vézelay, Leo IX's bull of 1050; Nicholas translated
-# to Bari (1087).
+# to Bari (1087); Philip and James from the dedication of their basilica in Rome (1 May 570).
 ANCIENT = oracle.JULIAN_FIRST_YEAR
 
 # word: [(first year, last year, day, month)], in the table's order.
@@ -46,7 +46,7 @@ DATES = {
     "saint-georges": [(ANCIENT, LAST, 23, 4)],
     "saint-marc": [(ANCIENT, LAST, 25, 4)],
     "fete-du-travail": [(1947, LAST, 1, 5)],
-    "saints-philippe-et-jacques": [(ANCIENT, 1955, 1, 5), (1956, 1969, 11, 5), (1970, LAST, 3, 5)],
+    "saints-philippe-et-jacques": [(570, 1955, 1, 5), (1956, 1969, 11, 5), (1970, LAST, 3, 5)],
     "sainte-croix-de-mai": [(ANCIENT, 1960, 3, 5)],
     "saint-jean-porte-latine": [(ANCIENT, 1960, 6, 5)],
     "fete-de-la-victoire": [(1953, LAST, 8, 5)],

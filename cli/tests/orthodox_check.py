@@ -313,6 +313,33 @@ class OrthodoxSundays(unittest.TestCase):
                     datetime.date.fromisoformat(row["date-gregorienne"])))
 
 
+class Eras(unittest.TestCase):
+    """The days that entered the Byzantine calendar after 532: absent before their first year,
+    in every form, the texts saying why; the oracle's dates from it."""
+
+    def test_each_first_year_and_the_year_before(self):
+        for word, first, name in (("orthodoxie", oracle.ORTHODOXY_FROM, "Le Dimanche de "
+                                   "l'Orthodoxie"),
+                                  ("gregoire-palamas", oracle.PALAMAS_FROM, "Le Dimanche de saint "
+                                   "Grégoire Palamas")):
+            with self.subTest(word=word):
+                day = oracle.ORTHODOX_BY_WORD[word]
+                self.assertIsNone(day.first_day(first - 1, True))
+                data = run(["--csv", "--orthodoxe", "--fete", word, "--de", str(first - 1),
+                            "--a", str(first)]).decode("ascii")
+                rows = list(csv.DictReader(io.StringIO(data, newline="")))
+                self.assertEqual([row[word] for row in rows],
+                                 ["", day.first_day(first, True).isoformat()])
+                text = run(["--orthodoxe", "--fete", word, str(first - 1)]).decode()
+                self.assertIn("  %s n'est au calendrier que depuis %d\n" % (name, first), text)
+                done = reference.run_dorvix(["--ics", "--orthodoxe", "--fete", word,
+                                             str(first - 1)])
+                self.assertEqual((done.returncode, done.stdout), (3, b""))
+        # 11 March 843, Julian: the first Triumph of Orthodoxy, on the first Sunday of Lent.
+        self.assertEqual(oracle.julian_numbers(oracle.ORTHODOX_BY_WORD["orthodoxie"]
+                                               .first_day(843, True)), (843, 3, 11))
+
+
 class Texts(unittest.TestCase):
     def test_the_lines_of_years_across_the_range(self):
         for year in (1583, 1700, 1701, 1900, 2009, 2027, 2100, 2600, 4099):
