@@ -52,28 +52,78 @@ RegionalReading ReadRegional(const QString &text, const QLocale &regional)
 }
 
 // The spaces a French user's keyboard, Qt and other programs write between the thousands of a
-// number: the narrow no-break space (Qt's own for fr_FR, fr_BE and fr_CH, and the C library's for
-// fr_FR and fr_CA), the no-break space (Qt's for fr_CA, and many other programs') and the plain
-// space.
+// number: the narrow no-break space (Qt's own for fr_FR and fr_BE, and the C library's for fr_FR
+// and fr_CA), the no-break space (Qt's for fr_CA, and many other programs') and the plain space.
 constexpr char16_t NoBreakSpace = 0x00A0, NarrowNoBreakSpace = 0x202F;
 
-// The text with each of those spaces made a plain one: both readings skip or group with the
-// plain space alike (Qt's reader takes it for the group separator wherever that is a space).
-QString WithPlainSpaces(const QString &text)
+// The separators of a French year's thousands: those spaces, and whatever Qt itself writes for
+// each French country, which follows the Unicode locale data of its version (an apostrophe for
+// Switzerland in Qt 6.11's, a narrow no-break space in Qt 6.4's). A year that Qt writes in one
+// French country is then read in every one.
+const QStringList &FrenchGroupSeparators()
 {
-    QString plain = text;
-    for (const char16_t space : {NoBreakSpace, NarrowNoBreakSpace})
-        plain.replace(QChar(space), u' ');
-    return plain;
+    static const QStringList separators = [] {
+        QStringList found{QString(QChar(NoBreakSpace)), QString(QChar(NarrowNoBreakSpace)),
+                          QStringLiteral(" ")};
+        for (const QLocale::Territory country :
+             {QLocale::France, QLocale::Belgium, QLocale::Canada, QLocale::Switzerland}) {
+            const QString own = QLocale(QLocale::French, country).groupSeparator();
+            if (!own.isEmpty() && !found.contains(own))
+                found.append(own);
+        }
+        return found;
+    }();
+    return separators;
+}
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The text with each separator of a French year's thousands that stands between two digits
+// written as `separator`, and the no-break spaces elsewhere as plain ones (blanks around a year).
+QString Regrouped(const QString &text, const QString &separator)
+{
+    const QStringList &separators = FrenchGroupSeparators();
+    QString regrouped;
+    regrouped.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool betweenDigits = i > 0 && IsAsciiDigit(text[i - 1]);
+        bool replaced = false;
+        if (betweenDigits) {
+            for (const QString &known : separators) {
+                const qsizetype after = i + known.size();
+                if (after < text.size() && IsAsciiDigit(text[after]) &&
+                    QStringView(text).sliced(i, known.size()) == known) {
+                    regrouped.append(separator);
+                    i = after - 1;
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (replaced)
+            continue;
+        const QChar c = text[i];
+        regrouped.append(c == QChar(NoBreakSpace) || c == QChar(NarrowNoBreakSpace) ? QChar(u' ')
+                                                                                    : c);
+    }
+    return regrouped;
 }
 
 } // namespace
 
 YearReading ReadYear(const QString &typed, const QLocale &numbers, YearRange accepted)
 {
-    const QString text = WithPlainSpaces(typed);
-    const double value = LeadingNumberValue(text);
-    const RegionalReading number = ReadRegional(text, numbers);
+    // Where the regional settings group thousands as French numbers do, every French separator
+    // between digits is read as theirs, which Qt's reader takes; elsewhere (an English comma)
+    // as a plain space, which it refuses as it did.
+    const QString own = numbers.groupSeparator();
+    const bool frenchGrouping = FrenchGroupSeparators().contains(own);
+    const double value = LeadingNumberValue(Regrouped(typed, QStringLiteral(" ")));
+    const RegionalReading number =
+        ReadRegional(Regrouped(typed, frenchGrouping ? own : QStringLiteral(" ")), numbers);
     if (number.ok && accepted.contains(value)) {
         // In the default rounding mode, nearbyint takes a half to the even neighbour.
         return static_cast<qint16>(std::nearbyint(value));

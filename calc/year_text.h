@@ -21,8 +21,10 @@ using YearReading = std::variant<qint16, RejectionReason>;
 
 // Reads a typed year as the window's box reads it: accepted when the whole text is a number
 // of `numbers` and the number it begins with lies in `accepted`; that leading number, rounded
-// to the nearest year (a half to the even one), is the year. The no-break and narrow no-break
-// spaces that French numbers are written with ("2 009") are read as plain spaces.
+// to the nearest year (a half to the even one), is the year. The separators of thousands that
+// French numbers are written with ("2 009": a plain, no-break or narrow no-break space, or what Qt
+// writes for a French country, an apostrophe for Switzerland in Qt 6.11) are read alike in every
+// French country's settings.
 YearReading ReadYear(const QString &typed, const QLocale &numbers, YearRange accepted);
 
 // Each calendar's first year, as a refusal of a year outside one calendar gives it: "le

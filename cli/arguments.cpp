@@ -5,6 +5,7 @@
 #include "cli_texts.h"
 #include "nearest_names.h"
 #include "output_forms.h"
+#include "request_rules.h"
 #include "terminal_text.h"
 
 #include <QCommandLineOption>
@@ -52,21 +53,21 @@ QCommandLineOption Flag(QStringView name)
 // tables.
 struct Options {
     QList<CalendarChoice> calendars;
-    QCommandLineOption first{QStringLiteral("de"), QString(), QStringLiteral("ANNEE")};
-    QCommandLineOption last{QStringLiteral("a"), QString(), QStringLiteral("ANNEE")};
+    QCommandLineOption first{OptionWords::First, QString(), QStringLiteral("ANNEE")};
+    QCommandLineOption last{OptionWords::Last, QString(), QStringLiteral("ANNEE")};
     QCommandLineOption usage{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
     const std::array<DayChoice, 2> days{{
-        {FeastsAndHolidays, Flag(u"toutes")},
-        {LatinCycle, Flag(u"cycle")},
+        {FeastsAndHolidays, Flag(OptionWords::AllHolidays)},
+        {LatinCycle, Flag(OptionWords::WholeCycle)},
     }};
-    QCommandLineOption namedDays{QStringLiteral("fete"), QString(), QStringLiteral("NOM")};
+    QCommandLineOption namedDays{OptionWords::NamedDays, QString(), QStringLiteral("NOM")};
     // Every fixed day, alone or beside the movable days asked for.
-    QCommandLineOption fixedDays = Flag(u"fixes");
+    QCommandLineOption fixedDays = Flag(OptionWords::FixedDays);
     // A date's Sunday in the Lutheran reckoning rather than the Roman one (--jour).
-    QCommandLineOption lutheran = Flag(u"lutherien");
+    QCommandLineOption lutheran = Flag(OptionWords::Lutheran);
     // The year style the typed dates are read in.
-    QCommandLineOption style{QStringLiteral("style"), QString(), QStringLiteral("NOM")};
+    QCommandLineOption style{OptionWords::Style, QString(), QStringLiteral("NOM")};
     QList<SubjectChoice> subjects;
     QList<FormChoice> forms;
 
@@ -147,10 +148,10 @@ std::variant<const Choice *, UsageError> OneOf(const QList<Choice> &choices,
     return chosen;
 }
 
-// The subject and the form the options choose, the movable days as texts when none does; an
-// error when two subjects or two forms are chosen, or a form the subject has not.
-std::variant<std::pair<Subject, OutputForm>, UsageError>
-ChosenWriting(const QCommandLineParser &parser, const Options &options)
+// The subject and the form the options choose, the movable days as texts when none does, with
+// their options as typed; an error when two subjects or two forms are chosen.
+std::variant<GivenRequest, UsageError> ChosenWriting(const QCommandLineParser &parser,
+                                                     const Options &options)
 {
     const auto subject = OneOf(options.subjects, parser);
     if (const auto *error = std::get_if<UsageError>(&subject))
@@ -160,25 +161,16 @@ ChosenWriting(const QCommandLineParser &parser, const Options &options)
         return *error;
     const SubjectChoice *subjectChoice = std::get<const SubjectChoice *>(subject);
     const FormChoice *formChoice = std::get<const FormChoice *>(form);
-    const Subject chosenSubject = subjectChoice ? subjectChoice->subject : Subject::Feasts;
-    const OutputForm chosenForm = formChoice ? formChoice->form : OutputForm::Texts;
-    // Every subject writes the first form (output_forms.cpp checks it): a pair without a writer
-    // has its form's option typed, and its subject's unless it is the movable days, which some
-    // forms are not written for; those name the subjects they are written for.
-    if (WriterOf(chosenSubject, chosenForm))
-        return std::pair{chosenSubject, chosenForm};
-    const auto typed = [](const auto *choice) {
-        return choice ? Dashed(choice->option) : QString();
-    };
-    if (subjectChoice)
-        return UsageError{CliTexts::OptionsConflict.arg(typed(subjectChoice), typed(formChoice))};
-    QStringList writtenFor;
-    for (const SubjectChoice &choice : options.subjects) {
-        if (WriterOf(choice.subject, chosenForm))
-            writtenFor.append(CliTexts::QuotedOption.arg(Dashed(choice.option)));
+    GivenRequest given;
+    if (subjectChoice) {
+        given.subject = subjectChoice->subject;
+        given.subjectOption = Dashed(subjectChoice->option);
     }
-    return UsageError{CliTexts::FormWithoutItsSubject.arg(typed(formChoice),
-                                                          writtenFor.join(CliTexts::OptionsOr))};
+    if (formChoice) {
+        given.form = formChoice->form;
+        given.formOption = Dashed(formChoice->option);
+    }
+    return given;
 }
 
 // The option's name as the user wrote it: "-x", "--x" or "--x=...", without the value.
@@ -294,17 +286,6 @@ QList<Calendar> ChosenCalendars(const QCommandLineParser &parser, const Options 
     return chosen;
 }
 
-// The option of a subject other than the movable days, as typed: an option that only the
-// movable days of years have a use for is a mistake with it, named beside it.
-QString SubjectOption(Subject subject, const Options &options)
-{
-    for (const SubjectChoice &choice : options.subjects) {
-        if (choice.subject == subject)
-            return Dashed(choice.option);
-    }
-    return QString();
-}
-
 // The traditions whose cycles the calendars keep, in the order of the table of feasts.
 QList<Tradition> TraditionsOf(const QList<Calendar> &calendars)
 {
@@ -316,17 +297,6 @@ QList<Tradition> TraditionsOf(const QList<Calendar> &calendars)
             traditions.append(tradition);
     }
     return traditions;
-}
-
-// The options of the calendars that keep `tradition`'s cycle: "« --gregorien », « --julien »".
-QString CalendarOptionsOf(Tradition tradition)
-{
-    QStringList options;
-    for (const CalendarFacts &facts : CalendarTable) {
-        if (facts.tradition == tradition)
-            options.append(QStringLiteral("« --") % facts.option % QStringLiteral(" »"));
-    }
-    return options.join(QStringLiteral(", "));
 }
 
 // Why a name given to --fete is no day of the run's cycles.
@@ -443,9 +413,10 @@ ChosenDayOption(const QCommandLineParser &parser, const Options &options)
     return given.isEmpty() ? nullptr : given.first();
 }
 
-// The days `chosen` asks for in the cycles of `calendars`: of the Latin cycle the five movable
-// feasts when no option chooses them; of the Orthodox one its whole cycle, --toutes and --cycle
-// being choices of Latin days. With --fixes every fixed day besides, and no movable day unless
+// The days `chosen` asks for in the cycles of `calendars`, which CalendarRules have checked: of
+// the Latin cycle the five movable feasts when no option chooses them; of the Orthodox one its
+// whole cycle, --toutes and --cycle being choices of Latin days. With --fixes every fixed day
+// besides, and no movable day unless
 // --toutes or --cycle asks for them.
 std::variant<ChosenDayLists, UsageError> ChosenDays(const QCommandLineParser &parser,
                                                     const Options &options,
@@ -455,14 +426,9 @@ std::variant<ChosenDayLists, UsageError> ChosenDays(const QCommandLineParser &pa
     const QList<Tradition> traditions = TraditionsOf(calendars);
     if (chosen == &options.namedDays)
         return NamedDays(parser.values(options.namedDays), traditions);
-    if (chosen && !traditions.contains(Tradition::Latin))
-        return UsageError{CliTexts::LatinDaysWithoutLatinCalendar.arg(
-            Dashed(*chosen), CalendarOptionsOf(Tradition::Latin))};
+    // A choice of Latin days has a Latin calendar (CalendarRules).
     ChosenDayLists days;
     if (parser.isSet(options.fixedDays)) {
-        if (!traditions.contains(Tradition::Latin))
-            return UsageError{CliTexts::LatinDaysWithoutLatinCalendar.arg(
-                Dashed(options.fixedDays), CalendarOptionsOf(Tradition::Latin))};
         for (const FixedDayFacts &facts : FixedDayTable)
             days.fixedDays.append(facts.day);
         // Alone, no movable day of the Latin cycle; the Orthodox one is always written whole.
@@ -484,58 +450,6 @@ std::variant<ChosenDayLists, UsageError> ChosenDays(const QCommandLineParser &pa
     if (traditions.contains(Tradition::Orthodox))
         feasts.append(QList<Feast>(OrthodoxCycle.begin(), OrthodoxCycle.end()));
     return days;
-}
-
-// The rules of a request, apart from the reading of its arguments: which options go together.
-
-// The days chosen, the fixed days, the Lutheran tradition and the calendars against the subject;
-// checked before the days' names are read, so that a wrong combination is said first.
-std::optional<UsageError> ChoicesProblem(const QCommandLineParser &parser, const Options &options,
-                                         Subject subject, const QCommandLineOption *chosenDays)
-{
-    const SubjectFacts &subjectFacts = FactsOf(subject);
-    if (chosenDays && !subjectFacts.writesChosenDays)
-        return UsageError{
-            CliTexts::OptionsConflict.arg(SubjectOption(subject, options), Dashed(*chosenDays))};
-    // --fete names the fixed days it wants; --fixes asks for them all.
-    if (parser.isSet(options.fixedDays)) {
-        if (!subjectFacts.writesChosenDays)
-            return UsageError{CliTexts::OptionsConflict.arg(SubjectOption(subject, options),
-                                                            Dashed(options.fixedDays))};
-        if (chosenDays == &options.namedDays)
-            return UsageError{CliTexts::OptionsConflict.arg(Dashed(options.namedDays),
-                                                            Dashed(options.fixedDays))};
-    }
-
-    if (parser.isSet(options.lutheran) && subject != Subject::Days)
-        return UsageError{CliTexts::LutheranWithoutDays.arg(Dashed(options.lutheran),
-                                                            SubjectOption(Subject::Days, options))};
-
-    // The Republican calendar's concordance is with the civil calendar.
-    if (subject == Subject::Republican) {
-        for (const CalendarChoice &choice : options.calendars) {
-            if (parser.isSet(choice.option) && choice.calendar != Calendar::Gregorian)
-                return UsageError{CliTexts::OptionsConflict.arg(SubjectOption(subject, options),
-                                                                Dashed(choice.option))};
-        }
-    }
-    return std::nullopt;
-}
-
-// --de and --a: both or neither, for a subject of years, and not beside years typed.
-std::optional<UsageError> RangeProblem(const QCommandLineParser &parser, const Options &options,
-                                       Subject subject)
-{
-    const bool first = parser.isSet(options.first);
-    const bool last = parser.isSet(options.last);
-    if ((first || last) && FactsOf(subject).arguments != ArgumentKind::Years)
-        return UsageError{CliTexts::OptionsConflict.arg(
-            SubjectOption(subject, options), Dashed(first ? options.first : options.last))};
-    if (first != last)
-        return UsageError{first ? CliTexts::RangeWithoutLast : CliTexts::RangeWithoutFirst};
-    if (first && !parser.positionalArguments().isEmpty())
-        return UsageError{CliTexts::YearsAndRange};
-    return std::nullopt;
 }
 
 } // namespace
@@ -580,26 +494,35 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     const auto writing = ChosenWriting(parser, options);
     if (const auto *error = std::get_if<UsageError>(&writing))
         return *error;
-    const auto [subject, form] = std::get<std::pair<Subject, OutputForm>>(writing);
+    GivenRequest given = std::get<GivenRequest>(writing);
+    if (const std::optional<UsageError> error = FirstProblem(WritingRules, given))
+        return *error;
+    const Subject subject = given.subject;
+    const OutputForm form = given.form;
 
     const auto dayOption = ChosenDayOption(parser, options);
     if (const auto *error = std::get_if<UsageError>(&dayOption))
         return *error;
     const QCommandLineOption *chosenDays = std::get<const QCommandLineOption *>(dayOption);
-    if (const std::optional<UsageError> error =
-            ChoicesProblem(parser, options, subject, chosenDays))
+    if (chosenDays)
+        given.dayChoice = Dashed(*chosenDays);
+    given.namedDays = chosenDays == &options.namedDays;
+    given.fixedDays = parser.isSet(options.fixedDays);
+    given.lutheran = parser.isSet(options.lutheran);
+    if (parser.isSet(options.style))
+        given.style = TypedName(arguments, options.style);
+    for (const CalendarChoice &choice : options.calendars) {
+        if (parser.isSet(choice.option))
+            given.calendarOptions.append(choice.calendar);
+    }
+    given.first = parser.isSet(options.first);
+    given.last = parser.isSet(options.last);
+    given.textsTyped = !parser.positionalArguments().isEmpty();
+    if (const std::optional<UsageError> error = FirstProblem(ChoiceRules, given))
         return *error;
 
     YearRequest request;
     if (parser.isSet(options.style)) {
-        if (FactsOf(subject).arguments != ArgumentKind::Dates &&
-            FactsOf(subject).arguments != ArgumentKind::WrittenDates)
-            return UsageError{CliTexts::StyleWithoutDates.arg(TypedName(arguments, options.style))};
-        // Without a date, --jour answers for today, which no document's style has dated.
-        if (FactsOf(subject).arguments == ArgumentKind::Dates &&
-            parser.positionalArguments().isEmpty())
-            return UsageError{
-                CliTexts::StyleWithoutTypedDate.arg(TypedName(arguments, options.style))};
         const auto style = NamedStyle(parser.value(options.style));
         if (const auto *error = std::get_if<UsageError>(&style))
             return *error;
@@ -609,6 +532,9 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     request.subject = subject;
     request.form = form;
     request.calendars = ChosenCalendars(parser, options);
+    given.calendars = request.calendars;
+    if (const std::optional<UsageError> error = FirstProblem(CalendarRules, given))
+        return *error;
     const auto days = ChosenDays(parser, options, chosenDays, request.calendars);
     if (const auto *error = std::get_if<UsageError>(&days))
         return *error;
@@ -631,7 +557,7 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
         });
     request.texts = parser.positionalArguments();
 
-    if (const std::optional<UsageError> error = RangeProblem(parser, options, subject))
+    if (const std::optional<UsageError> error = FirstProblem(RangeRules, given))
         return *error;
     if (parser.isSet(options.first))
         request.range = YearRangeTexts{parser.value(options.first), parser.value(options.last)};

@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 // Writes a shell's completion with the names --fete takes taken from the tables, so that a new
 // row is completed without an edit: each marker of the source (@DORVIX_LATIN_DAYS@,
-// @DORVIX_ORTHODOX_DAYS@, @DORVIX_FIXED_DAYS@) becomes its words in the table's order, filled
+// @DORVIX_ORTHODOX_DAYS@, @DORVIX_FIXED_DAYS@, and @DORVIX_YEAR_STYLES@ for the names --style
+// takes) becomes its words in the table's order, filled
 // within the source's width, continued as the shell continues a list.
 //   completion_lists bash|zsh|fish SOURCE OUTPUT
 
 #include "feast_lists.h"
 #include "fixed_days.h"
+#include "year_styles.h"
 
 #include <QFile>
 #include <QString>
@@ -42,6 +44,14 @@ QStringList FixedWords()
 {
     QStringList words;
     for (const FixedDayFacts &facts : FixedDayTable)
+        words.append(facts.word.toString());
+    return words;
+}
+
+QStringList YearStyleWords()
+{
+    QStringList words;
+    for (const YearStyleFacts &facts : YearStyleTable)
         words.append(facts.word.toString());
     return words;
 }
@@ -100,7 +110,8 @@ int main(int argc, char *argv[])
         QStringList words;
     } lists[] = {{QStringLiteral("@DORVIX_LATIN_DAYS@"), LatinWords()},
                  {QStringLiteral("@DORVIX_ORTHODOX_DAYS@"), OrthodoxWords()},
-                 {QStringLiteral("@DORVIX_FIXED_DAYS@"), FixedWords()}};
+                 {QStringLiteral("@DORVIX_FIXED_DAYS@"), FixedWords()},
+                 {QStringLiteral("@DORVIX_YEAR_STYLES@"), YearStyleWords()}};
     for (const auto &list : lists) {
         if (!ReplaceMarker(text, list.marker, list.words, continuation)) {
             std::fprintf(stderr, "completion_lists: %s has not one %s\n", argv[2],

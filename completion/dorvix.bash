@@ -12,6 +12,7 @@
 #   the last of a comma-separated list completed after the others: those of the Latin cycle and
 #   the fixed days, with --orthodoxe those of the Orthodox one, and all with --orthodoxe and
 #   --gregorien or --julien;
+# - after --style ("--style noel", "--style=noel"), the year styles' names;
 # - after --jour, nothing for the dates, which are no years;
 # - otherwise the options not given yet, and one output form at most (--tableau, --csv, --ics and
 #   --gedcom exclude each other), one choice of days (--toutes, --cycle and --fete, which may be given
@@ -32,8 +33,8 @@ _dorvix_last_year=4099
 _dorvix_republican_years=({1792..1805} 1871)
 # Whole years are offered once they are this few; more are grouped by their leading digits.
 _dorvix_most_years=20
-# The names --style takes, the styles' words of the program's table (its usage lists them).
-_dorvix_styles=(circoncision paques paques-samedi noel annonciation pisan)
+# The names --style takes, the styles' words of the program's table, written in when building.
+_dorvix_styles=(@DORVIX_YEAR_STYLES@)
 
 # The names --fete takes, the days' words of the program's table, written in when building.
 _dorvix_feasts=(@DORVIX_LATIN_DAYS@)

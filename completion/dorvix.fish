@@ -8,7 +8,8 @@
 # them; after --fete ("--fete trinite", "--fete=trinite", "--fete trinite,fete-d") the days' names,
 # the last of a comma-separated list completed after the others (the Latin cycle's and the fixed
 # days', with --orthodoxe the Orthodox one's, all with --orthodoxe and --gregorien or --julien);
-# --fixes without --fete, --comput nor --jour; after --jour nothing for the dates; otherwise the
+# after --style ("--style noel", "--style=noel") the year styles' names; --fixes without --fete,
+# --comput nor --jour; after --jour nothing for the dates; otherwise the
 # options not given yet, one output form at most (--tableau, --csv, --ics and --gedcom exclude each
 # other), one choice of days (--toutes, --cycle and --fete, which may come again), one of --comput
 # and --jour, neither with a choice of days, --comput without --ics, --jour without --tableau,
@@ -33,6 +34,9 @@ set -g __dorvix_feasts @DORVIX_LATIN_DAYS@
 set -g __dorvix_fixed_days @DORVIX_FIXED_DAYS@
 # With --orthodoxe, those of the Orthodox cycle.
 set -g __dorvix_orthodox_feasts @DORVIX_ORTHODOX_DAYS@
+
+# The names --style takes, the styles' words of the program's table, written in when building.
+set -g __dorvix_year_styles @DORVIX_YEAR_STYLES@
 
 # __dorvix_years PREFIX FIRST LAST: the years FIRST..LAST beginning with PREFIX, or their groups
 # of leading digits, each with the years it holds.
@@ -126,6 +130,12 @@ function __dorvix_complete
                 if not string match -q -- '*=*' $word; and test $i -le (count $words)
                     set i (math $i + 1)
                 end
+            case --style -style '--style=*' '-style=*'
+                # Its value is a style's name, no year.
+                set -a given --style
+                if not string match -q -- '*=*' $word; and test $i -le (count $words)
+                    set i (math $i + 1)
+                end
             case '-*'
                 # The program reads "-toutes" as "--toutes", "-h" as "--help".
                 set -l name (string replace -r -- '^-+([^=]*).*' '$1' $word)
@@ -150,7 +160,7 @@ function __dorvix_complete
 
     set -l previous $words[-1]
     set -l option_prefix
-    if test -z "$dashes"; and string match -qr -- '^--?(de|a|fete)=' $current
+    if test -z "$dashes"; and string match -qr -- '^--?(de|a|fete|style)=' $current
         set previous (string replace -r -- '=.*' '' $current)
         set option_prefix $previous=
         set current (string replace -r -- '^[^=]*=' '' $current)
@@ -183,6 +193,14 @@ function __dorvix_complete
                     if test -z "$last"
                         or test "$(string sub -l (string length -- "$last") -- $name)" = "$last"
                         echo "$option_prefix$before$name"
+                    end
+                end
+                return
+            case --style -style
+                for name in $__dorvix_year_styles
+                    if test -z "$current"
+                        or test "$(string sub -l (string length -- "$current") -- $name)" = "$current"
+                        echo "$option_prefix$name"
                     end
                 end
                 return

@@ -4,12 +4,18 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
 #include <QTextLayout>
 #include <QVariant>
+#include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -31,7 +37,8 @@ enum class AccessibleKind {
     AreaWithDecorations,
     Decoration,
     EditableText,
-    SpokenLine
+    SpokenLine,
+    MenuBarEntry
 };
 
 // The words a spoken line says, where they are not its text.
@@ -212,6 +219,153 @@ public:
     }
 };
 
+// A command of the menu bar, as a screen reader meets it once Alt or a mouse pointer is on it: a
+// menu item (holding its menu, where it opens one), named by its caption without the access
+// key's mark, its access key as its shortcut; focusable and selectable, focused and selected while
+// the menu bar's highlight is on it. (Qt's own item says it is focused, never that it is focusable,
+// nor selectable or selected, which screen readers read a menu bar's entries by.)
+class MenuBarEntryInterface : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    MenuBarEntryInterface(QMenuBar *bar, QAction *entry) : bar_(bar), entry_(entry) {}
+
+    bool isValid() const override { return bar_ && entry_; }
+    QObject *object() const override { return entry_; }
+    QWindow *window() const override
+    {
+        const QAccessibleInterface *bar = parent();
+        return bar ? bar->window() : nullptr;
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(bar_);
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && entry_->menu() ? QAccessible::queryAccessibleInterface(entry_->menu())
+                                            : nullptr;
+    }
+    int childCount() const override { return entry_->menu() ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && entry_->menu() && child->object() == entry_->menu() ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        QAccessibleInterface *menu = child(0);
+        return menu && menu->rect().contains(x, y) ? menu : nullptr;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name:
+            return caption();
+        case QAccessible::Accelerator:
+            return accessKey();
+        default:
+            return QString();
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        const QRect place = bar_->actionGeometry(entry_);
+        return place.translated(bar_->mapToGlobal(QPoint(0, 0)));
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (entry_->isSeparator())
+            return QAccessible::Separator;
+        return QAccessible::MenuItem;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const bool highlighted = bar_->activeAction() == entry_;
+        state.invisible = !bar_->isVisible() || !entry_->isVisible();
+        state.disabled = !entry_->isEnabled() || entry_->isSeparator();
+        state.focusable = !state.disabled;
+        state.selectable = !state.disabled;
+        state.selected = highlighted;
+        state.focused = highlighted;
+        state.hasPopup = entry_->menu() != nullptr;
+        state.checkable = entry_->isCheckable();
+        state.checked = entry_->isChecked();
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (entry_->isSeparator())
+            return {};
+        return {entry_->menu() ? showMenuAction() : pressAction()};
+    }
+    void doAction(const QString &actionName) override
+    {
+        if (!entry_->isEnabled())
+            return;
+        if (actionName == pressAction())
+            entry_->trigger();
+        else if (actionName == showMenuAction())
+            bar_->setActiveAction(entry_);
+    }
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        if (!actionNames().contains(actionName) || accessKey().isEmpty())
+            return {};
+        return {accessKey()};
+    }
+
+private:
+    // The caption as it reads: "&&" is an ampersand, a lone "&" marks the access key.
+    QString caption() const
+    {
+        const QString written = entry_->text();
+        QString caption;
+        caption.reserve(written.size());
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            if (written[i] == u'&' && i + 1 < written.size())
+                ++i;
+            caption.append(written[i]);
+        }
+        return caption;
+    }
+
+    // Alt and the marked letter, as Qt writes a shortcut ("Alt+E"); none without a mark.
+    QString accessKey() const
+    {
+        return QKeySequence::mnemonic(entry_->text()).toString(QKeySequence::PortableText);
+    }
+
+    QPointer<QMenuBar> bar_;
+    QPointer<QAction> entry_;
+};
+
+// The menu bar whose entries `object` is one of, when it is an entry marked for the factory.
+QMenuBar *MarkedMenuBarOf(QObject *object)
+{
+    auto *entry = qobject_cast<QAction *>(object);
+    if (!entry || KindOf(entry) != AccessibleKind::MenuBarEntry)
+        return nullptr;
+    for (QObject *holder : entry->associatedObjects()) {
+        if (auto *bar = qobject_cast<QMenuBar *>(holder))
+            return bar;
+    }
+    return nullptr;
+}
+
 // Whether a result line says nothing: no text, and no words of its own.
 bool IsBlankLine(const QObject *line)
 {
@@ -263,6 +417,8 @@ private:
 
 QAccessibleInterface *MakeInterface(const QString &, QObject *object)
 {
+    if (QMenuBar *bar = MarkedMenuBarOf(object))
+        return new MenuBarEntryInterface(bar, static_cast<QAction *>(object));
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
@@ -278,6 +434,7 @@ QAccessibleInterface *MakeInterface(const QString &, QObject *object)
     case AccessibleKind::SpokenLine:
         return new SpokenLineInterface(widget);
     case AccessibleKind::Decoration:
+    case AccessibleKind::MenuBarEntry:
         break;
     }
     return nullptr;
@@ -296,14 +453,15 @@ void InstallFactory()
 // Marks `widget` for the factory. An interface Qt already made for it (an event sent while the
 // window was being built, or a query of the widget's own, accessibility on or not) is dropped, so
 // that the next one comes from the factory.
-void Mark(QWidget *widget, AccessibleKind kind)
+void Mark(QObject *object, AccessibleKind kind)
 {
     InstallFactory();
-    widget->setProperty(AccessibleKindProperty, int(kind));
-    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+    object->setProperty(AccessibleKindProperty, int(kind));
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(object);
     const bool fromFactory =
         dynamic_cast<NotificationInterface *>(made) || dynamic_cast<AreaInterface *>(made) ||
-        dynamic_cast<EditableTextInterface *>(made) || dynamic_cast<SpokenLineInterface *>(made);
+        dynamic_cast<EditableTextInterface *>(made) || dynamic_cast<SpokenLineInterface *>(made) ||
+        dynamic_cast<MenuBarEntryInterface *>(made);
     if (made && !fromFactory && kind != AccessibleKind::Decoration)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
@@ -377,6 +535,29 @@ void LeaveOutOfReadingOrder(QWidget *area, QWidget *decoration)
 {
     Mark(area, AccessibleKind::AreaWithDecorations);
     Mark(decoration, AccessibleKind::Decoration);
+}
+
+void PresentMenuBarEntries(QMenuBar *bar)
+{
+    for (QAction *entry : bar->actions())
+        Mark(entry, AccessibleKind::MenuBarEntry);
+    // The highlight moving along the bar, by the arrows or the pointer, changes which entry is
+    // selected: both entries say so. (Qt itself says where the focus went.)
+    auto highlighted = std::make_shared<QPointer<QAction>>();
+    QObject::connect(bar, &QMenuBar::hovered, bar, [highlighted](QAction *entry) {
+        QAction *previous = highlighted->data();
+        *highlighted = entry;
+        if (previous == entry)
+            return;
+        QAccessible::State selection;
+        selection.selected = true;
+        for (QAction *changed : {previous, entry}) {
+            if (changed) {
+                QAccessibleStateChangeEvent event(changed, selection);
+                QAccessible::updateAccessibility(&event);
+            }
+        }
+    });
 }
 
 Announcer::Announcer(QWidget *area) : notification_(new QWidget(area))

@@ -14,6 +14,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QWidget;
 
 // Makes `prompt` the buddy of `yearBox`, and gives both the prompt's words as their name.
@@ -42,6 +43,11 @@ void PresentAsStatusBar(QLabel *statusLine);
 // Leaves `decoration` out of the children of `area` that assistive tools read, so that a screen
 // reader's review passes over it. Call it before the area is first shown.
 void LeaveOutOfReadingOrder(QWidget *area, QWidget *decoration);
+
+// Presents the entries now in `bar` to assistive tools as menu items with their states: focusable
+// and selectable, focused and selected while the bar's highlight is on one, by Alt or the
+// arrows, and each named by its caption, its access key as its shortcut ("Alt+E").
+void PresentMenuBarEntries(QMenuBar *bar);
 
 // Says texts to the screen reader without taking the focus: a notification that appears with
 // the texts as its name, as a screen reader presents a desktop notification. It is not drawn and

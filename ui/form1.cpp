@@ -200,6 +200,7 @@ void Form1::createMenus()
     addEntry("mnExplications", Texts::MenuExplications, &Form1::showHelp);
     addEntry("MnApropos", Texts::MenuAPropos, &Form1::showAbout);
     addEntry("mnQuitter", Texts::MenuQuitter, &Form1::quitProgram);
+    PresentMenuBarEntries(menuBar());
 }
 
 void Form1::createBanner()

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -163,9 +164,9 @@ const GroupedYear GroupedYears[] = {
     // A group has three digits, whichever space divides them.
     {"GroupOfTwoDigits", u"20\u202F09", WindowYears, RejectionReason::NotAYear},
     {"TwoYears", u"2009\u00A01950", WindowYears, RejectionReason::NotAYear},
-    // A thin space is no group separator of French numbers.
+    // A thin space is no group separator of French numbers, nor the typographic apostrophe.
     {"ThinSpace", u"2\u2009009", WindowYears, RejectionReason::NotAYear},
-    {"Apostrophe", u"2'009", WindowYears, RejectionReason::NotAYear},
+    {"TypographicApostrophe", u"2\u2019009", WindowYears, RejectionReason::NotAYear},
 };
 
 class GroupedYearTest : public testing::TestWithParam<GroupedYear>
@@ -199,6 +200,35 @@ TEST(GroupedYears, QtsOwnNumbersReadInEveryFrenchCountry)
                 << written.toStdString() << " in " << numbers.name().toStdString();
         }
     }
+}
+
+// The apostrophe groups thousands where Qt writes it for a French country (Switzerland, in the
+// Unicode data of Qt 6.11), and then in every French country; where Qt writes none (Qt 6.4's
+// data), it is no separator in any.
+TEST(GroupedYears, ApostropheWhereQtGroupsWithIt)
+{
+    const QList<QLocale::Territory> countries{QLocale::France, QLocale::Belgium, QLocale::Canada,
+                                              QLocale::Switzerland};
+    const bool written = std::any_of(countries.begin(), countries.end(), [](auto country) {
+        return QLocale(QLocale::French, country).groupSeparator() == QStringLiteral("'");
+    });
+    const YearReading expected =
+        written ? YearReading(qint16(2009)) : YearReading(RejectionReason::NotAYear);
+    for (const QLocale::Territory reader : countries) {
+        const QLocale numbers(QLocale::French, reader);
+        SCOPED_TRACE(numbers.name().toStdString());
+        EXPECT_EQ(ReadYear(QStringLiteral("2'009"), numbers, WindowYears), expected);
+        // Between digits only, in groups of three, as any separator.
+        EXPECT_EQ(ReadYear(QStringLiteral("20'09"), numbers, WindowYears),
+                  YearReading(RejectionReason::NotAYear));
+        EXPECT_EQ(ReadYear(QStringLiteral("'2009"), numbers, WindowYears),
+                  YearReading(RejectionReason::NotAYear));
+    }
+    // Regional settings that group otherwise (an English comma) read none of them.
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (const char16_t *grouped : {u"2'009", u"2\u202F009", u"2\u00A0009"})
+        EXPECT_EQ(ReadYear(QString::fromUtf16(grouped), english, WindowYears),
+                  YearReading(RejectionReason::NotAYear));
 }
 
 } // namespace

@@ -52,10 +52,24 @@ def range_file(calendar, now="2009-04-15 12:00:00"):
     return run.stdout
 
 
+def component_classes():
+    """Every kind of component icalendar reads, found as the subclasses of its Component: its
+    table of them is a dictionary up to icalendar 6 and a module from 7 on, while the classes
+    stay subclasses of Component in every version."""
+    found = set()
+    pending = [icalendar.cal.Component]
+    while pending:
+        cls = pending.pop()
+        if cls not in found:
+            found.add(cls)
+            pending.extend(cls.__subclasses__())
+    return found
+
+
 def strictly_parsed(data):
     """icalendar keeps going past what it cannot read, noting it in each component's errors:
     here any such line or value raises instead, and the notes are checked empty too."""
-    classes = set(icalendar.cal.component_factory.values()) | {icalendar.cal.Component}
+    classes = component_classes()
     saved = {cls: cls.ignore_exceptions for cls in classes}
     try:
         for cls in classes:
@@ -216,6 +230,16 @@ class StrictReading(unittest.TestCase):
                         self.assertNotIsInstance(event[name], list, name)
                 # What icalendar reads, it writes back to the same content.
                 self.assertEqual(icalendar.Calendar.from_ical(calendar.to_ical()), calendar)
+
+    def test_the_strict_reading_refuses_a_damaged_value(self):
+        # Whatever icalendar is installed, the strict reading above would see a damage: a date
+        # that a lenient reading only notes, refused here, in the file Dorvix writes.
+        data = range_file("--gregorien")
+        start = data.index(b"DTSTART;VALUE=DATE:") + len(b"DTSTART;VALUE=DATE:")
+        damaged = data[:start + 4] + b"XX" + data[start + 6:]
+        self.assertEqual(icalendar.Calendar.from_ical(data).walk("VEVENT")[0].errors, [])
+        with self.assertRaises(ValueError):
+            strictly_parsed(damaged)
 
 
 if __name__ == "__main__":

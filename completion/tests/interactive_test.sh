@@ -250,6 +250,11 @@ line 'dorvix --orth' 'dorvix --orthodoxe '
 line 'dorvix --orthodoxe --fete lundi-p' 'dorvix --orthodoxe --fete lundi-pur '
 none 'dorvix --fete lundi-p'
 list 'dorvix --orthodoxe --julien --fete pa' paques pardon paralytique
+# After --style the year styles' names; its value is no year, and a date's option follows it.
+list 'dorvix --jour --style ' circoncision paques paques-samedi noel annonciation pisan
+line 'dorvix --lire --style no' 'dorvix --lire --style noel '
+line 'dorvix --jour --style=pi' 'dorvix --jour --style=pisan '
+line 'dorvix --style noel --li' 'dorvix --style noel --lire '
 # --comput and --jour: their forms only, and no years after --jour.
 line 'dorvix --comp' 'dorvix --comput '
 none 'dorvix --comput --ic'

@@ -9,7 +9,8 @@ types a year through the text interface, presses "Calcul Grégorien" through the
 and reads the result lines back, checking that every line written was announced, also when a
 second press writes the same lines again. A second round uses the keyboard alone (keys
 synthesised on the X server): Tab to "Rafraîchir" and Return, a typed year, Tab to "Calcul
-Julien" and Return, and finally Escape, which must end the program.
+Julien" and Return, and finally Escape, which must end the program. Before them, Alt alone and
+the arrows on the menu bar: each entry a menu item, focused and selected while highlighted.
 
 Needs a display, a session bus and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; .ci/a11y sets them up.
 Exits with 0 when every check passed, 1 otherwise.
@@ -56,9 +57,11 @@ JULIAN_2008 = [
 KEY_TAB = 0xFF09
 KEY_RETURN = 0xFF0D
 KEY_ESCAPE = 0xFF1B
+KEY_RIGHT = 0xFF53
 
 failures = []
 name_changes = []
+focus_gains = []
 
 
 def check(condition, what):
@@ -135,6 +138,15 @@ def read_list(app):
 
 def on_name_changed(event):
     name_changes.append(event.source)
+
+
+def on_focus_changed(event):
+    """Where the focus went, as a screen reader learns it: the role and name of what gained it,
+    and whether it said it was focused then."""
+    if event.detail1:
+        source = event.source
+        focus_gains.append((source.getRole(), source.name,
+                            source.getState().contains(pyatspi.STATE_FOCUSED)))
 
 
 class Window:
@@ -270,6 +282,45 @@ def key(keysym, times=1):
         pump(0.1)
 
 
+def entry_states(window):
+    """Each menu-bar entry's role and the states a screen reader reads it by, afresh."""
+    read = []
+    for entry in window.menu_items:
+        entry.clear_cache()
+        states = entry.getState()
+        read.append((entry.getRole(), states.contains(pyatspi.STATE_FOCUSABLE),
+                     states.contains(pyatspi.STATE_SELECTABLE),
+                     states.contains(pyatspi.STATE_FOCUSED), states.contains(pyatspi.STATE_SELECTED)))
+    return read
+
+
+def highlight_on(window, highlighted):
+    return entry_states(window) == [(pyatspi.ROLE_MENU_ITEM, True, True, i == highlighted,
+                                     i == highlighted) for i in range(len(MENU_ENTRIES))]
+
+
+def check_menu_bar(window):
+    print("The menu bar from the keyboard")
+    check(highlight_on(window, None), "every entry is a focusable, selectable menu item")
+    focus_gains.clear()
+    # Alt alone, pressed and let go on the X server as a keyboard does.
+    subprocess.run(["xdotool", "key", "alt"], check=True, timeout=30)
+    check(wait_for(lambda: highlight_on(window, 0)),
+          "Alt: Explications is focused and selected, the others are not")
+    check(wait_for(lambda: (pyatspi.ROLE_MENU_ITEM, "Explications", True) in focus_gains),
+          "Alt: the focus goes to the menu item Explications, which says it is focused")
+    for entry in window.menu_items:
+        states = sorted(pyatspi.stateToString(state) for state in entry.getState().getStates())
+        print(f"        {entry.getRoleName()}: {entry.name!r} {' '.join(states)}")
+    key(KEY_RIGHT)
+    check(wait_for(lambda: highlight_on(window, 1)), "Right: A Propos is focused and selected")
+    check(wait_for(lambda: (pyatspi.ROLE_MENU_ITEM, "A Propos", True) in focus_gains),
+          "Right: the focus goes to the menu item A Propos")
+    key(KEY_TAB)
+    check(wait_for(lambda: has_focus(window.text_boxes[0]) and highlight_on(window, None)),
+          "Tab: back in the year box, no entry focused or selected")
+
+
 def check_keyboard_alone(window, program):
     print("Julian 2008 with the keyboard alone")
     box = window.text_boxes[0]
@@ -322,6 +373,7 @@ def main():
                        LC_ALL="C.UTF-8", LANG="C.UTF-8")
     pyatspi.Registry.registerEventListener(on_name_changed,
                                            "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_focus_changed, "object:state-changed:focused")
     program = subprocess.Popen([sys.argv[1]], env=environment)
     try:
         app = find_application(program.pid)
@@ -340,6 +392,7 @@ def main():
         activate(window)
         check(wait_for(lambda: has_focus(window.text_boxes[0])),
               "the year box has the focus once the window has the keyboard")
+        check_menu_bar(window)
         check_gregorian_by_interfaces(window)
         print("After Calcul Grégorien, top to bottom:")
         for line in read_list(app):

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -86,6 +87,21 @@ QStringList &ChildrenChanges()
     return changes;
 }
 
+// Where the focus went on the menu bar, as a screen reader learns it from each focus event: the
+// entry's name, role and whether it said it was focused and selected when the event came.
+struct MenuBarFocus {
+    QString name;
+    QAccessible::Role role;
+    bool focused;
+    bool selected;
+};
+
+QList<MenuBarFocus> &MenuBarFocusEvents()
+{
+    static QList<MenuBarFocus> events;
+    return events;
+}
+
 QString EventName(QAccessible::Event type)
 {
     switch (type) {
@@ -112,6 +128,12 @@ void RecordNameChanges(QAccessibleEvent *event)
         const QAccessibleInterface *known = QAccessible::queryAccessibleInterface(box);
         if (box && known && known->role() == QAccessible::AlertMessage)
             Alerts().append(box->windowTitle());
+    }
+    if (event->type() == QAccessible::Focus && qobject_cast<QMenuBar *>(event->object()) &&
+        event->child() >= 0) {
+        const QAccessibleInterface *entry = event->accessibleInterface();
+        MenuBarFocusEvents().append({entry->text(QAccessible::Name), entry->role(),
+                                     bool(entry->state().focused), bool(entry->state().selected)});
     }
     auto *widget = qobject_cast<QWidget *>(event->object());
     if (event->type() == QAccessible::NameChanged && widget && WatchedWindow() &&
@@ -165,6 +187,7 @@ private slots:
     void runsAreSpokenWithoutMovingTheFocus();
     void enterOnTheButtonAgainRecalculates();
     void refreshFocusesTheYearBoxBeforeEmptyingIt();
+    void menuBarEntriesSayTheirRoleAndState();
     void focusIsVisibleAlongTheTabOrder();
     void focusFrameLeavesGeometryAlone();
     void yearBoxFocusFrameIsWholeOnEverySide();
@@ -204,6 +227,7 @@ void Form1AccessibilityTest::init()
     NamesAnnounced().clear();
     Announcements().clear();
     Events().clear();
+    MenuBarFocusEvents().clear();
 }
 
 void Form1AccessibilityTest::cleanup()
@@ -689,6 +713,68 @@ void Form1AccessibilityTest::refreshFocusesTheYearBoxBeforeEmptyingIt()
     QVERIFY2(focus >= 0 && emptied > focus && firstLine > focus, qPrintable(Events().join(' ')));
     QVERIFY(control<QLineEdit>("Text1")->text().isEmpty());
     QVERIFY(control("Text1")->hasFocus());
+}
+
+void Form1AccessibilityTest::menuBarEntriesSayTheirRoleAndState()
+{
+    // Alt alone puts the menu bar's highlight on its first entry, the arrows move it: a screen
+    // reader hears where the focus went, a menu item that says it is focused and selected, its
+    // access key as its shortcut; the others are focusable and selectable, neither focused nor
+    // selected.
+    const QStringList names = {"Explications", "A Propos", "Quitter"};
+    const QStringList keys = {"Alt+E", "Alt+A", "Alt+Q"};
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(window_->menuBar());
+    QVERIFY(bar);
+    QCOMPARE(bar->childCount(), names.size());
+    const auto highlightIsOn = [&](int highlighted) {
+        for (int i = 0; i < names.size(); ++i) {
+            QAccessibleInterface *entry = bar->child(i);
+            if (!entry || entry->role() != QAccessible::MenuItem ||
+                entry->text(QAccessible::Name) != names[i] ||
+                entry->text(QAccessible::Accelerator) != keys[i] || entry->parent() != bar ||
+                bar->indexOfChild(entry) != i)
+                return false;
+            const QAccessible::State state = entry->state();
+            if (!state.focusable || !state.selectable || state.disabled || state.invisible ||
+                bool(state.focused) != (i == highlighted) ||
+                bool(state.selected) != (i == highlighted))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(highlightIsOn(-1));
+    auto *yearBox = control<QLineEdit>("Text1");
+    QVERIFY(yearBox->hasFocus());
+
+    QTest::keyClick(yearBox, Qt::Key_Alt);
+    QCOMPARE(QApplication::focusWidget(), window_->menuBar());
+    QVERIFY(highlightIsOn(0));
+    QCOMPARE(MenuBarFocusEvents().size(), 1);
+    QCOMPARE(MenuBarFocusEvents().constLast().name, names[0]);
+    QCOMPARE(MenuBarFocusEvents().constLast().role, QAccessible::MenuItem);
+    QVERIFY(MenuBarFocusEvents().constLast().focused);
+    QVERIFY(MenuBarFocusEvents().constLast().selected);
+    // The entry is where the screen shows it, in the bar.
+    const QRect place = bar->child(0)->rect();
+    QVERIFY(!place.isEmpty());
+    QVERIFY(bar->rect().contains(place));
+
+    QTest::keyClick(window_->menuBar(), Qt::Key_Right);
+    QVERIFY(highlightIsOn(1));
+    QCOMPARE(MenuBarFocusEvents().constLast().name, names[1]);
+    QVERIFY(MenuBarFocusEvents().constLast().focused);
+
+    // Tab leaves the menu bar: no entry is focused or selected any more.
+    QTest::keyClick(window_->menuBar(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), yearBox);
+    QVERIFY(highlightIsOn(-1));
+
+    // Pressed through its action interface, an entry does what its click does.
+    QAccessibleActionInterface *press = bar->child(1)->actionInterface();
+    QVERIFY(press);
+    QCOMPARE(press->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QCOMPARE(press->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{keys[1]});
 }
 
 void Form1AccessibilityTest::focusIsVisibleAlongTheTabOrder()

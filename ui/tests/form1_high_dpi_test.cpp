@@ -65,6 +65,29 @@ int InkRows(const QImage &image, QRgb background)
     return last;
 }
 
+// How far apart two pictures of the same size are: the sum of their colours' differences.
+qint64 Difference(const QImage &first, const QImage &second)
+{
+    const QImage a = first.convertToFormat(QImage::Format_RGB32);
+    const QImage b = second.convertToFormat(QImage::Format_RGB32);
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum;
+}
+
+// `resource` drawn at `size`, smoothly, as a label scales its picture.
+QImage Resized(const QString &resource, const QSize &size)
+{
+    return QImage(resource).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
 class Form1HighDpiTest : public QObject
@@ -221,12 +244,29 @@ void Form1HighDpiTest::bannerHasEnoughPixels()
     auto *banner = control<QLabel>(QStringLiteral("Image1"));
     const QPixmap source = banner->pixmap();
     const QSize needed = (QSizeF(banner->size()) * scale_).toSize();
-    QVERIFY2(source.width() >= needed.width() && source.height() >= needed.height(),
+    // The label gives back the picture it was given (Qt 6.8 and before), or that picture drawn
+    // for the label's screen, in the whole pixels of its ratio (46 rows for 31 at 1.5, in Qt
+    // 6.11): in both, at least the whole pixels the screen needs.
+    const QSize wholePixels(int(banner->width() * scale_), int(banner->height() * scale_));
+    QVERIFY2(source.width() >= wholePixels.width() && source.height() >= wholePixels.height(),
              qPrintable(QStringLiteral("%1x%2 for %3x%4")
                             .arg(source.width())
                             .arg(source.height())
-                            .arg(needed.width())
-                            .arg(needed.height())));
+                            .arg(wholePixels.width())
+                            .arg(wholePixels.height())));
+    // Drawn from the double-size banner where the screen is dense: the label's picture is
+    // nearer to that banner at its size than to the plain one enlarged to it.
+    if (scale_ > 1) {
+        const QImage picture = source.toImage();
+        const qint64 fromDouble =
+            Difference(picture, Resized(QStringLiteral(":/images/banner@2x.png"), source.size()));
+        const qint64 fromPlain =
+            Difference(picture, Resized(QStringLiteral(":/images/banner.png"), source.size()));
+        QVERIFY2(fromDouble < fromPlain,
+                 qPrintable(QStringLiteral("%1 from the double-size banner, %2 from the plain one")
+                                .arg(fromDouble)
+                                .arg(fromPlain)));
+    }
     // Where the drawing has one flat colour, the screen shows exactly that colour.
     const QImage shown = banner->grab().toImage();
     QCOMPARE(shown.size(), needed);

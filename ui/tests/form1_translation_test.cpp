@@ -8,6 +8,7 @@
 #include "qt_translation.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
@@ -26,7 +27,7 @@ const QStringList FrenchEntries = {"&Annuler", "&Rétablir", "Co&uper",         
 const QStringList EnglishEntries = {"&Undo",  "&Redo",  "Cu&t",      "&Copy",
                                     "&Paste", "Delete", "Select All"};
 
-// Notes the entries of the next menu shown, without their shortcuts, and closes it.
+// Notes the entries of the next menu shown, without their shortcuts.
 class MenuWatcher : public QObject
 {
 public:
@@ -48,7 +49,6 @@ protected:
                 seen << action->text().section(u'\t', 0, 0);
         }
         entries = seen;
-        QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
         return false;
     }
 };
@@ -84,9 +84,21 @@ std::optional<QStringList> Form1TranslationTest::contextMenu()
     // Through the window, as the desktop delivers the user's mouse. (The menu key is turned
     // into the same request by the desktop's platform plugin, which offscreen has none of.)
     MenuWatcher watcher;
-    QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier,
-                      controls.Text1->mapTo(&window, controls.Text1->rect().center()));
-    // The menu pops up while the event is handled; its show event has come by now.
+    const QPoint inBox = controls.Text1->mapTo(&window, controls.Text1->rect().center());
+    QTest::mousePress(window.windowHandle(), Qt::RightButton, Qt::NoModifier, inBox);
+    // The menu pops up while the press is handled, and takes the pointer: the button is let go
+    // over the menu, where the desktop delivers it, and Escape closes it. (A release given to
+    // the window under an open menu leaves the next window's right-click without its menu in
+    // Qt 6.11.)
+    if (QWidget *menu = QApplication::activePopupWidget()) {
+        QTest::mouseRelease(menu->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                            menu->mapFromGlobal(window.mapToGlobal(inBox)));
+        QTest::keyClick(menu, Qt::Key_Escape);
+        if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }))
+            return std::nullopt;
+    } else {
+        QTest::mouseRelease(window.windowHandle(), Qt::RightButton, Qt::NoModifier, inBox);
+    }
     if (!user.answered().empty() || !window.isVisible())
         return std::nullopt;
     return watcher.entries;
