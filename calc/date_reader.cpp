@@ -593,7 +593,9 @@ Lexicon BuildLexicon(Tradition tradition)
 {
     Lexicon lexicon;
     for (const FeastFacts &facts : FeastTable) {
-        if (facts.tradition != tradition)
+        // A counted Sunday ("4e dimanche après la Pentecôte") is read by the patterns, as an
+        // ordinal Sunday after its day, in every year.
+        if (facts.tradition != tradition || IsCountedSunday(facts))
             continue;
         Base base;
         base.feast = facts.feast;

@@ -169,6 +169,27 @@ constexpr int FirstRowWithAWordTaken()
     return NoBadRow;
 }
 
+// A counted Sunday's row is a Latin day of one day, counted in one season at one rank in every
+// era; no other row counts a Sunday in any era.
+constexpr int FirstRowWithAWrongCountedSunday()
+{
+    for (std::size_t row = 0; row < FeastTable.size(); ++row) {
+        const FeastFacts &facts = FeastTable[row];
+        const DayRule first = facts.eras[0].rule;
+        for (std::size_t i = 0; i < facts.eraCount && i < MostEras; ++i) {
+            const DayRule rule = facts.eras[i].rule;
+            if ((rule.kind == RuleKind::CountedSunday) != IsCountedSunday(facts))
+                return int(row);
+            if (IsCountedSunday(facts) && (rule.season != first.season || rule.days != first.days))
+                return int(row);
+        }
+        if (IsCountedSunday(facts) &&
+            (facts.tradition != Tradition::Latin || facts.held != Held::OneDay || first.days < 1))
+            return int(row);
+    }
+    return NoBadRow;
+}
+
 template <Tradition Of> constexpr std::size_t CountOf()
 {
     return std::size_t(
@@ -211,3 +232,6 @@ static_assert(FeastOrder::FirstLatinRowAfterAnOrthodoxOne() == NoBadRow,
               "FeastTable: this Latin row comes after an Orthodox one");
 static_assert(FeastOrder::FirstRowWithAWordTaken() == NoBadRow,
               "FeastTable: this row's word is a row's above it, of the same tradition");
+static_assert(FeastOrder::FirstRowWithAWrongCountedSunday() == NoBadRow,
+              "FeastTable: this row counts a Sunday in one era and not in another, in two "
+              "seasons or ranks, or is not a Latin day of one day");

@@ -39,6 +39,9 @@ const QString NoLongerKept = QStringLiteral("%1 n'est plus au calendrier depuis 
 const QString NoLongerKeptPlural = QStringLiteral("%1 ne sont plus au calendrier depuis %2");
 const QString NotYetKept = QStringLiteral("%1 n'est au calendrier que depuis %2");
 const QString NotYetKeptPlural = QStringLiteral("%1 ne sont au calendrier que depuis %2");
+// "%1" the year, "%2" the name of a counted Sunday within its era ("6e dimanche après
+// l'Épiphanie") that a short season leaves out.
+const QString NoSuchSunday = QStringLiteral("L'année %1 n'a pas de %2");
 // "%1" as above: a civil day of France in a calendar other than the civil one.
 const QString CivilCalendarOnly =
     QStringLiteral("%1 n'est donnée que dans le calendrier grégorien, celui des jours civils");
@@ -211,6 +214,8 @@ std::optional<QString> AbsenceLine(Feast feast, const FeastDays &days)
         text = (plural ? NoLongerKeptPlural : NoLongerKept)
                    .arg(last.names.linePrefix.trimmed())
                    .arg(last.last + 1);
+    else if (const Era *era = EraOf(facts, days.year); era->rule.kind == RuleKind::CountedSunday)
+        text = NoSuchSunday.arg(days.year).arg(era->names.summary);
     else
         text = CivilCalendarOnly.arg(EraOf(facts, days.year)->names.linePrefix.trimmed());
     return LineIndent + text;

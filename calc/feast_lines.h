@@ -76,8 +76,10 @@ std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today
 
 // Why `feast`, of the calendar's cycle, has no day this year, as a line of the texts: "  La
 // Septuagésime n'est plus au calendrier depuis 1970", "  Le Sacré-Cœur n'est au calendrier que
-// depuis 1857"; for a civil day in a calendar that keeps no civil days, that it is given in the
-// civil calendar only. None when the day is kept this year, or is of another tradition.
+// depuis 1857"; for a counted Sunday that a short season leaves out, that the year has none
+// ("  L'année 1913 n'a pas de 6e dimanche après l'Épiphanie"); for a civil day in a calendar that
+// keeps no civil days, that it is given in the civil calendar only. None when the day is kept this
+// year, or is of another tradition.
 std::optional<QString> AbsenceLine(Feast feast, const FeastDays &days);
 
 // For a calendar that gives the civil day beside its own (the Julian), the status line of the

@@ -14,10 +14,12 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 // Every movable day, in the order of the table: the Latin cycle in the almanac's order, which is
 // the order of their dates except where a day of a fixed rule (the Fête des Mères) passes one
-// dated from Easter; then the Orthodox cycle in the order of its dates.
+// dated from Easter, then its Sundays counted in their seasons; then the Orthodox cycle in the
+// order of its dates.
 enum class Feast {
     Septuagesime,
     Sexagesime,
@@ -56,6 +58,19 @@ enum class Feast {
     ChristRoi,
     Avent,
     QuatreTempsDeDecembre,
+    // The Sundays counted in their seasons (SundaySeason), one value each from the first of
+    // a season: the 1st to the 9th after the Épiphanie (the 7th to the 9th only before the
+    // Septuagésime was kept), the 2nd to the 5th after Pâques, the Sunday after the Ascension,
+    // the 1st to the 28th after the Pentecôte, the 2nd to the 33rd of ordinary time.
+    DimancheApresLEpiphanie,
+    DernierDimancheApresLEpiphanie = DimancheApresLEpiphanie + 8,
+    DimancheApresPaques,
+    DernierDimancheApresPaques = DimancheApresPaques + 3,
+    DimancheApresLAscension,
+    DimancheApresLaPentecote,
+    DernierDimancheApresLaPentecote = DimancheApresLaPentecote + 27,
+    DimancheDuTempsOrdinaire,
+    DernierDimancheDuTempsOrdinaire = DimancheDuTempsOrdinaire + 31,
     // The Orthodox cycle, from the Julian Easter.
     PublicainEtPharisien,
     FilsProdigue,
@@ -91,6 +106,13 @@ enum class Feast {
     TousLesSaints,
 };
 
+// The value of the `number`-th Sunday of a season whose first value, `first`, is its
+// `firstNumber`-th.
+constexpr Feast NthCountedSunday(Feast first, int firstNumber, int number)
+{
+    return static_cast<Feast>(static_cast<int>(first) + number - firstNumber);
+}
+
 // The kinds of rule a day's date follows.
 enum class RuleKind {
     // `days` from Easter Sunday of the calendar computed: negative before it.
@@ -100,6 +122,25 @@ enum class RuleKind {
     // France's law of 24 May 1950: the last Sunday of May, or the first Sunday of June when
     // that last Sunday is Pentecost.
     FeteDesMeres,
+    // The `days`-th Sunday of a `season` whose Sundays are counted: none in a year whose season
+    // is too short for it.
+    CountedSunday,
+};
+
+// The seasons whose Sundays are counted, as the Sunday's place of --jour counts them
+// (sunday_place.h).
+enum class SundaySeason {
+    // From the first Sunday after the Épiphanie (6 January) up to the Septuagésime; before the
+    // Septuagésime was kept, up to Lent.
+    AfterEpiphany,
+    // From Pâques, every year: the Quasimodo the 1st, the Sunday before Pentecost the 6th.
+    AfterEaster,
+    // From the Pentecôte up to Advent.
+    AfterPentecost,
+    // The calendar of 1969 as France keeps it: from the Sunday after the Baptême du Seigneur
+    // (the 2nd) up to Lent, then after the Saint-Sacrement, counted back from the Christ-Roi,
+    // the 34th.
+    OrdinaryTime,
 };
 
 struct DayRule {
@@ -108,6 +149,8 @@ struct DayRule {
     int weekday = 0; // Qt's numbering: 1 Monday .. 7 Sunday
     // The date a WeekdayOnOrAfter rule counts from; unused by the others.
     MonthDay date{1, Month::January};
+    // The season a CountedSunday rule counts in; unused by the others.
+    SundaySeason season = SundaySeason::AfterEaster;
 };
 
 constexpr DayRule FromEaster(int days)
@@ -121,6 +164,10 @@ constexpr DayRule WeekdayOnOrAfter(Qt::DayOfWeek weekday, MonthDay date)
 constexpr DayRule FeteDesMeresRule()
 {
     return {RuleKind::FeteDesMeres, 0, 0, {1, Month::January}};
+}
+constexpr DayRule CountedSunday(SundaySeason season, int number)
+{
+    return {RuleKind::CountedSunday, number, Qt::Sunday, {1, Month::January}, season};
 }
 
 // What a day is called in one era.
@@ -164,7 +211,7 @@ constexpr int HeldOffset(Held held, int i)
     return held == Held::EmberDays ? EmberOffsets[std::size_t(i)] : i;
 }
 
-inline constexpr std::size_t MostEras = 2;
+inline constexpr std::size_t MostEras = 3;
 
 // What a day is besides its tradition's feast.
 enum class Standing {
@@ -195,6 +242,13 @@ struct FeastFacts {
     YearRange holidays{1, 0};
 };
 
+// Whether the row is a Sunday counted in its season ("4e dimanche après la Pentecôte"): the
+// Sunday's place of --jour names it, the movable days of a date (FeastsOn) leave it out.
+constexpr bool IsCountedSunday(const FeastFacts &facts)
+{
+    return facts.eras[0].rule.kind == RuleKind::CountedSunday;
+}
+
 // A row whose day is a public holiday of France in the years `first` to `last`.
 constexpr FeastFacts HolidayIn(FeastFacts facts, int first, int last = CommandLineYears.last)
 {
@@ -218,6 +272,11 @@ constexpr FeastFacts Latin(Feast feast, QStringView word, Standing standing, Hel
                            Era second)
 {
     return {feast, word, Tradition::Latin, standing, held, {first, second}, 2};
+}
+constexpr FeastFacts Latin(Feast feast, QStringView word, Standing standing, Held held, Era first,
+                           Era second, Era third)
+{
+    return {feast, word, Tradition::Latin, standing, held, {first, second, third}, 3};
 }
 
 constexpr Era Always(DayNames names, DayRule rule)
@@ -249,4 +308,101 @@ constexpr FeastFacts Orthodox(Feast feast, QStringView word, DayNames names, int
             Held::OneDay,
             {From(first, names, FromEaster(daysFromEaster))},
             1};
+}
+
+// The counted Sundays' rows are built by the compiler from their season's pattern, one a
+// number: their names are spelled here once, each with its ordinal ("1er", "4e").
+struct BuiltName {
+    std::array<char16_t, 48> text{};
+    std::size_t size = 0;
+
+    constexpr void append(std::u16string_view part)
+    {
+        for (const char16_t c : part)
+            text.at(size++) = c;
+    }
+    constexpr void appendOrdinal(int number)
+    {
+        if (number >= 10)
+            text.at(size++) = char16_t(u'0' + number / 10);
+        text.at(size++) = char16_t(u'0' + number % 10);
+        append(number == 1 ? u"er" : u"e");
+    }
+    constexpr QStringView view() const { return {text.data(), qsizetype(size)}; }
+};
+
+// A counted Sunday's names, each after its ordinal: its word ("-dimanche-apres-la-pentecote"),
+// its name (" dimanche après la Pentecôte") and its heading (" ap. Pent.").
+struct SundayPattern {
+    std::u16string_view word;
+    std::u16string_view name;
+    std::u16string_view heading;
+};
+
+// The word and the names of one counted Sunday: the day's word is that of its first era.
+struct BuiltSundayNames {
+    BuiltName word;
+    BuiltName linePrefix;
+    BuiltName heading;
+    BuiltName summary;
+
+    constexpr DayNames names() const { return {linePrefix.view(), heading.view(), summary.view()}; }
+};
+
+// The names of the Sundays numbered `First` to `Last` of `pattern`, in their order.
+template <int First, int Last>
+constexpr std::array<BuiltSundayNames, std::size_t(Last - First + 1)>
+BuiltSundays(SundayPattern pattern)
+{
+    std::array<BuiltSundayNames, std::size_t(Last - First + 1)> built{};
+    for (int number = First; number <= Last; ++number) {
+        BuiltSundayNames &names = built[std::size_t(number - First)];
+        names.word.appendOrdinal(number);
+        names.word.append(pattern.word);
+        names.summary.appendOrdinal(number);
+        names.summary.append(pattern.name);
+        names.linePrefix.append(u"  Le ");
+        names.linePrefix.append({names.summary.text.data(), names.summary.size});
+        names.linePrefix.append(u" ");
+        names.heading.appendOrdinal(number);
+        names.heading.append(pattern.heading);
+    }
+    return built;
+}
+
+// The rows of the counted Sundays of `season` from `firstNumber` on, in one era of the years
+// `years` named after `names`, then, when `later` is given, in a second era from the year after
+// them named after it: the first Sunday's value `first`, the next ones after it.
+template <std::size_t Count>
+constexpr std::array<FeastFacts, Count>
+CountedSundayRows(Feast first, SundaySeason season, int firstNumber, YearRange years,
+                  const std::array<BuiltSundayNames, Count> &names,
+                  const std::array<BuiltSundayNames, Count> *later = nullptr)
+{
+    std::array<FeastFacts, Count> rows{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        const Feast feast = NthCountedSunday(first, 0, int(i));
+        const DayRule rule = CountedSunday(season, firstNumber + int(i));
+        const Era era{years.first, years.last, names[i].names(), rule};
+        rows[i] = later ? Latin(feast, names[i].word.view(), Standing::Feast, Held::OneDay, era,
+                                {qint16(years.last + 1), EveryCalendarYears.last,
+                                 (*later)[i].names(), rule})
+                        : Latin(feast, names[i].word.view(), Standing::Feast, Held::OneDay, era);
+    }
+    return rows;
+}
+
+// The rows of the table, joined in their order.
+template <std::size_t... Sizes>
+constexpr std::array<FeastFacts, (Sizes + ...)>
+JoinedRows(const std::array<FeastFacts, Sizes> &...parts)
+{
+    std::array<FeastFacts, (Sizes + ...)> all{};
+    std::size_t at = 0;
+    const auto append = [&](const auto &part) {
+        for (const FeastFacts &row : part)
+            all[at++] = row;
+    };
+    (append(parts), ...);
+    return all;
 }

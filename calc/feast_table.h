@@ -45,6 +45,53 @@ inline constexpr int FeteDieuEverywhere = 1317;
 // The Trinity, kept by the whole Church since John XXII (1334).
 inline constexpr int TrinityEverywhere = 1334;
 
+// The counted Sundays' names (SundaySeason), as the Sunday's place of --jour writes them: those
+// after the Épiphanie and after the Pentecôte until the reform, those after Pâques until it and
+// "de Pâques" after it (the 2nd after Pâques is the 3rd of Pâques: the calendar of 1969 counts
+// Pâques the 1st), those of ordinary time after it.
+inline constexpr SundayPattern AfterEpiphanyPattern{u"-dimanche-apres-l-epiphanie",
+                                                    u" dimanche après l'Épiphanie", u" ap. Épi."};
+inline constexpr SundayPattern AfterEasterPattern{u"-dimanche-apres-paques",
+                                                  u" dimanche après Pâques", u" ap. Pâques"};
+inline constexpr SundayPattern EasterTimePattern{u"-dimanche-de-paques", u" dimanche de Pâques",
+                                                 u" de Pâques"};
+inline constexpr SundayPattern AfterPentecostPattern{
+    u"-dimanche-apres-la-pentecote", u" dimanche après la Pentecôte", u" ap. Pent."};
+inline constexpr SundayPattern OrdinaryTimePattern{u"-dimanche-du-temps-ordinaire",
+                                                   u" dimanche du temps ordinaire", u" dim. T.O."};
+
+// The Sundays after the Épiphanie are six at most from the Septuagésime on; before it, up to
+// Lent, nine. Those after the Pentecôte are 23 to 28; those of ordinary time end with the 33rd,
+// the Sunday before the Christ-Roi.
+inline constexpr int MostSundaysAfterEpiphany = 6;
+inline constexpr int MostSundaysAfterEpiphanyBeforeSeptuagesima = 9;
+inline constexpr int MostSundaysAfterPentecost = 28;
+inline constexpr int LastSundayOfOrdinaryTime = 33;
+// The 1st Sunday after Pâques is the Quasimodo, the 6th the Sunday after the Ascension.
+inline constexpr int LastNumberedSundayAfterEaster = 5;
+
+inline constexpr auto SundaysAfterEpiphanyNames =
+    BuiltSundays<1, MostSundaysAfterEpiphany>(AfterEpiphanyPattern);
+inline constexpr auto SundaysAfterEpiphanyBeforeSeptuagesimaNames =
+    BuiltSundays<MostSundaysAfterEpiphany + 1, MostSundaysAfterEpiphanyBeforeSeptuagesima>(
+        AfterEpiphanyPattern);
+inline constexpr auto SundaysAfterEasterNames =
+    BuiltSundays<2, LastNumberedSundayAfterEaster>(AfterEasterPattern);
+inline constexpr auto SundaysOfEasterNames =
+    BuiltSundays<3, LastNumberedSundayAfterEaster + 1>(EasterTimePattern);
+inline constexpr auto SundaysAfterPentecostNames =
+    BuiltSundays<1, MostSundaysAfterPentecost>(AfterPentecostPattern);
+inline constexpr auto SundaysOfOrdinaryTimeNames =
+    BuiltSundays<2, LastSundayOfOrdinaryTime>(OrdinaryTimePattern);
+
+// The years before and after the reform.
+inline constexpr YearRange UntilTheReform{EveryCalendarYears.first, qint16(BeforeTheReform)};
+inline constexpr YearRange SinceTheReform{qint16(BeforeTheReform + 1), EveryCalendarYears.last};
+
+// The decree Cum nostra hac aetate of 23 March 1955 took the octave of the Ascension out of the
+// calendar from 1 January 1956.
+inline constexpr int AscensionOctaveUntil = 1955;
+
 // The first years of the Orthodox days that entered the Byzantine calendar after 532 (the help
 // page "Le cycle orthodoxe" gives the sources): the icons restored by the empress Theodora and
 // the patriarch Methodius on the first Sunday of Lent, 11 March 843, kept on that Sunday every
@@ -53,8 +100,9 @@ inline constexpr int TrinityEverywhere = 1334;
 inline constexpr int OrthodoxySunday = 843;
 inline constexpr int PalamasSunday = 1368;
 
-// Sized from its rows: a row added is counted.
-inline constexpr std::array FeastTable{
+// The days of a rule of their own, the Latin cycle's then the Orthodox one's; the counted
+// Sundays' rows are built between them (FeastTable).
+inline constexpr std::array LatinRows{
     Latin(Feast::Septuagesime, u"septuagesime", Standing::Feast, Held::OneDay,
           Between(GregoryTheGreat, BeforeTheReform,
                   {u"  La Septuagésime ", u"Septuagésime", u"Septuagésime"}, FromEaster(-63))),
@@ -194,7 +242,9 @@ inline constexpr std::array FeastTable{
           Between(EmberWeeksFixed, BeforeTheReform,
                   {u"  Les Quatre-Temps de décembre ", u"Q.-T. déc.", u"Quatre-Temps de décembre"},
                   WeekdayOnOrAfter(Qt::Wednesday, {14, Month::December}))),
+};
 
+inline constexpr std::array OrthodoxRows{
     // The Orthodox cycle: the Triodion from the Publicain et Pharisien to Pâques, then the
     // Pentecostarion to the Sunday of Tous les Saints, under the names of the Orthodox Church
     // in France (docs/comput-and-cycles.md gives the sources).
@@ -287,6 +337,46 @@ inline constexpr std::array FeastTable{
              {u"  Le Dimanche de Tous les Saints ", u"Tous saints", u"Dimanche de Tous les Saints"},
              PentecostDays + 7),
 };
+
+inline constexpr std::array AscensionSundayRow{
+    // The Sunday before Pentecost, in the octave of the Ascension until the octave was dropped,
+    // the 7th of Pâques since the reform.
+    Latin(Feast::DimancheApresLAscension, u"dimanche-apres-l-ascension", Standing::Feast,
+          Held::OneDay,
+          Until(AscensionOctaveUntil,
+                {u"  Le Dimanche dans l'octave de l'Ascension ", u"Oct. Ascens.",
+                 u"Dimanche dans l'octave de l'Ascension"},
+                CountedSunday(SundaySeason::AfterEaster, 6)),
+          Between(
+              AscensionOctaveUntil + 1, BeforeTheReform,
+              {u"  Le Dimanche après l'Ascension ", u"Dim. Ascens.", u"Dimanche après l'Ascension"},
+              CountedSunday(SundaySeason::AfterEaster, 6)),
+          From(BeforeTheReform + 1,
+               {u"  Le 7e dimanche de Pâques ", u"7e de Pâques", u"7e dimanche de Pâques"},
+               CountedSunday(SundaySeason::AfterEaster, 6))),
+};
+
+// Sized from its rows: a row added is counted. The Latin cycle's days of a rule of their own,
+// then its counted Sundays by season, then the Orthodox cycle.
+inline constexpr auto FeastTable =
+    JoinedRows(LatinRows,
+               CountedSundayRows(Feast::DimancheApresLEpiphanie, SundaySeason::AfterEpiphany, 1,
+                                 UntilTheReform, SundaysAfterEpiphanyNames),
+               // Before the Septuagésime, the Sundays after the Épiphanie went on to Lent.
+               CountedSundayRows(NthCountedSunday(Feast::DimancheApresLEpiphanie, 1,
+                                                  MostSundaysAfterEpiphany + 1),
+                                 SundaySeason::AfterEpiphany, MostSundaysAfterEpiphany + 1,
+                                 {EveryCalendarYears.first, qint16(GregoryTheGreat - 1)},
+                                 SundaysAfterEpiphanyBeforeSeptuagesimaNames),
+               CountedSundayRows(Feast::DimancheApresPaques, SundaySeason::AfterEaster, 2,
+                                 UntilTheReform, SundaysAfterEasterNames, &SundaysOfEasterNames),
+               AscensionSundayRow,
+               // The 1st Sunday after the Pentecôte is also the Trinité once it was kept.
+               CountedSundayRows(Feast::DimancheApresLaPentecote, SundaySeason::AfterPentecost, 1,
+                                 UntilTheReform, SundaysAfterPentecostNames),
+               CountedSundayRows(Feast::DimancheDuTempsOrdinaire, SundaySeason::OrdinaryTime, 2,
+                                 SinceTheReform, SundaysOfOrdinaryTimeNames),
+               OrthodoxRows);
 
 constexpr const FeastFacts &FactsOf(Feast feast)
 {

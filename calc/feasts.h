@@ -66,9 +66,14 @@ inline constexpr std::array FeastOtherNames{
     OtherNames{Feast::Trinite, {u"dimanche de la Trinité", u"Sainte Trinité"}},
     OtherNames{Feast::FeteDieu,
                {u"Saint-Sacrement", u"fête du Saint-Sacrement", u"Corpus Christi"}},
-    OtherNames{Feast::ChristRoi, {u"Christ, Roi de l'Univers"}},
+    OtherNames{Feast::ChristRoi,
+               {u"Christ, Roi de l'Univers", u"34e et dernier dimanche du temps ordinaire",
+                u"34e dimanche du temps ordinaire"}},
     OtherNames{Feast::Avent, {u"Ad te levavi"}},
     OtherNames{Feast::QuatreTempsDeDecembre, {u"Quatre-Temps de l'Avent"}},
+    // The 3rd Sunday of ordinary time, by Aperuit illis (30 September 2019).
+    OtherNames{NthCountedSunday(Feast::DimancheDuTempsOrdinaire, 2, 3),
+               {u"dimanche de la Parole de Dieu"}},
     // The Orthodox Sundays under the other names of the Triodion and the Pentecostarion, and
     // under their places (SundayPlaceOf): "3e dimanche de Pâques" the Myrophores.
     OtherNames{Feast::JugementDernier, {u"dimanche de Carnaval", u"dimanche de l'Apocréo"}},
@@ -156,7 +161,9 @@ QDate WeekdayFrom(QDate from, int weekday);
 // names ("Fête-Dieu", "QUASIMODO", "Dimanche de la Passion") or of its other names
 // (FeastOtherNames: "Saint-Sacrement", "Pâques fleuries"), read without regard to case,
 // accents, ligatures (œ, æ), the blanks, apostrophes, hyphens or invisible characters between
-// words, and with an ordinal spelled or in figures ("troisième", "3e"). None for another text.
+// words, of an article before the name ("le 4e dimanche après la Pentecôte"), and with an
+// ordinal spelled or in figures ("troisième", "vingt et unième", "3e", "3ème"). None for another
+// text.
 std::optional<Feast> FeastNamed(QStringView typed, Tradition tradition);
 
 // A movable day that falls on a given day: which it is, its era that year, and which of the
@@ -169,8 +176,9 @@ struct FeastOnDay {
     friend bool operator==(const FeastOnDay &, const FeastOnDay &) = default;
 };
 
-// The days of `calendar`'s cycle that fall on `day`, in the table's order; none when the day's
-// year, in the calendar's numbering, lies outside YearsOf(calendar).
+// The days of `calendar`'s cycle that fall on `day`, in the table's order, but the counted
+// Sundays, which the Sunday's place names; none when the day's year, in the calendar's
+// numbering, lies outside YearsOf(calendar).
 QList<FeastOnDay> FeastsOn(QDate day, Calendar calendar);
 
 // A day of a year's cycle and the date it falls on.
@@ -178,7 +186,8 @@ struct DatedFeast {
     QDate date;
     FeastOnDay on;
 };
-// Every day of the cycle of `year` (in `calendar`'s numbering), in the table's order and, for a
+// Every day of the cycle of `year` (in `calendar`'s numbering) but the counted Sundays, which
+// the Sunday's place names, in the table's order and, for a
 // feast of several days, in the order of its days: what FeastsOn picks a day's from, and what
 // YearDays (year_days.h) keeps for the dates of one year. None for a year outside
 // YearsOf(calendar).

@@ -13,6 +13,7 @@
 #include "feast_lists.h"
 #include "feast_notes.h"
 #include "fixed_days.h"
+#include "sunday_place.h"
 
 #include <QDate>
 #include <QFile>
@@ -132,6 +133,10 @@ struct ListWords {
     QString colon;        // after a day's name: ": "
     QString holidaySince; // "%1" the first year a public holiday
     QString civilDay;     // "%1" the calendars that keep it
+    // The counted Sundays (SundaySeason): "%1" the Sunday's rank, or its day from Easter.
+    QString sundayAfterEpiphany;
+    QString sundayBeforeAdvent;
+    QString sundayOfOrdinaryTime;
 };
 
 const ListWords EnglishList{QLocale::English,
@@ -157,7 +162,14 @@ const ListWords EnglishList{QLocale::English,
                             QStringLiteral("; "),
                             QStringLiteral(": "),
                             QStringLiteral("a public holiday since %1"),
-                            QStringLiteral("a civil day of France, with %1 only")};
+                            QStringLiteral("a civil day of France, with %1 only"),
+                            QStringLiteral("the %1 Sunday on or after 7 January, when before "
+                                           "Septuagesima (before Lent until 589)"),
+                            QStringLiteral("Sunday, %1, when before Advent"),
+                            QStringLiteral("the %1 Sunday of ordinary time: from the Sunday "
+                                           "after the Baptism of the Lord up to Lent, then after "
+                                           "Corpus Christi, counted back from Christ the King, "
+                                           "the 34th")};
 const ListWords FrenchList{QLocale::French,
                            Markup::Roff,
                            QStringLiteral("P"),
@@ -181,7 +193,14 @@ const ListWords FrenchList{QLocale::French,
                            QStringLiteral("\\~; "),
                            QStringLiteral("\\~: "),
                            QStringLiteral("jour férié depuis %1"),
-                           QStringLiteral("jour civil de France, avec %1 seulement")};
+                           QStringLiteral("jour civil de France, avec %1 seulement"),
+                           QStringLiteral("le %1 dimanche à partir du 7 janvier, s'il précède "
+                                          "la Septuagésime (le Carême jusqu'en 589)"),
+                           QStringLiteral("dimanche, %1, s'il précède l'Avent"),
+                           QStringLiteral("le %1 dimanche du temps ordinaire : du dimanche "
+                                          "après le Baptême du Seigneur jusqu'au Carême, puis "
+                                          "après le Saint-Sacrement, compté à rebours depuis le "
+                                          "Christ-Roi, le 34e")};
 // The help pages' tables: French, as the rest of the help.
 const ListWords HelpList{QLocale::French,
                          Markup::Html,
@@ -205,7 +224,10 @@ const ListWords HelpList{QLocale::French,
                          QStringLiteral(" ; "),
                          QStringLiteral(" : "),
                          FrenchList.holidaySince,
-                         FrenchList.civilDay};
+                         FrenchList.civilDay,
+                         FrenchList.sundayAfterEpiphany,
+                         QStringLiteral("dimanche, %1, s'il précède l'Avent"),
+                         FrenchList.sundayOfOrdinaryTime};
 
 // A text of the tables as the page writes it: in groff a hyphen is not the breaking kind; in
 // HTML the markup's characters are escaped.
@@ -288,10 +310,45 @@ QString WeekdayOnOrAfterWords(const DayRule &rule, Held held, const ListWords &w
     return text;
 }
 
+// A rank as the page writes it: "4e", "4th".
+QString RankWords(int number, const ListWords &words)
+{
+    if (words.language != QLocale::English)
+        return FrenchOrdinal(number);
+    const int lastTwo = number % 100;
+    const int last = number % 10;
+    const bool teen = lastTwo >= 11 && lastTwo <= 13;
+    const char *ending = teen || last > 3 || last == 0 ? "th"
+                         : last == 1                   ? "st"
+                         : last == 2                   ? "nd"
+                                                       : "rd";
+    return QString::number(number) + QLatin1String(ending);
+}
+
+// A counted Sunday's rule: where its season begins and ends.
+QString CountedSundayWords(const DayRule &rule, const ListWords &words)
+{
+    constexpr int Week = 7;
+    switch (rule.season) {
+    case SundaySeason::AfterEpiphany:
+        return words.sundayAfterEpiphany.arg(RankWords(rule.days, words));
+    case SundaySeason::AfterEaster:
+        return WeekdayName(Qt::Sunday, words) + QStringLiteral(", ") +
+               EasterOffset(rule.days * Week, words);
+    case SundaySeason::AfterPentecost:
+        return words.sundayBeforeAdvent.arg(EasterOffset(PentecostDays + rule.days * Week, words));
+    case SundaySeason::OrdinaryTime:
+        return words.sundayOfOrdinaryTime.arg(RankWords(rule.days, words));
+    }
+    return {};
+}
+
 // The day or days a rule gives, as a sentence part: "dimanche, P – 63".
 QString RuleWords(const DayRule &rule, Held held, const ListWords &words)
 {
     switch (rule.kind) {
+    case RuleKind::CountedSunday:
+        return CountedSundayWords(rule, words);
     case RuleKind::FromEaster: {
         QStringList weekdays;
         QStringList offsets;

@@ -193,6 +193,20 @@ class Texts(unittest.TestCase):
                                "  La Fête des Mères n'est au calendrier que depuis 1950\n"
                                "  Le Christ-Roi n'est au calendrier que depuis 1926\n")
 
+    def test_a_year_without_a_counted_sunday_says_so(self):
+        # 1913: Easter on 23 March, the Septuagésime on 19 January, one Sunday after the
+        # Épiphanie; 1950: Easter on 9 April, four.
+        text = run(["--fete", "2e-dimanche-apres-l-epiphanie", "1913", "1950"]).decode()
+        self.assertEqual(text, "Calendrier Grégorien - Année :  1913\n"
+                               "  L'année 1913 n'a pas de 2e dimanche après l'Épiphanie\n"
+                               "\n"
+                               "Calendrier Grégorien - Année :  1950\n"
+                               "  Le 2e dimanche après l'Épiphanie était le dimanche 15 janvier "
+                               "1950\n")
+        rows = rows_of(run(["--csv", "--fete", "2e-dimanche-apres-l-epiphanie", "1913", "1950"]))
+        self.assertEqual(rows, [["annee", "calendrier", "2e-dimanche-apres-l-epiphanie"],
+                                ["1913", "gregorien", ""], ["1950", "gregorien", "1950-01-15"]])
+
     def test_each_day_named_has_its_line_or_why_not_on_both_sides_of_each_edge(self):
         for option, julian in (("--gregorien", False), ("--julien", True)):
             for day in oracle.CYCLE:
@@ -212,12 +226,16 @@ class Texts(unittest.TestCase):
 
 def absence_line(day, year, julian):
     """Why a day has no date: its era not begun, or ended, or a civil day in the Julian
-    calendar; in the words of the day's first or last era."""
+    calendar, in the words of the day's first or last era; or for a counted Sunday in its era,
+    that the year has none."""
     plural = len(day.held) > 1
     first, last = day.eras[0], day.eras[-1]
     if day.civil and julian and first[0] <= year <= last[1]:
         return ("  %s n'est donnée que dans le calendrier grégorien, celui des jours civils"
                 % day.era(year, False)[2].strip())
+    if day.era(year, julian):
+        # A counted Sunday that its season is too short for that year.
+        return "  L'année %d n'a pas de %s" % (year, day.era(year, julian)[3])
     if year < first[0]:
         verb = "ne sont" if plural else "n'est"
         return "  %s %s au calendrier que depuis %d" % (first[2].strip(), verb, first[0])
@@ -247,7 +265,9 @@ class Table(unittest.TestCase):
                           if day.first_day(year, False))
             expected += ["%02d/%02d/%04d" % (d.day, d.month, d.year) for d in days]
         self.assertEqual(dates, expected)
-        self.assertIn("1969   Septuagésime", "\n".join(text))
+        self.assertIn("1969   1er dimanche après l'Épiphanie", "\n".join(text))
+        self.assertIn("       Septuagésime", "\n".join(text))
+        self.assertIn("1970   2e dimanche du temps ordinaire", "\n".join(text))
         self.assertIn("Dimanche de la Passion", "\n".join(text))
         self.assertIn("5e dimanche de Carême", "\n".join(text))
 
@@ -347,7 +367,20 @@ class Names(unittest.TestCase):
                  "troisième dimanche de Carême": "3e-dimanche-de-careme",
                  "Pâques fleuries": "rameaux", "Pâques closes": "quasimodo",
                  "jeudi absolu": "jeudi-saint", "Reminiscere": "2e-dimanche-de-careme",
-                 "sacré\u00adcœur": "sacre-coeur", "sacré\u200bcœur": "sacre-coeur"}
+                 "sacré\u00adcœur": "sacre-coeur", "sacré\u200bcœur": "sacre-coeur",
+                 # The counted Sundays, in figures, spelled, with an article, in either era.
+                 "2e-dimanche-apres-l-epiphanie": "2e-dimanche-apres-l-epiphanie",
+                 "quatrième dimanche après la Pentecôte": "4e-dimanche-apres-la-pentecote",
+                 "le 4e dimanche après la Pentecôte": "4e-dimanche-apres-la-pentecote",
+                 "Vingt-huitième dimanche après la Pentecôte": "28e-dimanche-apres-la-pentecote",
+                 "le vingt et unième dimanche du temps ordinaire":
+                     "21e-dimanche-du-temps-ordinaire",
+                 "4ème dimanche après Pâques": "4e-dimanche-apres-paques",
+                 "3e dimanche de Pâques": "2e-dimanche-apres-paques",
+                 "7e dimanche de Pâques": "dimanche-apres-l-ascension",
+                 "dimanche dans l'octave de l'Ascension": "dimanche-apres-l-ascension",
+                 "dimanche de la Parole de Dieu": "3e-dimanche-du-temps-ordinaire",
+                 "34e et dernier dimanche du temps ordinaire": "christ-roi"}
         for typed, word in cases.items():
             with self.subTest(typed=typed):
                 rows = rows_of(run(["--csv", "--fete", typed, "2009"]))

@@ -33,7 +33,9 @@ run = cycle_check.run
 
 def cycle_days(arguments, days_of):
     """{real day: the words of the days that fall on it}, from dorvix's CSV of `arguments` over
-    the whole range: each day's first date, and its other days as the oracle holds them."""
+    the whole range: each day's first date, and its other days as the oracle holds them. A
+    Sunday counted in its season ("4e dimanche après la Pentecôte") is not among a date's
+    movable days but its Sunday's place: its day is there with no word (counted_sundays)."""
     data = run(["--csv"] + arguments + WHOLE_RANGE)
     falling = collections.defaultdict(set)
     for row in csv.DictReader(io.StringIO(data.decode("ascii"), newline=""), strict=True):
@@ -41,8 +43,38 @@ def cycle_days(arguments, days_of):
             if row.get(word):
                 first = datetime.date.fromisoformat(row[word])
                 for offset in day.held:
-                    falling[first + datetime.timedelta(days=offset)].add(word)
+                    words = falling[first + datetime.timedelta(days=offset)]
+                    if not day.counted:
+                        words.add(word)
     return falling
+
+
+def counted_sundays(julian):
+    """{real day: the names of the counted Sundays on it}, from the oracle over the whole range:
+    the names a date's Sunday's place writes them with (its first letter in lower case)."""
+    names = collections.defaultdict(set)
+    for year in range(oracle.FIRST_YEAR, oracle.LAST_YEAR + 1):
+        for day in oracle.CYCLE:
+            if day.counted and day.first_day(year, julian):
+                summary = day.era(year, julian)[3]
+                names[day.first_day(year, julian)].add(summary[0].lower() + summary[1:])
+    return names
+
+
+def compare_sundays(name, rows, expected):
+    """Each counted Sunday of the oracle among the names of its date's Sunday's place."""
+    differences, compared = [], 0
+    for row in rows:
+        day = datetime.date.fromisoformat(row["date-gregorienne"])
+        places = set(row["dimanche"].split(" ; "))
+        compared += len(expected.get(day, ()))
+        if not expected.get(day, set()) <= places:
+            differences.append((str(day), sorted(places), sorted(expected[day])))
+    print("\n%s: %d counted Sundays compared with the oracle, %d differences"
+          % (name, compared, len(differences)), file=sys.stderr)
+    for difference in differences[:20]:
+        print("  difference:", difference, file=sys.stderr)
+    return differences if compared else ["nothing compared"]
 
 
 def julian_text(day):
@@ -89,6 +121,8 @@ class RoundTrip(unittest.TestCase):
         self.assertEqual(len(rows), len(dates))
         self.assertEqual(compare("--jour of every Gregorian day of --cycle", rows, expected,
                                  "fetes-mobiles", False), [])
+        self.assertEqual(compare_sundays("--jour of every Gregorian day of --cycle", rows,
+                                         counted_sundays(False)), [])
 
     def test_every_julian_day_of_the_cycle(self):
         expected = cycle_days(["--cycle", "--julien"], oracle.BY_WORD)
@@ -98,6 +132,8 @@ class RoundTrip(unittest.TestCase):
         self.assertTrue(all(row["calendrier"] == "julien" for row in rows))
         self.assertEqual(compare("--jour --julien of every Julian day of --cycle", rows,
                                  expected, "fetes-mobiles", True), [])
+        self.assertEqual(compare_sundays("--jour --julien of every Julian day of --cycle",
+                                         rows, counted_sundays(True)), [])
 
     def test_every_day_of_the_orthodox_cycle_as_a_civil_and_a_julian_date(self):
         expected = cycle_days(["--orthodoxe"], oracle.ORTHODOX_BY_WORD)

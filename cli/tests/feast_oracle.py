@@ -95,9 +95,12 @@ EASTER_MONDAYS_LAW = 1886
 class Day:
     """One movable day: `eras` is a list of (first year, last year, line prefix, summary, rule)."""
 
-    def __init__(self, word, eras, weekday, holiday_since=None, civil=False, held=(0,)):
+    def __init__(self, word, eras, weekday, holiday_since=None, civil=False, held=(0,),
+                 counted=False):
         self.word, self.eras, self.weekday = word, eras, weekday
         self.holiday_since, self.civil, self.held = holiday_since, civil, held
+        # A Sunday counted in its season, which a date's place names as its Sunday's place.
+        self.counted = counted
 
     @property
     def holiday(self):
@@ -129,6 +132,105 @@ class Day:
 def always(prefix, summary, rule, first=JULIAN_FIRST_YEAR):
     return [(first, LAST_YEAR, prefix, summary, rule)]
 
+
+# ---- The Sundays counted in their seasons, as the missals number them ----
+
+WEEK = datetime.timedelta(days=7)
+
+
+def advent(year, julian):
+    """The 1st Sunday of Advent: the fourth Sunday before Christmas."""
+    return weekday_on_or_after(SUNDAY, 27, 11)(year, julian)
+
+
+def after_epiphany(number):
+    """The Tridentine missal: the Sundays after the Épiphanie (6 January) up to the
+    Septuagésime, nine weeks before Easter; before the Septuagésime was kept, up to the first
+    Sunday of Lent, six weeks before."""
+    def rule(year, julian):
+        sunday = weekday_on_or_after(SUNDAY, 7, 1)(year, julian) + (number - 1) * WEEK
+        end = easter(year, julian) - (9 if year >= SEPTUAGESIMA_FROM else 6) * WEEK
+        return sunday if sunday < end else None
+    return rule
+
+
+def after_pentecost(number):
+    """The Tridentine missal: the Sundays after Pentecost (seven weeks after Easter) up to
+    Advent; the extra ones of a long year (the 25th to the 28th) keep their numbers, with the
+    Masses of the Sundays left over after the Épiphanie."""
+    def rule(year, julian):
+        sunday = easter(year, julian) + (7 + number) * WEEK
+        return sunday if sunday < advent(year, julian) else None
+    return rule
+
+
+def ordinary_time_sundays(year, julian):
+    """The Sundays of ordinary time by the universal norms of 1969 (nos 43-44) and France's
+    calendar: the Épiphanie on the Sunday from 2 to 8 January, the Baptême du Seigneur on the
+    Sunday after it, or on the Monday after it when the Épiphanie falls on 7 or 8 January;
+    ordinary time begins the day after the Baptême and runs to the eve of the Cendres, then
+    resumes after Pentecost so that its last week, that of the Christ-Roi before Advent, is the
+    34th; the Trinité and the Saint-Sacrement (in France on the Sunday) take their Sundays. Each
+    Sunday of the year, walked through in order, with its number."""
+    epiphany = weekday_on_or_after(SUNDAY, 2, 1)(year, julian)
+    baptism = epiphany + (datetime.timedelta(days=1) if julian_day_of_month(epiphany, julian) >= 7
+                          else WEEK)
+    ashes = easter(year, julian) - datetime.timedelta(days=46)
+    pentecost = easter(year, julian) + 7 * WEEK
+    numbers = {}
+    sunday, number = baptism + datetime.timedelta(days=(SUNDAY - baptism.weekday()) % 7 or 7), 2
+    while sunday < ashes:
+        numbers[number] = sunday
+        sunday, number = sunday + WEEK, number + 1
+    sunday, number = advent(year, julian) - WEEK, 34
+    while sunday > pentecost + 2 * WEEK:
+        if number != 34:
+            numbers[number] = sunday
+        sunday, number = sunday - WEEK, number - 1
+    return numbers
+
+
+def julian_day_of_month(day, julian):
+    return julian_numbers(day)[2] if julian else day.day
+
+
+def ordinary_time(number):
+    return lambda year, julian: ordinary_time_sundays(year, julian).get(number)
+
+
+def ordinal(number):
+    return "%d%s" % (number, "er" if number == 1 else "e")
+
+
+def counted(number, word, rule, eras):
+    """A counted Sunday, named after its ordinal in each era of `eras`, (first year, last year,
+    name) with `name` a pattern of the ordinal."""
+    return Day(ordinal(number) + word,
+               [(first, last, "  Le %s " % (pattern % ordinal(number + shift)),
+                 pattern % ordinal(number + shift), rule)
+                for first, last, pattern, shift in eras], SUNDAY, counted=True)
+
+
+SUNDAYS_AFTER_EPIPHANY = (
+    [counted(n, "-dimanche-apres-l-epiphanie", after_epiphany(n),
+             [(JULIAN_FIRST_YEAR, REFORM, "%s dimanche après l'Épiphanie", 0)])
+     for n in range(1, 7)]
+    + [counted(n, "-dimanche-apres-l-epiphanie", after_epiphany(n),
+               [(JULIAN_FIRST_YEAR, SEPTUAGESIMA_FROM - 1, "%s dimanche après l'Épiphanie", 0)])
+       for n in range(7, 10)])
+# The 2nd to the 5th Sundays after Pâques, since 1970 the 3rd to the 6th "de Pâques" (Pâques
+# itself the 1st).
+SUNDAYS_AFTER_EASTER = [
+    counted(n, "-dimanche-apres-paques", from_easter(7 * n),
+            [(JULIAN_FIRST_YEAR, REFORM, "%s dimanche après Pâques", 0),
+             (REFORM + 1, LAST_YEAR, "%s dimanche de Pâques", 1)]) for n in range(2, 6)]
+SUNDAYS_AFTER_PENTECOST = [
+    counted(n, "-dimanche-apres-la-pentecote", after_pentecost(n),
+            [(JULIAN_FIRST_YEAR, REFORM, "%s dimanche après la Pentecôte", 0)])
+    for n in range(1, 29)]
+SUNDAYS_OF_ORDINARY_TIME = [
+    counted(n, "-dimanche-du-temps-ordinaire", ordinary_time(n),
+            [(REFORM + 1, LAST_YEAR, "%s dimanche du temps ordinaire", 0)]) for n in range(2, 34)]
 
 EMBER = (0, 2, 3)
 SEPTEMBER_EMBERS = ("  Les Quatre-Temps de septembre ", "Quatre-Temps de septembre")
@@ -224,6 +326,18 @@ CYCLE = [
                                       weekday_on_or_after(WEDNESDAY, 14, 12))], WEDNESDAY,
         held=EMBER),
 ]
+# Then the Sundays counted in their seasons.
+CYCLE += SUNDAYS_AFTER_EPIPHANY + SUNDAYS_AFTER_EASTER + [
+    # In the octave of the Ascension until the decree of 23 March 1955 kept only the octaves of
+    # Christmas, Easter and Pentecost; the 7th Sunday "de Pâques" since 1970.
+    Day("dimanche-apres-l-ascension",
+        [(JULIAN_FIRST_YEAR, 1955, "  Le Dimanche dans l'octave de l'Ascension ",
+          "Dimanche dans l'octave de l'Ascension", from_easter(42)),
+         (1956, REFORM, "  Le Dimanche après l'Ascension ", "Dimanche après l'Ascension",
+          from_easter(42)),
+         (REFORM + 1, LAST_YEAR, "  Le 7e dimanche de Pâques ", "7e dimanche de Pâques",
+          from_easter(42))], SUNDAY, counted=True),
+] + SUNDAYS_AFTER_PENTECOST + SUNDAYS_OF_ORDINARY_TIME
 BY_WORD = {day.word: day for day in CYCLE}
 
 
