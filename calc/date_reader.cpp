@@ -641,7 +641,7 @@ Lexicon BuildLexicon(Tradition tradition)
     // The rules' seasons are the Latin cycle's: the Orthodox names are all read whole.
     const qsizetype named = lexicon.names.size();
     for (const FeastFacts &facts : FeastTable) {
-        if (facts.tradition != tradition)
+        if (facts.tradition != tradition || IsCountedSunday(facts))
             continue;
         Base base;
         base.feast = facts.feast;
