@@ -61,6 +61,47 @@ const KnownDay KnownDays[] = {
     {"Advent2009", Feast::Avent, 2009, Calendar::Gregorian, QDate(2009, 11, 29)},
     // Julian Advent 2009: the Sunday of Julian 27 November to 3 December, Julian 30 November.
     {"JulianAdvent2009", Feast::Avent, 2009, Calendar::Julian, QDate(2009, 12, 13)},
+    // The counted Sundays, from the missals' rules and the years' published calendars: 1950,
+    // Easter on 9 April, the Septuagésime on 5 February, four Sundays after the Épiphanie;
+    // 1913, Easter on 23 March, the Septuagésime on 19 January, one.
+    {"SecondSundayAfterEpiphany1950", NthCountedSunday(Feast::DimancheApresLEpiphanie, 1, 2), 1950,
+     Calendar::Gregorian, QDate(1950, 1, 15)},
+    {"NoSecondSundayAfterEpiphany1913", NthCountedSunday(Feast::DimancheApresLEpiphanie, 1, 2),
+     1913, Calendar::Gregorian, std::nullopt},
+    // 1943, Easter on 25 April: six Sundays after the Épiphanie, the Septuagésime on 21 February.
+    {"SixthSundayAfterEpiphany1943", NthCountedSunday(Feast::DimancheApresLEpiphanie, 1, 6), 1943,
+     Calendar::Gregorian, QDate(1943, 2, 14)},
+    // 1818, Easter on 22 March: 28 Sundays after the Pentecôte, the last on 22 November.
+    {"TwentyEighthSundayAfterPentecost1818",
+     NthCountedSunday(Feast::DimancheApresLaPentecote, 1, 28), 1818, Calendar::Gregorian,
+     QDate(1818, 11, 22)},
+    {"NoTwentyFifthSundayAfterPentecost1943",
+     NthCountedSunday(Feast::DimancheApresLaPentecote, 1, 25), 1943, Calendar::Gregorian,
+     std::nullopt},
+    // Strasbourg, 1680, Julian Easter on 11 April: the 4th after the Pentecôte, 27 June Julian,
+    // the civil 7 July (the 4th after the Trinité of the Lutheran registers is a week later).
+    {"JulianFourthSundayAfterPentecost1680",
+     NthCountedSunday(Feast::DimancheApresLaPentecote, 1, 4), 1680, Calendar::Julian,
+     QDate(1680, 7, 7)},
+    {"SundayInTheOctaveOfTheAscension1955", Feast::DimancheApresLAscension, 1955,
+     Calendar::Gregorian, QDate(1955, 5, 22)},
+    {"ThirdSundayOfEaster1970", Feast::DimancheApresPaques, 1970, Calendar::Gregorian,
+     QDate(1970, 4, 12)},
+    {"SundaysAfterEasterNumberedUntilTheReform", Feast::DimancheApresPaques, 1969,
+     Calendar::Gregorian, QDate(1969, 4, 20)},
+    // The French calendar of 2026 (AELF): the 11th Sunday of ordinary time on 14 June; 2025,
+    // Saints Pierre et Paul on the 13th, 29 June, and no 9th to 12th Sunday (Pentecost on
+    // 8 June, the Trinité, the Saint-Sacrement).
+    {"EleventhSundayOfOrdinaryTime2026", NthCountedSunday(Feast::DimancheDuTempsOrdinaire, 2, 11),
+     2026, Calendar::Gregorian, QDate(2026, 6, 14)},
+    {"ThirteenthSundayOfOrdinaryTime2025", NthCountedSunday(Feast::DimancheDuTempsOrdinaire, 2, 13),
+     2025, Calendar::Gregorian, QDate(2025, 6, 29)},
+    {"NoNinthSundayOfOrdinaryTime2025", NthCountedSunday(Feast::DimancheDuTempsOrdinaire, 2, 9),
+     2025, Calendar::Gregorian, std::nullopt},
+    {"EighthSundayOfOrdinaryTime2025", NthCountedSunday(Feast::DimancheDuTempsOrdinaire, 2, 8),
+     2025, Calendar::Gregorian, QDate(2025, 3, 2)},
+    {"NoSundayAfterPentecostSinceTheReform", Feast::DimancheApresLaPentecote, 1970,
+     Calendar::Gregorian, std::nullopt},
 };
 
 class KnownDaysTest : public testing::TestWithParam<KnownDay>

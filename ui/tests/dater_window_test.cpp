@@ -325,6 +325,11 @@ void DaterWindowTest::yearStylesGiveTheRealDays()
         const QStringList shown = blocks[i].split(u'\n');
         for (const QString &line : ExpectedLines(jour[i], Calendar::Gregorian))
             QVERIFY2(shown.contains(line), qPrintable(line));
+        // A day's name read in a style says the style beside the year written.
+        if (style > 0 && text.front().isLetter())
+            QVERIFY2(blocks[i].contains(text.right(4) + QStringLiteral(" (") +
+                                        FactsOf(ActYearStyles[style]).name.toString() + u')'),
+                     qPrintable(blocks[i]));
     }
 }
 
