@@ -432,6 +432,27 @@ QString RemarkOf(const FeastFacts &facts, const ListWords &words)
                   words);
 }
 
+// A counted Sunday's name in English, from its season and rank: "the 4th Sunday after
+// Pentecost".
+QString EnglishSundayName(const DayRule &rule, const ListWords &words)
+{
+    constexpr int SundayAfterTheAscension = 6;
+    const QString rank = RankWords(rule.days, words);
+    switch (rule.season) {
+    case SundaySeason::AfterEpiphany:
+        return QStringLiteral("the %1 Sunday after Epiphany").arg(rank);
+    case SundaySeason::AfterEaster:
+        return rule.days == SundayAfterTheAscension
+                   ? QStringLiteral("the Sunday after the Ascension")
+                   : QStringLiteral("the %1 Sunday after Easter").arg(rank);
+    case SundaySeason::AfterPentecost:
+        return QStringLiteral("the %1 Sunday after Pentecost").arg(rank);
+    case SundaySeason::OrdinaryTime:
+        return QStringLiteral("the %1 Sunday in Ordinary Time").arg(rank);
+    }
+    return {};
+}
+
 // A manual page's entry: the word in bold, then what the day is.
 QString ManualEntry(const FeastFacts &facts, const ListWords &words)
 {
@@ -439,6 +460,8 @@ QString ManualEntry(const FeastFacts &facts, const ListWords &words)
     const FeastNote *note = NoteOf(facts.feast);
     if (words.language == QLocale::English && note)
         name = QStringLiteral("%1 (%2)").arg(Marked(note->english, words), name);
+    else if (words.language == QLocale::English && IsCountedSunday(facts))
+        name = QStringLiteral("%1 (%2)").arg(EnglishSundayName(facts.eras[0].rule, words), name);
     const QStringList dates = DateParts(facts, words);
     QString sentence = name + words.colon + dates.join(words.separator);
     const QString years = YearsWords(facts, dates, words);

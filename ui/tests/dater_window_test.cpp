@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -182,6 +185,96 @@ bool MessageBoxShown()
     });
 }
 
+// The button of Qt's own file dialog that saves: the one that accepts.
+QAbstractButton *SaveButton(const QFileDialog &dialog)
+{
+    const auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    if (!buttons)
+        return nullptr;
+    const QList<QAbstractButton *> all = buttons->buttons();
+    const auto accepting = std::ranges::find_if(all, [buttons](QAbstractButton *button) {
+        return buttons->buttonRole(button) == QDialogButtonBox::AcceptRole;
+    });
+    return accepting == all.end() ? nullptr : *accepting;
+}
+
+// A user before the next file dialog: once it is on the screen, found among the top-level
+// widgets, the user notes what it offers, types `typed` as the file's name and clicks the button
+// that saves, or presses Escape when `typed` is empty.
+class FileDialogUser : public QObject
+{
+public:
+    explicit FileDialogUser(QString typed) : typed_(std::move(typed))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FileDialogUser() override { qApp->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(FileDialogUser)
+
+    // Whether a dialog was answered, one drawn by Qt itself that asks where to save; the name
+    // and the types of file it offered; whether it was still shown once answered.
+    bool answered = false;
+    bool savesWithQtsOwnDialog = false;
+    QString offeredName;
+    QStringList offeredTypes;
+    bool stillShownAfterwards = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QFileDialog *>(watched) && !answered)
+            QMetaObject::invokeMethod(this, &FileDialogUser::answer, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void answer()
+    {
+        QFileDialog *dialog = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *shown = qobject_cast<QFileDialog *>(widget); shown && shown->isVisible())
+                dialog = shown;
+        }
+        // The box of the file's name, the dialog's one line of text.
+        auto *name = dialog ? dialog->findChild<QLineEdit *>() : nullptr;
+        if (!name)
+            return;
+        answered = true;
+        savesWithQtsOwnDialog =
+            dialog->acceptMode() == QFileDialog::AcceptSave && SaveButton(*dialog) != nullptr;
+        offeredName = name->text();
+        offeredTypes = dialog->nameFilters();
+        // The dialog has the keyboard, its name box the focus, as on a user's desktop.
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog))
+            return;
+        name->setFocus();
+        if (!QTest::qWaitFor([name] { return name->hasFocus(); }))
+            return;
+        if (typed_.isEmpty()) {
+            QTest::keyClick(name, Qt::Key_Escape);
+        } else {
+            name->selectAll();
+            QTest::keyClicks(name, typed_);
+            // A list of completions shown under the name is closed with Escape, then the
+            // dialog's button that saves is clicked.
+            if (QWidget *completions = QApplication::activePopupWidget())
+                QTest::keyClick(completions, Qt::Key_Escape);
+            if (QAbstractButton *save = SaveButton(*dialog))
+                QTest::mouseClick(save, Qt::LeftButton);
+        }
+        stillShownAfterwards = dialog->isVisible();
+    }
+
+    QString typed_;
+};
+
+// The files in `folder`, hidden ones too (a temporary file left behind).
+QStringList FilesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
 } // namespace
 
 class DaterWindowTest : public QObject
@@ -212,6 +305,8 @@ private slots:
     void unwritableActsFileIsSaid();
     void actsAreExported();
     void pagesAreWrittenAsPdf();
+    void fileDialogsSaveWhereTheUserSays_data();
+    void fileDialogsSaveWhereTheUserSays();
     void fitsASmallScreen();
     void everyControlIsNamedAndReachable();
 };
@@ -818,6 +913,101 @@ void DaterWindowTest::pagesAreWrittenAsPdf()
         QVERIFY(pdf.size() > 4000);
     }
     QVERIFY(!window.saveMonthPdf(folder.filePath(QStringLiteral("absent/mois.pdf"))));
+}
+
+void DaterWindowTest::fileDialogsSaveWhereTheUserSays_data()
+{
+    // The command (a button of the acts' page, or an entry of the menu "Fichier"), the name the
+    // dialog offers, its type of file, and how the written file begins.
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("offeredName");
+    QTest::addColumn<QString>("offeredType");
+    QTest::addColumn<QByteArray>("beginning");
+    QTest::newRow("acts as CSV") << "exportCsv"
+                                 << "actes.csv"
+                                 << "Valeurs séparées par des virgules (*.csv)"
+                                 << QByteArray("texte,jour,calendrier,style,note\r\n");
+    QTest::newRow("acts as iCalendar")
+        << "exportICalendar"
+        << "actes.ics"
+        << "Calendrier iCalendar (*.ics)" << QByteArray("BEGIN:VCALENDAR\r\n");
+    QTest::newRow("the month as PDF") << "monthPdf"
+                                      << "mois-1702-04.pdf"
+                                      << "Document PDF (*.pdf)" << QByteArray("%PDF-");
+    QTest::newRow("the almanac as PDF") << "almanacPdf"
+                                        << "almanach-1702.pdf"
+                                        << "Document PDF (*.pdf)" << QByteArray("%PDF-");
+}
+
+// Each command that saves a file asks where in Qt's own file dialog (the offscreen platform has
+// no desktop's): the name typed there is where the file goes, Escape writes nothing, and a
+// folder that cannot be written is said in the window, with nothing left in it.
+void DaterWindowTest::fileDialogsSaveWhereTheUserSays()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, offeredName);
+    QFETCH(QString, offeredType);
+    QFETCH(QByteArray, beginning);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    DaterWindow window(TestEnvironment(folder.filePath(QStringLiteral("actes.json"))));
+    QVERIFY(ShowAndActivate(window));
+    DaterControls controls(window);
+    TypeAndRead(controls, QStringLiteral("23/04/1702"));
+    auto *notice = window.findChild<QLabel *>("notice");
+    const auto give = [&window, &command] {
+        if (auto *button = window.findChild<QPushButton *>(command))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else if (auto *entry = window.findChild<QAction *>(command))
+            entry->trigger();
+        else
+            QFAIL(qPrintable(command + QStringLiteral(": no such command")));
+    };
+
+    // Escape: nothing written, nothing said.
+    const QString before = notice->text();
+    {
+        FileDialogUser user({});
+        give();
+        QVERIFY(user.answered);
+        QVERIFY(user.savesWithQtsOwnDialog);
+        QCOMPARE(user.offeredName, offeredName);
+        QCOMPARE(user.offeredTypes, QStringList{offeredType});
+        QVERIFY(!user.stillShownAfterwards);
+    }
+    QCOMPARE(notice->text(), before);
+    QCOMPARE(FilesIn(folder.path()), QStringList{"actes.json"});
+
+    // A name of the user's own, typed whole with its folder.
+    const QString chosen = folder.filePath(QStringLiteral("choisi-") + offeredName);
+    {
+        FileDialogUser user(chosen);
+        give();
+        QVERIFY(user.answered);
+        QVERIFY(!user.stillShownAfterwards);
+    }
+    QVERIFY2(Contents(chosen).startsWith(beginning), qPrintable(chosen));
+    QCOMPARE(notice->text(),
+             QStringLiteral("Exporté dans %1.").arg(QDir::toNativeSeparators(chosen)));
+
+    // A folder the user may not write in: read-only, or, for a user whom no permission stops
+    // (root), the kernel's /proc, where no file can be made.
+    const QString locked = folder.filePath(QStringLiteral("lecture-seule"));
+    QVERIFY(QDir().mkdir(locked));
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    const QString unwritable = QFileInfo(locked).isWritable() ? QStringLiteral("/proc") : locked;
+    const QString refused = unwritable + QLatin1Char('/') + offeredName;
+    {
+        FileDialogUser user(refused);
+        give();
+        QVERIFY(user.answered);
+        QVERIFY(!user.stillShownAfterwards);
+    }
+    QVERIFY(!QFileInfo::exists(refused));
+    QCOMPARE(notice->text(),
+             QStringLiteral("%1 n'a pas pu être écrit.").arg(QDir::toNativeSeparators(refused)));
+    QCOMPARE(FilesIn(locked), QStringList());
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 // On an 800 x 600 screen, less a desktop's panel and the window's frame. The sizes are the
