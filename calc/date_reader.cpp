@@ -450,8 +450,10 @@ template <typename List> bool Holds(const List &list, QStringView word)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The names of the days: every name of every row of FeastTable, and the other names registers
-// give the movable days, until their rows carry them.
+// The names of the days: every name of every row of FeastTable and of FixedDayTable, the other
+// names of FeastOtherNames (feasts.h), and below the names the reader alone reads: the Latin
+// cases of the days' names, the Sundays named from Easter by their Introits, the Quatre-Temps
+// of every season.
 
 struct OtherName {
     QStringView name;
@@ -475,28 +477,20 @@ constexpr OtherName FixedCalled(QStringView name, FixedDay day)
     return {name, Tradition::Latin, Base::Kind::Fixed, Feast::Paques, 0, day};
 }
 
-// The old French names, the Introits of the Sundays and the Latin names; the Sundays after
-// Easter by their Introits (Misericordia to Exaudi); the Epiphany from which the Sundays after
-// it are numbered.
+// The Latin names and their cases; the Sundays after Easter by their Introits (Misericordia to
+// Exaudi), which have no day of their own; the Epiphany from which the Sundays after it are
+// numbered. The old French names and the Introits of the days that have a row (Pâques fleuries,
+// Circumdederunt, Oculi...) are the feasts' other names, typed once in FeastOtherNames, but for
+// the one below that the rules would read otherwise.
 constexpr std::array OtherNames{
-    FeastCalled(u"Pâques fleuries", Feast::DimancheDesRameaux),
-    FeastCalled(u"Dominica in palmis", Feast::DimancheDesRameaux),
-    FeastCalled(u"Pâques closes", Feast::Quasimodo),
-    FeastCalled(u"Dominica in albis", Feast::Quasimodo),
-    FeastCalled(u"Jeudi absolu", Feast::JeudiSaint),
+    // A feast's other name that the rules would read from its parts, as a weekday of the
+    // Cendres, read whole all the same: it is the day's own name.
     FeastCalled(u"Mercredi des Cendres", Feast::JourDesCendres),
-    FeastCalled(u"Cendres", Feast::JourDesCendres),
-    FeastCalled(u"Passion", Feast::CinquiemeDimancheDeCareme),
-    FeastCalled(u"Circumdederunt", Feast::Septuagesime),
+    FeastCalled(u"Dominica in palmis", Feast::DimancheDesRameaux),
+    FeastCalled(u"Dominica in albis", Feast::Quasimodo),
     FeastCalled(u"Septuagesima", Feast::Septuagesime),
-    FeastCalled(u"Exsurge", Feast::Sexagesime),
     FeastCalled(u"Sexagesima", Feast::Sexagesime),
-    FeastCalled(u"Esto mihi", Feast::Quinquagesime),
     FeastCalled(u"Quinquagesima", Feast::Quinquagesime),
-    FeastCalled(u"Invocavit", Feast::PremierDimancheDeCareme),
-    FeastCalled(u"Reminiscere", Feast::DeuxiemeDimancheDeCareme),
-    FeastCalled(u"Oculi", Feast::TroisiemeDimancheDeCareme),
-    FeastCalled(u"Judica", Feast::CinquiemeDimancheDeCareme),
     FeastCalled(u"Pascha", Feast::Paques),
     FeastCalled(u"Pascham", Feast::Paques),
     FeastCalled(u"Paschae", Feast::Paques),
@@ -505,8 +499,6 @@ constexpr std::array OtherNames{
     FeastCalled(u"Pentecostes", Feast::Pentecote),
     FeastCalled(u"Pentecosten", Feast::Pentecote),
     FeastCalled(u"Trinitatis", Feast::Trinite),
-    FeastCalled(u"Corpus Christi", Feast::FeteDieu),
-    FeastCalled(u"Saint-Sacrement", Feast::FeteDieu),
     FeastCalled(u"Quatre-Temps", Feast::QuatreTempsDeCareme),
     FeastCalled(u"Quatre-Temps", Feast::QuatreTempsDePentecote),
     FeastCalled(u"Quatre-Temps", Feast::QuatreTempsDeSeptembre),
@@ -554,6 +546,8 @@ bool IsDate(const QList<Token> &tokens)
                        [&](const Month &month) { return month.word == tokens[1].key; });
 }
 
+bool SameToken(const Token &typed, const Token &known);
+
 struct Lexicon {
     QList<KnownName> names;
     // The names by their first token's key, for speed.
@@ -568,6 +562,30 @@ struct Lexicon {
             return;
         byFirst[known.tokens.front().key].append(names.size());
         names.append(known);
+    }
+
+    // Whether the rules read a name from its parts, and say so: a weekday, after an ordinal or
+    // not, of a season or of one of the first `count` names, or after it ("4e dimanche de
+    // Carême", "1er dimanche après Pâques", "dimanche de la Trinité").
+    bool readByTheRules(const QList<Token> &tokens, qsizetype count) const
+    {
+        qsizetype at = !tokens.isEmpty() && tokens.front().ordinal ? 1 : 0;
+        if (at >= tokens.size() ||
+            std::none_of(Weekdays.begin(), Weekdays.end(),
+                         [&](const Weekday &weekday) { return weekday.words == tokens[at].key; }))
+            return false;
+        ++at;
+        if (at < tokens.size() && tokens[at].key == u"apres")
+            ++at;
+        const QList<Token> rest = tokens.mid(at);
+        if (rest.size() == 1 &&
+            std::any_of(Seasons.begin(), Seasons.end(),
+                        [&](const Season &season) { return season.word == rest.front().key; }))
+            return true;
+        return std::any_of(names.begin(), names.begin() + count, [&](const KnownName &known) {
+            return std::equal(rest.begin(), rest.end(), known.tokens.begin(), known.tokens.end(),
+                              SameToken);
+        });
     }
 };
 
@@ -616,6 +634,22 @@ Lexicon BuildLexicon(Tradition tradition)
             base.said = SummaryName(FactsOf(other.fixed));
         }
         lexicon.add(other.name, base);
+    }
+    // The feasts' other names, said as the day's name today; but those the rules read from
+    // their parts, and say so, are left to them: a Sunday of a season ("4e dimanche de Carême",
+    // "1er dimanche après Pâques"), a weekday of a day named above ("dimanche de la Trinité").
+    // The rules' seasons are the Latin cycle's: the Orthodox names are all read whole.
+    const qsizetype named = lexicon.names.size();
+    for (const FeastFacts &facts : FeastTable) {
+        if (facts.tradition != tradition || IsCountedSunday(facts))
+            continue;
+        Base base;
+        base.feast = facts.feast;
+        base.said = facts.eras[facts.eraCount - 1].names.summary.toString();
+        for (const QStringView name : OtherNamesOf(facts.feast)) {
+            if (tradition != Tradition::Latin || !lexicon.readByTheRules(NameTokens(name), named))
+                lexicon.add(name, base);
+        }
     }
     return lexicon;
 }

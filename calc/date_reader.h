@@ -12,8 +12,9 @@
 // (7bre, 8bre, 9bre, Xbre) and the slash of a dual year ("1701/02"). The tokens are then read by
 // the rows of a table of patterns (ReadingRules), each a few slots (a relation, an ordinal, a
 // weekday, a day, a month...) and what the match means. The names of the days come from the
-// tables: the movable days' FeastTable, in every era, and the reader's own table of the other
-// names registers give them; a day added to a table is read at once.
+// tables: the movable days' FeastTable, in every era, with their other names (FeastOtherNames),
+// the fixed days' FixedDayTable, and the reader's own table of the Latin cases and the Introits
+// of the Sundays that have no row; a day or a name added to a table is read at once.
 
 #include "calendars.h"
 #include "year_styles.h"

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #include "calendars.h"
 #include "date_reader.h"
+#include "feasts.h"
 #include "reference_easter.h"
 #include "year_style_oracle.h"
 
@@ -338,6 +339,37 @@ TEST(WrittenDates, EveryNameOfTheTablesIsRead)
                 << name.toStdString();
         }
     }
+}
+
+// Every other name of a day in FeastOtherNames reads as the day its own word names, in the
+// years it is kept: the reader takes the names from that table, typed nowhere else.
+TEST(WrittenDates, EveryOtherNameOfTheFeastsIsRead)
+{
+    int compared = 0;
+    for (const OtherNames &row : FeastOtherNames) {
+        const FeastFacts &facts = FactsOf(row.feast);
+        const Calendar calendar =
+            facts.tradition == Tradition::Latin ? Calendar::Gregorian : Calendar::Orthodox;
+        for (const QStringView name : OtherNamesOf(row.feast)) {
+            for (const int year : {1950, 2000}) {
+                const QString suffix = u' ' + QString::number(year);
+                const auto byWord = ReadWrittenDate(facts.word.toString() + suffix, {calendar});
+                const auto byName = ReadWrittenDate(name.toString() + suffix, {calendar});
+                if (!std::holds_alternative<QList<DateReading>>(byWord))
+                    continue;
+                ASSERT_TRUE(std::holds_alternative<QList<DateReading>>(byName))
+                    << name.toString().toStdString() << ' ' << year;
+                QList<QDate> wordDays;
+                for (const DateReading &reading : std::get<QList<DateReading>>(byWord))
+                    wordDays.append(reading.day);
+                for (const DateReading &reading : std::get<QList<DateReading>>(byName))
+                    EXPECT_TRUE(wordDays.contains(reading.day))
+                        << name.toString().toStdString() << ' ' << year;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 60);
 }
 
 } // namespace
