@@ -16,95 +16,9 @@
 #include <cstddef>
 #include <string_view>
 
-// Every movable day, in the order of the table: the Latin cycle in the almanac's order, which is
-// the order of their dates except where a day of a fixed rule (the Fête des Mères) passes one
-// dated from Easter, then its Sundays counted in their seasons; then the Orthodox cycle in the
-// order of its dates.
-enum class Feast {
-    Septuagesime,
-    Sexagesime,
-    JeudiGras,
-    Quinquagesime,
-    DimancheGras,
-    LundiGras,
-    MardiGras,
-    JourDesCendres,
-    PremierDimancheDeCareme,
-    QuatreTempsDeCareme,
-    DeuxiemeDimancheDeCareme,
-    TroisiemeDimancheDeCareme,
-    MiCareme,
-    Laetare,
-    CinquiemeDimancheDeCareme,
-    DimancheDesRameaux,
-    JeudiSaint,
-    VendrediSaint,
-    SamediSaint,
-    Paques,
-    LundiDePaques,
-    Quasimodo,
-    Rogations,
-    Ascension,
-    VigileDeLaPentecote,
-    Pentecote,
-    LundiDePentecote,
-    QuatreTempsDePentecote,
-    Trinite,
-    FeteDieu,
-    OctaveDeLaFeteDieu,
-    SacreCoeur,
-    FeteDesMeres,
-    QuatreTempsDeSeptembre,
-    ChristRoi,
-    Avent,
-    QuatreTempsDeDecembre,
-    // The Sundays counted in their seasons (SundaySeason), one value each from the first of
-    // a season: the 1st to the 9th after the Épiphanie (the 7th to the 9th only before the
-    // Septuagésime was kept), the 2nd to the 5th after Pâques, the Sunday after the Ascension,
-    // the 1st to the 28th after the Pentecôte, the 2nd to the 33rd of ordinary time.
-    DimancheApresLEpiphanie,
-    DernierDimancheApresLEpiphanie = DimancheApresLEpiphanie + 8,
-    DimancheApresPaques,
-    DernierDimancheApresPaques = DimancheApresPaques + 3,
-    DimancheApresLAscension,
-    DimancheApresLaPentecote,
-    DernierDimancheApresLaPentecote = DimancheApresLaPentecote + 27,
-    DimancheDuTempsOrdinaire,
-    DernierDimancheDuTempsOrdinaire = DimancheDuTempsOrdinaire + 31,
-    // The Orthodox cycle, from the Julian Easter.
-    PublicainEtPharisien,
-    FilsProdigue,
-    SamediDesDefunts,
-    JugementDernier,
-    Pardon,
-    LundiPur,
-    Orthodoxie,
-    GregoirePalamas,
-    VenerationDeLaCroix,
-    JeanClimaque,
-    JeudiDuGrandCanon,
-    SamediDeLAcathiste,
-    MarieLEgyptienne,
-    SamediDeLazare,
-    RameauxOrthodoxes,
-    GrandJeudi,
-    GrandVendredi,
-    GrandSamedi,
-    PaquesOrthodoxes,
-    LundiDuRenouveau,
-    Thomas,
-    Myrophores,
-    Paralytique,
-    MiPentecote,
-    Samaritaine,
-    AveugleNe,
-    AscensionOrthodoxe,
-    PeresDuPremierConcile,
-    SamediDesDefuntsDeLaPentecote,
-    PentecoteOrthodoxe,
-    LundiDuSaintEsprit,
-    TousLesSaints,
-};
+// Every movable day: the enumeration is written beside the rows, in feast_table.h, so that a day
+// is added in that one file.
+enum class Feast;
 
 // The value of the `number`-th Sunday of a season whose first value, `first`, is its
 // `firstNumber`-th.
