@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2027 Équipe Dorvix <equipe@dorvix.org>
 #include "ical_parts.h"
 
-#include <cstdlib>
 #include <new>
 
 namespace
@@ -10,10 +9,6 @@ namespace
 
 // Many times what libical takes to build and write one event (a few kibibytes).
 constexpr std::size_t LibicalRoom = std::size_t(1) << 20;
-
-// Through a volatile pointer, so that the compiler cannot leave out an allocation whose
-// memory is never used: its only purpose is to find whether it can be made.
-void *(*volatile const TryAllocate)(std::size_t) = std::malloc;
 
 struct BufferFree {
     void operator()(char *buffer) const { icalmemory_free_buffer(buffer); }
@@ -34,10 +29,12 @@ icalproperty *DayProperty(icalproperty_kind kind, QDate day)
 
 void EnsureRoomForLibical()
 {
-    void *room = TryAllocate(LibicalRoom);
+    // A call of the allocation function itself, unlike a new-expression, is never left out by
+    // the compiler although its memory is not used: finding whether it can be made is its use.
+    void *room = ::operator new(LibicalRoom, std::nothrow);
     if (room == nullptr)
         throw std::bad_alloc();
-    std::free(room);
+    ::operator delete(room);
 }
 
 QByteArray IcalText(icalcomponent *component)
