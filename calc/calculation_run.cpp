@@ -60,8 +60,11 @@ template <typename Take> bool ForEachEchoedCharacter(const QString &typed, Take 
     for (qsizetype count = 0; count < EchoedCharacters && from < start.size(); ++count) {
         qsizetype to = boundaries.toNextBoundary();
         // After a lone high surrogate, Qt's finder can put a boundary between the two halves of
-        // the pair that follows: a character never ends inside a code point.
-        while (to < start.size() && start[to - 1].isHighSurrogate() && start[to].isLowSurrogate())
+        // the pair that follows, and after some letters (a Gurmukhi one followed by NUL) one
+        // between CR and LF: a character never ends inside a code point nor inside CR LF.
+        while (to < start.size() &&
+               ((start[to - 1].isHighSurrogate() && start[to].isLowSurrogate()) ||
+                (start[to - 1] == u'\r' && start[to] == u'\n')))
             to = boundaries.toNextBoundary();
         qsizetype end = from;
         qsizetype codePoints = 0;

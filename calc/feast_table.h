@@ -2,13 +2,133 @@
 // SPDX-FileCopyrightText: 2026 Équipe Dorvix <equipe@dorvix.org>
 #pragma once
 
-// The rows of the movable days, one for each day of the enumeration Feast, in its order, written
-// in the language of feast_rules.h.
+// The movable days: the enumeration Feast, and the rows, one for each day of the enumeration, in
+// its order, written in the language of feast_rules.h. A day is added here, enumerator and row.
 
 #include "feast_rules.h"
 
 #include <array>
 #include <cstddef>
+
+// Every movable day, in the order of the table: the Latin cycle in the almanac's order, which is
+// the order of their dates except where a day of a fixed rule (the Fête des Mères) passes one
+// dated from Easter, then its Sundays counted in their seasons; then the Orthodox cycle in the
+// order of its dates.
+enum class Feast {
+    Septuagesime,
+    Sexagesime,
+    JeudiGras,
+    Quinquagesime,
+    DimancheGras,
+    LundiGras,
+    MardiGras,
+    JourDesCendres,
+    PremierDimancheDeCareme,
+    QuatreTempsDeCareme,
+    DeuxiemeDimancheDeCareme,
+    TroisiemeDimancheDeCareme,
+    MiCareme,
+    Laetare,
+    CinquiemeDimancheDeCareme,
+    DimancheDesRameaux,
+    JeudiSaint,
+    VendrediSaint,
+    SamediSaint,
+    Paques,
+    LundiDePaques,
+    Quasimodo,
+    Rogations,
+    Ascension,
+    VigileDeLaPentecote,
+    Pentecote,
+    LundiDePentecote,
+    QuatreTempsDePentecote,
+    Trinite,
+    FeteDieu,
+    OctaveDeLaFeteDieu,
+    SacreCoeur,
+    FeteDesMeres,
+    QuatreTempsDeSeptembre,
+    ChristRoi,
+    Avent,
+    QuatreTempsDeDecembre,
+    // The Sundays counted in their seasons (SundaySeason), one value each from the first of
+    // a season: the 1st to the 9th after the Épiphanie (the 7th to the 9th only before the
+    // Septuagésime was kept), the 2nd to the 5th after Pâques, the Sunday after the Ascension,
+    // the 1st to the 28th after the Pentecôte, the 2nd to the 33rd of ordinary time.
+    DimancheApresLEpiphanie,
+    DernierDimancheApresLEpiphanie = DimancheApresLEpiphanie + 8,
+    DimancheApresPaques,
+    DernierDimancheApresPaques = DimancheApresPaques + 3,
+    DimancheApresLAscension,
+    DimancheApresLaPentecote,
+    DernierDimancheApresLaPentecote = DimancheApresLaPentecote + 27,
+    DimancheDuTempsOrdinaire,
+    DernierDimancheDuTempsOrdinaire = DimancheDuTempsOrdinaire + 31,
+    // The Orthodox cycle, from the Julian Easter.
+    PublicainEtPharisien,
+    FilsProdigue,
+    SamediDesDefunts,
+    JugementDernier,
+    Pardon,
+    LundiPur,
+    Orthodoxie,
+    GregoirePalamas,
+    VenerationDeLaCroix,
+    JeanClimaque,
+    JeudiDuGrandCanon,
+    SamediDeLAcathiste,
+    MarieLEgyptienne,
+    SamediDeLazare,
+    RameauxOrthodoxes,
+    GrandJeudi,
+    GrandVendredi,
+    GrandSamedi,
+    PaquesOrthodoxes,
+    LundiDuRenouveau,
+    Thomas,
+    Myrophores,
+    Paralytique,
+    MiPentecote,
+    Samaritaine,
+    AveugleNe,
+    AscensionOrthodoxe,
+    PeresDuPremierConcile,
+    SamediDesDefuntsDeLaPentecote,
+    PentecoteOrthodoxe,
+    LundiDuSaintEsprit,
+    TousLesSaints,
+    // The Lutheran cycle (--lutherien), in the order of its dates: the Sundays after the
+    // Épiphanie, those named by their Introit around Easter, the Sundays after the Trinité and
+    // the four of Advent.
+    DimancheApresLEpiphanieLutherien,
+    DernierDimancheApresLEpiphanieLutherien = DimancheApresLEpiphanieLutherien + 5,
+    Septuagesimae,
+    Sexagesimae,
+    Estomihi,
+    Invocavit,
+    Reminiscere,
+    Oculi,
+    LaetareLutherien,
+    Judica,
+    Palmarum,
+    JeudiSaintLutherien,
+    VendrediSaintLutherien,
+    PaquesLutheriennes,
+    Quasimodogeniti,
+    MisericordiasDomini,
+    Jubilate,
+    Cantate,
+    Rogate,
+    AscensionLutherienne,
+    Exaudi,
+    PentecoteLutherienne,
+    TriniteLutherienne,
+    DimancheApresLaTrinite,
+    DernierDimancheApresLaTrinite = DimancheApresLaTrinite + 26,
+    AventLutherien,
+    DernierDimancheDeLAventLutherien = AventLutherien + 3,
+};
 
 // The Ascension is five weeks and four days after Easter, Pentecost ten days after the
 // Ascension; each Monday holiday is the day after its Sunday. The Quatre-Temps are the

@@ -82,8 +82,11 @@ bool IsWhereTheCutBelongs(const QString &typed, qsizetype end)
     qsizetype characters = 0;
     for (qsizetype from = 0; from < end;) {
         qsizetype to = boundaries.toNextBoundary();
-        // A surrogate pair is one code point, even where Qt's finder puts a boundary inside it.
-        while (to < typed.size() && typed[to - 1].isHighSurrogate() && typed[to].isLowSurrogate())
+        // A surrogate pair is one code point, and CR LF one character, even where Qt's finder
+        // puts a boundary inside them.
+        while (to < typed.size() &&
+               ((typed[to - 1].isHighSurrogate() && typed[to].isLowSurrogate()) ||
+                (typed[to - 1] == u'\r' && typed[to] == u'\n')))
             to = boundaries.toNextBoundary();
         ++characters;
         if (to > end) {

@@ -259,6 +259,13 @@ const EchoCase EchoCases[] = {
      u"\u2068"_s + u"‹U+007F›"_s.repeated(40) + u"…\u2069"_s},
     // Line breaks: one mark each, CR LF one.
     {"CarriageReturnLineFeed", u"2009\r\n1950"_s, u"2009\r\n1950"_s, u"\u20682009↵1950\u2069"_s},
+    // After a Gurmukhi letter and NUL, Qt's finder puts a boundary inside CR LF (a finding of
+    // the fuzzer): still one line break, one mark and one character of the 40.
+    {"CarriageReturnLineFeedAfterGurmukhi", u"\u0A19"_s + QChar(0) + u"\r\n"_s,
+     u"\u0A19"_s + QChar(0) + u"\r\n"_s, u"\u2068\u0A19‹U+0000›↵\u2069"_s},
+    {"FortyCarriageReturnLineFeedsAfterGurmukhi", u"\u0A19"_s + QChar(0) + u"\r\n"_s.repeated(45),
+     u"\u0A19"_s + QChar(0) + u"\r\n"_s.repeated(38) + u"…"_s,
+     u"\u2068\u0A19‹U+0000›"_s + u"↵"_s.repeated(38) + u"…\u2069"_s},
     {"EveryOtherLineBreak", u"a\rb\nc\vd\fe\u0085f\u2028g\u2029h\u001Ei"_s,
      u"a\rb\nc\vd\fe\u0085f\u2028g\u2029h\u001Ei"_s, u"\u2068a↵b↵c↵d↵e↵f↵g↵h↵i\u2069"_s},
     // Direction controls act on nothing: each is shown, the echo's isolate is the only one.

@@ -178,11 +178,14 @@ TEST(CommandLineThisYear, TheUsageSaysSo)
 TEST(CommandLineUsage, NamesBothRangesAndTheCsvsLineEnds)
 {
     const std::string usage = Text(RunDorvix({"--help"}).standardOutput);
+    // One sentence of the usage, cut in two lines here only to keep this file narrow.
+    const char *const eachCalendarsYears =
+        "mais de 532 à 4099 dans les calendriers julien et\northodoxe, de 1583 à 4099 dans le "
+        "grégorien ; la fenêtre n'accepte que les\nannées de 1950 à 2100";
     for (const char *said :
          {"de 1583 à 4099 sur la\nligne de commande (de 1950 à 2100 dans la fenêtre)",
-          "mais de 532 à 4099 dans les calendriers julien et\northodoxe, de 1583 à 4099 dans le "
-          "grégorien ; la fenêtre n'accepte que les\nannées de 1950 à 2100",
-          "les guillemets de la RFC 4180, mais des fins de ligne LF", "hors de 1583–4099",
+          eachCalendarsYears, "les guillemets de la RFC 4180, mais des fins de ligne LF",
+          "hors de 1583–4099",
           "Les calendriers julien et orthodoxe\nprennent aussi les années de 532 à 1582"}) {
         EXPECT_NE(usage.find(said), std::string::npos) << said;
     }
