@@ -13,7 +13,7 @@
 // Every movable day, in the order of the table: the Latin cycle in the almanac's order, which is
 // the order of their dates except where a day of a fixed rule (the Fête des Mères) passes one
 // dated from Easter, then its Sundays counted in their seasons; then the Orthodox cycle in the
-// order of its dates.
+// order of its dates; then the Lutheran cycle in the order of its dates.
 enum class Feast {
     Septuagesime,
     Sexagesime,

@@ -422,7 +422,8 @@ ChosenDayOption(const QCommandLineParser &parser, const Options &options)
 
 // The days `chosen` asks for in the cycles of `calendars`, which CalendarRules have checked: of
 // the Latin cycle the five movable feasts when no option chooses them; of the Orthodox one its
-// whole cycle, --toutes and --cycle being choices of Latin days. With --fixes every fixed day
+// whole cycle, --toutes and --cycle being choices of Latin days; with --lutherien the Lutheran
+// cycle stands for the Latin one, the whole of it or the days named. With --fixes every fixed day
 // besides, and no movable day unless
 // --toutes or --cycle asks for them.
 std::variant<ChosenDayLists, UsageError> ChosenDays(const QCommandLineParser &parser,
