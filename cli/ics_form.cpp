@@ -92,7 +92,7 @@ icaltimetype UtcValue(const QDateTime &moment)
 // allocation of its own, with std::bad_alloc.
 void MakeRoomForLibical()
 {
-    constexpr std::size_t Room = 64 * 1024;
+    constexpr std::size_t Room = std::size_t{64} * 1024;
     ::operator delete(::operator new(Room));
 }
 
