@@ -7,6 +7,7 @@
 #include "feast_lines.h"
 #include "feasts.h"
 #include "fixed_days.h"
+#include "ical_parts.h"
 #include "regional_settings.h"
 
 #include <libical/ical.h>
@@ -47,30 +48,6 @@ const QByteArray CalendarEnd = QByteArrayLiteral("END:VCALENDAR\r\n");
 // The file goes out in pieces of about this many bytes, each event made whole by libical.
 constexpr qsizetype HandedOver = qsizetype(64) * 1024;
 
-// A component owns the properties and components added to it, and libical copies every text
-// it is given, so only the calendar and the written file are ours to free.
-struct ComponentFree {
-    void operator()(icalcomponent *component) const { icalcomponent_free(component); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentFree>;
-
-struct PropertyFree {
-    void operator()(icalproperty *property) const { icalproperty_free(property); }
-};
-using Property = std::unique_ptr<icalproperty, PropertyFree>;
-
-struct BufferFree {
-    void operator()(char *buffer) const { icalmemory_free_buffer(buffer); }
-};
-using Buffer = std::unique_ptr<char, BufferFree>;
-
-// A component as libical writes it: its lines folded and ended by CRLF.
-QByteArray Text(icalcomponent *component)
-{
-    const Buffer text(icalcomponent_as_ical_string_r(component));
-    return QByteArray(text.get());
-}
-
 icaltimetype UtcValue(const QDateTime &moment)
 {
     const QDateTime utc = moment.toUTC();
@@ -104,18 +81,6 @@ icalproperty *StampProperty(icaltimetype stamp)
     MakeRoomForLibical();
     return icalproperty_new_from_string(
         (QByteArrayLiteral("DTSTAMP:") + icaltime_as_ical_string(stamp)).constData());
-}
-
-// A whole day's property, DTSTART, DTEND or RDATE: its value read from its text, which libical
-// writes back right for every four-digit year, without parsing a whole content line.
-icalproperty *DayProperty(icalproperty_kind kind, QDate day)
-{
-    icalproperty *property = icalproperty_new(kind);
-    // YYYYMMDD: the years before 1000 with their leading zeros, as RFC 5545 writes them.
-    const QByteArray text = QByteArray::number(day.year() * 10000 + day.month() * 100 + day.day())
-                                .rightJustified(8, '0');
-    icalproperty_set_value(property, icalvalue_new_from_string(ICAL_DATE_VALUE, text.constData()));
-    return property;
 }
 
 // A calendar's name as its property.
@@ -154,7 +119,7 @@ CalendarShell ShellOf(icalproperty *name)
         icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
                             icalproperty_new_prodid(ProductId.toUtf8().constData()),
                             icalproperty_new_calscale("GREGORIAN"), name, nullptr));
-    const QByteArray shell = Text(calendar.get());
+    const QByteArray shell = IcalText(calendar.get());
     const qsizetype end = shell.lastIndexOf(CalendarEnd);
     Q_ASSERT(end > 0);
     return {shell, end};
@@ -305,13 +270,13 @@ bool WriteIcsForm(const Selection &selection, const OutputSink &sink)
                                              words[std::size_t(days.calendar)][i], days,
                                              selection.regional, stamp.get()));
             if (event)
-                pending += Text(event.get());
+                pending += IcalText(event.get());
         }
         for (const FixedDay fixed : selection.fixedDays) {
             MakeRoomForLibical();
             const Component event(FixedEvent(fixed, days, selection.regional, stamp.get()));
             if (event)
-                pending += Text(event.get());
+                pending += IcalText(event.get());
         }
         if (pending.size() >= HandedOver) {
             if (!sink(pending))
@@ -340,7 +305,7 @@ bool WriteIcsDays(const QList<IcsDay> &days, const QString &name, const QDateTim
             icalproperty_new_summary(day.summary.toUtf8().constData()),
             icalproperty_new_description(day.description.toUtf8().constData()),
             icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr));
-        pending += Text(event.get());
+        pending += IcalText(event.get());
         if (pending.size() >= HandedOver) {
             if (!sink(pending))
                 return false;

@@ -6,6 +6,7 @@
 #include "day_facts.h"
 #include "day_forms.h"
 #include "gedcom_form.h"
+#include "ical_parts.h"
 #include "regional_settings.h"
 #include "terminal_text.h"
 
@@ -68,27 +69,6 @@ DayFacts FactsOfRead(const WrittenDay &written, const QList<Calendar> &others, Y
 {
     return DayFactsOf(written.reading.day, written.reading.calendar, others, SundayReckoning::Roman,
                       style);
-}
-
-struct ComponentFree {
-    void operator()(icalcomponent *component) const { icalcomponent_free(component); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentFree>;
-
-QByteArray Text(icalcomponent *component)
-{
-    char *text = icalcomponent_as_ical_string_r(component);
-    QByteArray written(text);
-    icalmemory_free_buffer(text);
-    return written;
-}
-
-icalproperty *DayProperty(icalproperty_kind kind, QDate day)
-{
-    icalproperty *property = icalproperty_new(kind);
-    const QByteArray text = QByteArray::number(day.year() * 10000 + day.month() * 100 + day.day());
-    icalproperty_set_value(property, icalvalue_new_from_string(ICAL_DATE_VALUE, text.constData()));
-    return property;
 }
 
 QByteArray Stamp(const QDateTime &now)
@@ -222,7 +202,7 @@ private:
                 icalcomponent_vanew(ICAL_VCALENDAR_COMPONENT, icalproperty_new_version("2.0"),
                                     icalproperty_new_prodid(ProductId.toUtf8().constData()),
                                     icalproperty_new_calscale("GREGORIAN"), nullptr));
-            const QByteArray shell = Text(calendar.get());
+            const QByteArray shell = IcalText(calendar.get());
             pending_ = shell.first(shell.lastIndexOf(CalendarEnd)) + CalendarName;
             started_ = true;
         }
@@ -252,7 +232,7 @@ private:
             icalproperty_new_summary(written.reading.reading.toUtf8().constData()),
             icalproperty_new_description(written.text.toUtf8().constData()),
             icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT), nullptr));
-        return Text(event.get());
+        return IcalText(event.get());
     }
 
     QByteArray stamp_;

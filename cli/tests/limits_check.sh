@@ -34,10 +34,13 @@ whole=$(stat -c %s "$scratch/whole.ics")
 out_of_memory="dorvix : mémoire insuffisante ; rien n'est écrit."
 # run KIB: the status of a run under a memory limit of KIB kibibytes; its output in
 # $scratch/out, its error lines in $scratch/err.
+# The run's environment adds $zone: where the memory runs out moves with what the start loaded
+# (a TZ naming a zone reads no zone file, as in a build chroot), so the limits are tried in both.
+zone=()
 run() {
     local status=0
-    (ulimit -v "$1" && exec "$program" "${arguments[@]}") >"$scratch/out" 2>"$scratch/err" ||
-        status=$?
+    (ulimit -v "$1" && exec env "${zone[@]}" "$program" "${arguments[@]}") >"$scratch/out" \
+        2>"$scratch/err" || status=$?
     echo "$status"
 }
 
@@ -51,35 +54,44 @@ done
 echo "the whole file needs $high KiB of address space"
 
 met_own_line=0
-for ((limit = high + 512; limit > high - 4096 && limit > 0; limit -= 32)); do
-    status=$(run "$limit")
-    bytes=$(stat -c %s "$scratch/out")
-    if grep -q 'bad_alloc\|terminate called' "$scratch/err" || [ "$status" -ge 128 ]; then
-        # The system's loader may itself end on a signal when the limit leaves no room for the
-        # libraries' thread-local storage (glibc's init_tls), before the program starts: the
-        # same limit then stops the program's smallest run too. Such a run must write nothing.
-        if [ "$status" -ge 128 ] && ! [ -s "$scratch/err" ] &&
-            ! { (ulimit -v "$limit" && exec "$program" --version) >/dev/null 2>&1; } 2>/dev/null; then
-            [ "$(stat -c %s "$scratch/out")" -eq 0 ] ||
-                { echo "under $limit KiB: not loaded, yet bytes written" >&2; exit 1; }
+# Every 16 KiB near the whole file's need, where a run fails in the middle of writing it; every
+# 64 KiB further down.
+limits=()
+for ((limit = high + 512; limit > high - 1024 && limit > 0; limit -= 16)); do limits+=("$limit"); done
+for ((; limit > high - 4096 && limit > 0; limit -= 64)); do limits+=("$limit"); done
+for zone_setting in "" TZ=UTC; do
+zone=()
+[ -z "$zone_setting" ] || zone=("$zone_setting")
+    for limit in "${limits[@]}"; do
+        status=$(run "$limit")
+        bytes=$(stat -c %s "$scratch/out")
+        if grep -q 'bad_alloc\|terminate called' "$scratch/err" || [ "$status" -ge 128 ]; then
+            # The system's loader may itself end on a signal when the limit leaves no room for the
+            # libraries' thread-local storage (glibc's init_tls), before the program starts: the
+            # same limit then stops the program's smallest run too. Such a run must write nothing.
+            if [ "$status" -ge 128 ] && ! [ -s "$scratch/err" ] &&
+                ! { (ulimit -v "$limit" && exec env "${zone[@]}" "$program" --version) >/dev/null 2>&1; } 2>/dev/null; then
+                [ "$(stat -c %s "$scratch/out")" -eq 0 ] ||
+                    { echo "under $limit KiB: not loaded, yet bytes written" >&2; exit 1; }
+                continue
+            fi
+            echo "under $limit KiB ${zone[*]}: status $status, $(head -c 300 "$scratch/err")" >&2
+            exit 1
+        fi
+        if [ "$status" -eq 0 ]; then
+            # The files differ only in the moment each was written.
+            cmp -s <(grep -v '^DTSTAMP:' "$scratch/out") <(grep -v '^DTSTAMP:' "$scratch/whole.ics") ||
+                { echo "under $limit KiB: status 0 but not the whole file ($bytes bytes)" >&2; exit 1; }
             continue
         fi
-        echo "under $limit KiB: status $status, $(head -c 300 "$scratch/err")" >&2
-        exit 1
-    fi
-    if [ "$status" -eq 0 ]; then
-        # The files differ only in the moment each was written.
-        cmp -s <(grep -v '^DTSTAMP:' "$scratch/out") <(grep -v '^DTSTAMP:' "$scratch/whole.ics") ||
-            { echo "under $limit KiB: status 0 but not the whole file ($bytes bytes)" >&2; exit 1; }
-        continue
-    fi
-    [ "$bytes" -eq 0 ] ||
-        { echo "under $limit KiB: status $status and $bytes bytes half-written" >&2; exit 1; }
-    if grep -q '^dorvix : ' "$scratch/err"; then
-        [ "$status" -eq 1 ] && [ "$(cat "$scratch/err")" = "$out_of_memory" ] ||
-            { echo "under $limit KiB: status $status, $(cat "$scratch/err")" >&2; exit 1; }
-        met_own_line=1
-    fi
+        [ "$bytes" -eq 0 ] ||
+            { echo "under $limit KiB: status $status and $bytes bytes half-written" >&2; exit 1; }
+        if grep -q '^dorvix : ' "$scratch/err"; then
+            [ "$status" -eq 1 ] && [ "$(cat "$scratch/err")" = "$out_of_memory" ] ||
+                { echo "under $limit KiB: status $status, $(cat "$scratch/err")" >&2; exit 1; }
+            met_own_line=1
+        fi
+    done
 done
 [ "$met_own_line" -eq 1 ] || { echo "no limit met the program's own line" >&2; exit 1; }
 echo "below the limit, every run failed with the French line or before starting, writing nothing"

@@ -425,6 +425,19 @@ class Texts(unittest.TestCase):
                          easter_plus(36, 37, 38)(1702, False))
         self.assertEqual({str(e["description"]) for e in events}, {"les Rogations 1702"})
 
+    def test_ics_years_before_1000(self):
+        # RFC 5545 writes a date's year with four digits; the days are the civil ones.
+        from convertdate import julian
+        done = self.run_texts(["Noël 800", "le 15 mars 999"], ["--julien", "--ics"])
+        self.assertEqual(done.returncode, 0, done.stderr)
+        import icalendar
+        calendar = icalendar.Calendar.from_ical(done.stdout)
+        events = [c for c in calendar.walk() if c.name == "VEVENT"]
+        self.assertEqual([e.decoded("dtstart") for e in events],
+                         [datetime.date(*julian.to_gregorian(800, 12, 25)),
+                          datetime.date(*julian.to_gregorian(999, 3, 15))])
+        self.assertIn(b"DTSTART;VALUE=DATE:08001229\r\n", done.stdout)
+
 
 if __name__ == "__main__":
     reference.PROGRAM = sys.argv[1]

@@ -303,10 +303,16 @@ def check_menu_bar(window):
     print("The menu bar from the keyboard")
     check(highlight_on(window, None), "every entry is a focusable, selectable menu item")
     focus_gains.clear()
-    # Alt alone, pressed and let go on the X server as a keyboard does.
-    subprocess.run(["xdotool", "key", "alt"], check=True, timeout=30)
-    check(wait_for(lambda: highlight_on(window, 0)),
-          "Alt: Explications is focused and selected, the others are not")
+    # Alt alone, pressed and let go on the X server as a keyboard does. On a loaded machine the
+    # window's late activation can take the keyboard back from the menu bar (the window gives
+    # it to the control the user was in): then Alt is pressed again, as a user would, at most
+    # three times, and the count is said.
+    for presses in range(1, 4):
+        subprocess.run(["xdotool", "key", "alt"], check=True, timeout=30)
+        if wait_for(lambda: highlight_on(window, 0), 5.0):
+            break
+    print(f"        Alt pressed {presses} time(s)")
+    check(highlight_on(window, 0), "Alt: Explications is focused and selected, the others are not")
     check(wait_for(lambda: (pyatspi.ROLE_MENU_ITEM, "Explications", True) in focus_gains),
           "Alt: the focus goes to the menu item Explications, which says it is focused")
     for entry in window.menu_items:

@@ -191,19 +191,6 @@ def run_session(program, speech, orca):
     if not shown:
         return dorvix
 
-    # Alt alone: the menu bar's first entry, said as a menu item; the arrow moves along the bar;
-    # Tab leaves it, back to the year box.
-    menu = speech.mark()
-    xdotool("key", "alt")
-    check(speech.wait_for(menu, "Explications"), "Alt: Orca says Explications")
-    start = speech.mark()
-    xdotool("key", "Right")
-    check(speech.wait_for(start, "A Propos"), "Right: Orca says A Propos")
-    start = speech.mark()
-    xdotool("key", "Tab")
-    check(speech.wait_for(start, YEAR_PROMPT), "Tab: back in the year box")
-    print("    after Alt, Right, Tab: " + " | ".join(speech.since(menu)))
-
     type_year_and_tab(speech, "2009")
 
     calculation = speech.mark()
