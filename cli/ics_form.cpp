@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <memory>
 
 namespace
@@ -62,23 +61,11 @@ icaltimetype UtcValue(const QDateTime &moment)
     return value;
 }
 
-// libical does not always check its own allocations (its ring of temporary buffers, a new
-// property): under a tight memory limit it would crash rather than fail. Before each of its
-// calls for an event, room for them is taken and given back to the heap (less than glibc's trim
-// threshold, so that it stays there for libical's allocations), or the run fails as for any
-// allocation of its own, with std::bad_alloc.
-void MakeRoomForLibical()
-{
-    constexpr std::size_t Room = std::size_t{64} * 1024;
-    ::operator delete(::operator new(Room));
-}
-
 // libical writes a date or date-time value it is given as a time only up to the year 3000 (after
 // it, "00000000T000000"), but any four-digit year it reads from text: the stamp and the days go
 // through their text.
 icalproperty *StampProperty(icaltimetype stamp)
 {
-    MakeRoomForLibical();
     return icalproperty_new_from_string(
         (QByteArrayLiteral("DTSTAMP:") + icaltime_as_ical_string(stamp)).constData());
 }
@@ -265,7 +252,6 @@ bool WriteIcsForm(const Selection &selection, const OutputSink &sink)
     pending.reserve(HandedOver * 2);
     for (const FeastDays &days : selection.years) {
         for (qsizetype i = 0; i < feasts.size(); ++i) {
-            MakeRoomForLibical();
             const Component event(FeastEvent(FactsOf(feasts[i]),
                                              words[std::size_t(days.calendar)][i], days,
                                              selection.regional, stamp.get()));
@@ -273,7 +259,6 @@ bool WriteIcsForm(const Selection &selection, const OutputSink &sink)
                 pending += IcalText(event.get());
         }
         for (const FixedDay fixed : selection.fixedDays) {
-            MakeRoomForLibical();
             const Component event(FixedEvent(fixed, days, selection.regional, stamp.get()));
             if (event)
                 pending += IcalText(event.get());
