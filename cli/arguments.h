@@ -28,8 +28,8 @@ enum class OutputForm {
     Ics,    // an iCalendar file of the feasts, for a calendar program
     Gedcom, // GEDCOM date values of the days read or the dates, for a genealogy program
 };
-// How many forms there are: the last one's place, plus one.
-inline constexpr std::size_t FormCount = static_cast<std::size_t>(OutputForm::Gedcom) + 1;
+// How many forms there are is the size of FormTable (FormCount, output_forms.h), never kept
+// apart from its rows.
 
 // What is written of them, in the order of SubjectTable (output_forms.h), which holds each one's
 // option and its writer in each form.

@@ -12,9 +12,8 @@
 #include <QByteArray>
 #include <QDateTime>
 
-// Whether a file can be written at `now`: every file is stamped with the moment it is written
-// (its DTSTAMP, in UTC), which the format and libical can only give from 1970 to 9999.
-bool IcsCanStamp(const QDateTime &now);
+// Whether a file can be written at `now` (IcsCanStamp) and whether the selection has any event
+// (IcsHasEvents) are declared in output_forms.h, for the table of forms that holds them.
 
 // Writes the file, UTF-8 with the format's CRLF line ends, handing it to `sink` piece by piece,
 // each piece whole events, so that the memory it takes does not grow with the number of years;
@@ -28,10 +27,6 @@ bool IcsCanStamp(const QDateTime &now);
 // Gregorian public holiday of France is in the category "Jour férié". The dates of the
 // descriptions follow the selection's regional settings. No year, no file: a calendar without
 // any event is not a valid one, so nothing is then written.
-// Whether any of the selection's feasts is kept in any of its years: without, there is no file to
-// write.
-bool IcsHasEvents(const Selection &selection);
-
 bool WriteIcsForm(const Selection &selection, const OutputSink &sink);
 
 // One whole day of a file of days, not of feasts (the concordance of the Republican calendar).

@@ -13,20 +13,12 @@
 #include "table_form.h"
 #include "texts_form.h"
 
-constexpr std::array<FormFacts, FormCount> FormTable{{
-    {OutputForm::Texts, {}, AnyMoment, AlwaysContent},
-    {OutputForm::Table, u"tableau", AnyMoment, AlwaysContent},
-    {OutputForm::Csv, u"csv", AnyMoment, AlwaysContent},
-    {OutputForm::Ics, u"ics", IcsCanStamp, IcsHasEvents},
-    {OutputForm::Gedcom, u"gedcom", AnyMoment, AlwaysContent},
-}};
-
 const FormFacts &FactsOf(OutputForm form)
 {
     return FormTable[static_cast<std::size_t>(form)];
 }
 
-// Writers by form: texts, table, CSV, iCalendar, GEDCOM. The comput of a year is no event of a
+// The forms each subject accepts, with their writers. The comput of a year is no event of a
 // calendar, and a date's place no row of dates: neither has an iCalendar file, nor the places a
 // table. GEDCOM writes a day in a genealogy program's field: only the dates and the days read.
 constexpr std::array<SubjectFacts, SubjectCount> SubjectTable{{
@@ -34,29 +26,53 @@ constexpr std::array<SubjectFacts, SubjectCount> SubjectTable{{
      {},
      ArgumentKind::Years,
      true,
-     {WriteTextsForm, WriteTableForm, WriteCsvForm, WriteIcsForm, nullptr}},
+     {{{OutputForm::Texts, WriteTextsForm},
+       {OutputForm::Table, WriteTableForm},
+       {OutputForm::Csv, WriteCsvForm},
+       {OutputForm::Ics, WriteIcsForm}}}},
     {Subject::Comput,
      u"comput",
      ArgumentKind::Years,
      false,
-     {WriteComputTexts, WriteComputTable, WriteComputCsv, nullptr, nullptr}},
+     {{{OutputForm::Texts, WriteComputTexts},
+       {OutputForm::Table, WriteComputTable},
+       {OutputForm::Csv, WriteComputCsv}}}},
     {Subject::Days,
      u"jour",
      ArgumentKind::Dates,
      false,
-     {WriteDayTexts, nullptr, WriteDayCsv, nullptr, WriteDayGedcom}},
+     {{{OutputForm::Texts, WriteDayTexts},
+       {OutputForm::Csv, WriteDayCsv},
+       {OutputForm::Gedcom, WriteDayGedcom}}}},
     // A Gregorian year holds the first days of parts of two Republican years: no table row.
     {Subject::Republican,
      u"republicain",
      ArgumentKind::Years,
      false,
-     {WriteRepublicanTexts, nullptr, WriteRepublicanCsv, WriteRepublicanIcs, nullptr}},
+     {{{OutputForm::Texts, WriteRepublicanTexts},
+       {OutputForm::Csv, WriteRepublicanCsv},
+       {OutputForm::Ics, WriteRepublicanIcs}}}},
     {Subject::Reading,
      u"lire",
      ArgumentKind::WrittenDates,
      false,
-     {WriteReadingTexts, nullptr, WriteReadingCsv, WriteReadingIcs, WriteReadingGedcom}},
+     {{{OutputForm::Texts, WriteReadingTexts},
+       {OutputForm::Csv, WriteReadingCsv},
+       {OutputForm::Ics, WriteReadingIcs},
+       {OutputForm::Gedcom, WriteReadingGedcom}}}},
 }};
+
+constexpr WriterSlot EmptySlot;
+
+// The subject's slot holding its writer in the form; an empty slot when it accepts none.
+constexpr const WriterSlot &SlotOf(const SubjectFacts &subject, OutputForm form)
+{
+    for (const WriterSlot &slot : subject.writers) {
+        if (slot.written && slot.form == form)
+            return slot;
+    }
+    return EmptySlot;
+}
 
 // What the compiler checks of both tables; each check is the place of the first row that breaks
 // its rule, NoBadRow when none does, so that a failure names the row (table_checks.h).
@@ -108,7 +124,7 @@ constexpr int FormNoSubjectWrites()
     for (std::size_t i = 0; i < FormTable.size(); ++i) {
         bool written = false;
         for (const SubjectFacts &subject : SubjectTable)
-            written = written || subject.writers[i].written;
+            written = written || SlotOf(subject, static_cast<OutputForm>(i)).written;
         if (!written)
             return int(i);
     }
@@ -119,8 +135,37 @@ constexpr int FormNoSubjectWrites()
 constexpr int SubjectWithoutTheDefaultForm()
 {
     for (std::size_t i = 0; i < SubjectTable.size(); ++i) {
-        if (!SubjectTable[i].writers[0].written)
+        if (!SlotOf(SubjectTable[i], OutputForm::Texts).written)
             return int(i);
+    }
+    return NoBadRow;
+}
+
+// The subject whose forms are not listed in the order of FormTable, each once, before its empty
+// slots: a form listed twice would leave one of its writers unused.
+constexpr int SubjectWithFormsOutOfOrder()
+{
+    for (std::size_t i = 0; i < SubjectTable.size(); ++i) {
+        const auto &listed = SubjectTable[i].writers;
+        for (std::size_t j = 1; j < listed.size(); ++j) {
+            const bool afterAnEmptySlot = listed[j].written && !listed[j - 1].written;
+            const bool outOfOrder =
+                listed[j].written && listed[j - 1].written && listed[j].form <= listed[j - 1].form;
+            if (afterAnEmptySlot || outOfOrder)
+                return int(i);
+        }
+    }
+    return NoBadRow;
+}
+
+// The subject that lists a form FormTable does not hold.
+constexpr int SubjectWithAnUnknownForm()
+{
+    for (std::size_t i = 0; i < SubjectTable.size(); ++i) {
+        for (const WriterSlot &slot : SubjectTable[i].writers) {
+            if (slot.written && static_cast<std::size_t>(slot.form) >= FormTable.size())
+                return int(i);
+        }
     }
     return NoBadRow;
 }
@@ -135,6 +180,10 @@ static_assert(FormNoSubjectWrites() == NoBadRow,
               "SubjectTable: every form must have a subject that writes it");
 static_assert(SubjectWithoutTheDefaultForm() == NoBadRow,
               "SubjectTable: every subject must have a writer in the first form");
+static_assert(SubjectWithFormsOutOfOrder() == NoBadRow,
+              "SubjectTable: a row lists its forms out of FormTable's order or twice");
+static_assert(SubjectWithAnUnknownForm() == NoBadRow,
+              "SubjectTable: a row lists a form FormTable does not hold");
 
 } // namespace FormOrder
 
@@ -145,7 +194,7 @@ const SubjectFacts &FactsOf(Subject subject)
 
 FormWriter WriterOf(Subject subject, OutputForm form)
 {
-    return FactsOf(subject).writers[static_cast<std::size_t>(form)].writer;
+    return SlotOf(FactsOf(subject), form).writer;
 }
 
 bool PiecedOutput::add(QStringView text)

@@ -51,8 +51,24 @@ constexpr bool AlwaysContent(const Selection &)
     return true;
 }
 
-// Every form, in the order of OutputForm; the first is written when no option chooses one.
-extern const std::array<FormFacts, FormCount> FormTable;
+// The iCalendar form's hooks (ics_form.cpp), declared here for the table of forms that holds
+// them. Whether a file can be written at `now`: every file is stamped with the moment it is
+// written (its DTSTAMP, in UTC), which the format and libical can only give from 1970 to 9999.
+bool IcsCanStamp(const QDateTime &now);
+// Whether any of the selection's feasts is kept in any of its years: without, there is no file to
+// write.
+bool IcsHasEvents(const Selection &selection);
+
+// Every form, in the order of OutputForm; the first is written when no option chooses one. Its
+// size is the number of forms: a form is added by its enumerator and its row only.
+inline constexpr auto FormTable = std::to_array<FormFacts>({
+    {OutputForm::Texts, {}, AnyMoment, AlwaysContent},
+    {OutputForm::Table, u"tableau", AnyMoment, AlwaysContent},
+    {OutputForm::Csv, u"csv", AnyMoment, AlwaysContent},
+    {OutputForm::Ics, u"ics", IcsCanStamp, IcsHasEvents},
+    {OutputForm::Gedcom, u"gedcom", AnyMoment, AlwaysContent},
+});
+inline constexpr std::size_t FormCount = FormTable.size();
 
 const FormFacts &FactsOf(OutputForm form);
 
@@ -67,16 +83,21 @@ enum class ArgumentKind {
     WrittenDates,
 };
 
-// A subject's writer in one form, `nullptr` where the subject has no such form. A slot cannot be
-// left out of a row (it has no default), so that a writer forgotten does not compile: every
-// form's slot is written, a writer or `nullptr`. Whether it holds a writer is told by the
+// A subject's writer in one form: a row lists the forms it accepts, each with its writer, and
+// the slots it leaves out are empty. A slot cannot be given a null writer (that constructor is
+// deleted), so that no run reaches one. Whether a slot holds a writer is told by the
 // constructor chosen, not by comparing the pointer: a function's address is no constant that a
 // compiler instrumenting the code (sanitizers) will compare at compile time.
 struct WriterSlot {
-    constexpr WriterSlot(FormWriter chosen) : writer(chosen), written(true) {}
-    constexpr WriterSlot(std::nullptr_t) : writer(nullptr), written(false) {}
-    FormWriter writer;
-    bool written;
+    constexpr WriterSlot() = default;
+    constexpr WriterSlot(OutputForm chosenForm, FormWriter chosen)
+        : form(chosenForm), writer(chosen), written(true)
+    {
+    }
+    WriterSlot(OutputForm, std::nullptr_t) = delete;
+    OutputForm form = OutputForm::Texts;
+    FormWriter writer = nullptr;
+    bool written = false;
 };
 
 struct SubjectFacts {
@@ -86,7 +107,8 @@ struct SubjectFacts {
     ArgumentKind arguments;
     // Whether it writes the days --toutes, --cycle and --fete choose.
     bool writesChosenDays;
-    // Its writer in each form, in the order of FormTable; none where it has no such form.
+    // The forms it accepts, each with its writer, in the order of FormTable; the slots left out
+    // are empty.
     std::array<WriterSlot, FormCount> writers;
 };
 
