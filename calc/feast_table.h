@@ -190,18 +190,21 @@ inline constexpr int LastSundayOfOrdinaryTime = 33;
 // The 1st Sunday after Pâques is the Quasimodo, the 6th the Sunday after the Ascension.
 inline constexpr int LastNumberedSundayAfterEaster = 5;
 
-inline constexpr auto SundaysAfterEpiphanyNames =
+// Of internal linkage, unlike the table's other constants: the rows point into these names, and
+// a compiler that keeps every null check for a sanitizer cannot tell at compile time that the
+// address of an inline variable (which the linker may merge or leave weak) is not null.
+constexpr auto SundaysAfterEpiphanyNames =
     BuiltSundays<1, MostSundaysAfterEpiphany>(AfterEpiphanyPattern);
-inline constexpr auto SundaysAfterEpiphanyBeforeSeptuagesimaNames =
+constexpr auto SundaysAfterEpiphanyBeforeSeptuagesimaNames =
     BuiltSundays<MostSundaysAfterEpiphany + 1, MostSundaysAfterEpiphanyBeforeSeptuagesima>(
         AfterEpiphanyPattern);
-inline constexpr auto SundaysAfterEasterNames =
+constexpr auto SundaysAfterEasterNames =
     BuiltSundays<2, LastNumberedSundayAfterEaster>(AfterEasterPattern);
-inline constexpr auto SundaysOfEasterNames =
+constexpr auto SundaysOfEasterNames =
     BuiltSundays<3, LastNumberedSundayAfterEaster + 1>(EasterTimePattern);
-inline constexpr auto SundaysAfterPentecostNames =
+constexpr auto SundaysAfterPentecostNames =
     BuiltSundays<1, MostSundaysAfterPentecost>(AfterPentecostPattern);
-inline constexpr auto SundaysOfOrdinaryTimeNames =
+constexpr auto SundaysOfOrdinaryTimeNames =
     BuiltSundays<2, LastSundayOfOrdinaryTime>(OrdinaryTimePattern);
 
 // The years before and after the reform.
