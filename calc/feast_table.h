@@ -517,11 +517,12 @@ inline constexpr SundayPattern AfterTrinityPattern{u"-dimanche-apres-la-trinite"
 inline constexpr SundayPattern OfAdventPattern{u"-dimanche-de-l-avent", u" dimanche de l'Avent",
                                                u" dim. Av."};
 // The Trinité is the 1st Sunday after the Pentecôte: the 27th after it the last before Advent.
+// The names are of internal linkage, as the Latin counted Sundays' are.
 inline constexpr int MostSundaysAfterTrinity = MostSundaysAfterPentecost - 1;
 inline constexpr int AdventSundays = 4;
-inline constexpr auto SundaysAfterTrinityNames =
+constexpr auto SundaysAfterTrinityNames =
     BuiltSundays<1, MostSundaysAfterTrinity>(AfterTrinityPattern);
-inline constexpr auto SundaysOfAdventNames = BuiltSundays<1, AdventSundays>(OfAdventPattern);
+constexpr auto SundaysOfAdventNames = BuiltSundays<1, AdventSundays>(OfAdventPattern);
 
 // The Introit Sundays of Lent and Easter time, each at its Latin row's day.
 inline constexpr std::array LutheranRows{
