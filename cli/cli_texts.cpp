@@ -4,6 +4,7 @@
 
 #include "calendars.h"
 #include "feasts.h"
+#include "output_forms.h"
 #include "program_output.h"
 #include "terminal_text.h"
 #include "year_text.h"
@@ -47,6 +48,27 @@ const QString RefusedWithoutYear =
     QStringLiteral("« %1 » se lit « %2 », mais sans année : ajoutez l'année au texte");
 // "%1" how it was read, "%2" its rule.
 const QString ReadingAndRule = QStringLiteral("%1 », soit « %2");
+
+// The usage's lines of the forms chosen by an option, from their table: the option in its column,
+// then its lines, each after the column.
+QString FormLines()
+{
+    constexpr qsizetype OptionColumn = 19;
+    QString lines;
+    for (const FormFacts &facts : FormTable) {
+        if (facts.option.isEmpty())
+            continue;
+        const QString flag = QStringLiteral("  --") + facts.option.toString();
+        QString indent = flag.leftJustified(OptionColumn);
+        for (QStringView line : facts.usage.split(u'\n', Qt::SkipEmptyParts)) {
+            lines += indent;
+            lines += line;
+            lines += u'\n';
+            indent = QString(OptionColumn, u' ');
+        }
+    }
+    return lines;
+}
 
 // The words, as lines of the usage: indented, each line within 80 columns.
 template <typename Cycle> QString WrappedFeastWords(const Cycle &cycle)
@@ -192,16 +214,7 @@ QString Usage()
                "  --dater          la fenêtre « Dater un acte » au lieu de celle de Pâques ;\n"
                "                   avec un TEXTE, elle le lit aussitôt (elle ne prend que les\n"
                "                   options de la fenêtre, comme -style)\n"
-               "  --tableau        un tableau : l'année et les dates courtes des fêtes\n"
-               "  --csv            des valeurs séparées par des virgules (CSV) : les champs et\n"
-               "                   les guillemets de la RFC 4180, mais des fins de ligne LF,\n"
-               "                   comme les outils Unix les attendent ; une ligne par année\n"
-               "                   et calendrier, dates AAAA-MM-JJ (voir man dorvix)\n"
-               "  --ics            un fichier iCalendar (RFC 5545) des fêtes, pour un agenda\n"
-               "  --gedcom         avec --jour ou --lire, une valeur de date GEDCOM 5.5.1 par\n"
-               "                   jour et par ligne, pour un logiciel de généalogie\n"
-               "                   (« 25 APR 1702 », « @#DJULIAN@ 15 FEB 1702 »,\n"
-               "                   « @#DFRENCH R@ 12 PLUV 3 ») ; l'année comptée du 1er janvier\n"
+               "%9"
                "  -h, --help       affiche cette aide\n"
                "  -v, --version    affiche la version\n"
                "  --               la suite n'est faite que d'années, même commençant par « - »\n"
@@ -245,7 +258,8 @@ QString Usage()
         .arg(WindowYears.last)
         .arg(WrappedFeastWords(LatinCycle), WrappedFeastWords(OrthodoxCycle),
              WrappedFeastWords(EveryFixedDay()))
-        .arg(JulianYears.first);
+        .arg(JulianYears.first)
+        .arg(FormLines());
 }
 
 QString Version()

@@ -107,6 +107,16 @@ constexpr int FormWithoutOption()
     return FormTable[0].option.isEmpty() ? NoBadRow : 0;
 }
 
+// A form chosen by an option has its lines in the usage, the form without an option none.
+constexpr int FormWithoutUsage()
+{
+    for (std::size_t i = 0; i < FormTable.size(); ++i) {
+        if (FormTable[i].option.isEmpty() != FormTable[i].usage.isEmpty())
+            return int(i);
+    }
+    return NoBadRow;
+}
+
 constexpr int SubjectWithoutOption()
 {
     for (std::size_t i = 1; i < SubjectTable.size(); ++i) {
@@ -174,6 +184,8 @@ static_assert(RowNotInItsPlace() == NoBadRow, "FormTable: a row out of OutputFor
 static_assert(SubjectNotInItsPlace() == NoBadRow, "SubjectTable: a row out of Subject's order");
 static_assert(FormWithoutOption() == NoBadRow,
               "FormTable: only the first form is chosen without an option");
+static_assert(FormWithoutUsage() == NoBadRow,
+              "FormTable: every form chosen by an option has its lines in the usage, only those");
 static_assert(SubjectWithoutOption() == NoBadRow,
               "SubjectTable: only the first subject is asked for without an option");
 static_assert(FormNoSubjectWrites() == NoBadRow,

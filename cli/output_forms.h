@@ -31,6 +31,9 @@ struct FormFacts {
     OutputForm form;
     // The option that chooses it, without its dashes; none for the form written without one.
     QStringView option;
+    // What it writes, for the usage: its lines as the usage wraps them after the option's column,
+    // each ended by a line feed; none for the form written without an option.
+    QStringView usage;
     // Whether the form is stamped with the moment it is written, which it can carry only at
     // some moments (IcsCanStamp).
     bool (*canStamp)(const QDateTime &now);
@@ -62,11 +65,23 @@ bool IcsHasEvents(const Selection &selection);
 // Every form, in the order of OutputForm; the first is written when no option chooses one. Its
 // size is the number of forms: a form is added by its enumerator and its row only.
 inline constexpr auto FormTable = std::to_array<FormFacts>({
-    {OutputForm::Texts, {}, AnyMoment, AlwaysContent},
-    {OutputForm::Table, u"tableau", AnyMoment, AlwaysContent},
-    {OutputForm::Csv, u"csv", AnyMoment, AlwaysContent},
-    {OutputForm::Ics, u"ics", IcsCanStamp, IcsHasEvents},
-    {OutputForm::Gedcom, u"gedcom", AnyMoment, AlwaysContent},
+    {OutputForm::Texts, {}, {}, AnyMoment, AlwaysContent},
+    {OutputForm::Table, u"tableau", u"un tableau : l'année et les dates courtes des fêtes\n",
+     AnyMoment, AlwaysContent},
+    {OutputForm::Csv, u"csv",
+     u"des valeurs séparées par des virgules (CSV) : les champs et\n"
+     u"les guillemets de la RFC 4180, mais des fins de ligne LF,\n"
+     u"comme les outils Unix les attendent ; une ligne par année\n"
+     u"et calendrier, dates AAAA-MM-JJ (voir man dorvix)\n",
+     AnyMoment, AlwaysContent},
+    {OutputForm::Ics, u"ics", u"un fichier iCalendar (RFC 5545) des fêtes, pour un agenda\n",
+     IcsCanStamp, IcsHasEvents},
+    {OutputForm::Gedcom, u"gedcom",
+     u"avec --jour ou --lire, une valeur de date GEDCOM 5.5.1 par\n"
+     u"jour et par ligne, pour un logiciel de généalogie\n"
+     u"(« 25 APR 1702 », « @#DJULIAN@ 15 FEB 1702 »,\n"
+     u"« @#DFRENCH R@ 12 PLUV 3 ») ; l'année comptée du 1er janvier\n",
+     AnyMoment, AlwaysContent},
 });
 inline constexpr std::size_t FormCount = FormTable.size();
 
