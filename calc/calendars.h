@@ -58,9 +58,12 @@ constexpr YearRange YearsOf(Calendar calendar)
     return CommandLineYears;
 }
 
-// Whose cycle of movable days a calendar keeps, and a day belongs to.
-enum class Tradition { Latin, Orthodox };
-inline constexpr std::array EveryTradition{Tradition::Latin, Tradition::Orthodox};
+// Whose cycle of movable days a calendar keeps, and a day belongs to. The Lutheran cycle is
+// kept by no calendar of its own: asked for (--lutherien), it stands for the Latin one in the
+// Gregorian and the Julian calendars, the days written in either numbering.
+enum class Tradition { Latin, Orthodox, Lutheran };
+inline constexpr std::array EveryTradition{Tradition::Latin, Tradition::Orthodox,
+                                           Tradition::Lutheran};
 
 // How a calendar's Easter follows from the Gauss formula (easter_date.cpp).
 enum class EasterRule {
@@ -150,6 +153,14 @@ static_assert(CalendarTable[0].calendar == Calendar::Gregorian &&
 constexpr const CalendarFacts &FactsOf(Calendar calendar)
 {
     return CalendarTable[static_cast<std::size_t>(calendar)];
+}
+
+// The cycle `calendar` keeps in a run: its own, or the Lutheran one in a calendar of the Latin
+// cycle when the run asks for it (--lutherien).
+constexpr Tradition TraditionKept(Calendar calendar, bool lutheran)
+{
+    const Tradition own = FactsOf(calendar).tradition;
+    return lutheran && own == Tradition::Latin ? Tradition::Lutheran : own;
 }
 
 // The calendar that numbers the days of `calendar`'s results.

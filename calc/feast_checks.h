@@ -84,7 +84,8 @@ constexpr int FirstRowWithLongHeading()
 constexpr int FirstRowOutOfEasterOrder()
 {
     // The last offset from Easter met in each tradition's rows.
-    std::array<int, EveryTradition.size()> lastEasterDays{-1000, -1000};
+    std::array<int, EveryTradition.size()> lastEasterDays{};
+    lastEasterDays.fill(-1000);
     for (std::size_t row = 0; row < FeastTable.size(); ++row) {
         const FeastFacts &facts = FeastTable[row];
         int &lastOfTradition = lastEasterDays[static_cast<std::size_t>(facts.tradition)];
@@ -145,12 +146,11 @@ constexpr bool SameWord(QStringView a, QStringView b)
     return true;
 }
 
-// The Latin rows come first.
+// The Latin rows come first, then the Orthodox ones, then the Lutheran ones.
 constexpr int FirstLatinRowAfterAnOrthodoxOne()
 {
     for (std::size_t i = 1; i < FeastTable.size(); ++i) {
-        if (FeastTable[i - 1].tradition == Tradition::Orthodox &&
-            FeastTable[i].tradition == Tradition::Latin)
+        if (FeastTable[i - 1].tradition > FeastTable[i].tradition)
             return int(i);
     }
     return NoBadRow;
@@ -169,8 +169,8 @@ constexpr int FirstRowWithAWordTaken()
     return NoBadRow;
 }
 
-// A counted Sunday's row is a Latin day of one day, counted in one season at one rank in every
-// era; no other row counts a Sunday in any era.
+// A counted Sunday's row is a Latin or Lutheran day of one day, counted in one season at one rank
+// in every era; no other row counts a Sunday in any era.
 constexpr int FirstRowWithAWrongCountedSunday()
 {
     for (std::size_t row = 0; row < FeastTable.size(); ++row) {
@@ -183,8 +183,8 @@ constexpr int FirstRowWithAWrongCountedSunday()
             if (IsCountedSunday(facts) && (rule.season != first.season || rule.days != first.days))
                 return int(row);
         }
-        if (IsCountedSunday(facts) &&
-            (facts.tradition != Tradition::Latin || facts.held != Held::OneDay || first.days < 1))
+        if (IsCountedSunday(facts) && (facts.tradition == Tradition::Orthodox ||
+                                       facts.held != Held::OneDay || first.days < 1))
             return int(row);
     }
     return NoBadRow;
@@ -229,9 +229,10 @@ static_assert(
     "FeastTable: a row of Standing::PublicHoliday has its years of holiday (HolidayIn), within "
     "CommandLineYears, no other row has: this row breaks it");
 static_assert(FeastOrder::FirstLatinRowAfterAnOrthodoxOne() == NoBadRow,
-              "FeastTable: this Latin row comes after an Orthodox one");
+              "FeastTable: this row comes after one of a later tradition (Latin, Orthodox, "
+              "Lutheran)");
 static_assert(FeastOrder::FirstRowWithAWordTaken() == NoBadRow,
               "FeastTable: this row's word is a row's above it, of the same tradition");
 static_assert(FeastOrder::FirstRowWithAWrongCountedSunday() == NoBadRow,
               "FeastTable: this row counts a Sunday in one era and not in another, in two "
-              "seasons or ranks, or is not a Latin day of one day");
+              "seasons or ranks, or is not a Latin or Lutheran day of one day");

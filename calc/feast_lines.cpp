@@ -200,7 +200,7 @@ std::optional<QString> FeastLine(Feast feast, const FeastDays &days, QDate today
 std::optional<QString> AbsenceLine(Feast feast, const FeastDays &days)
 {
     const FeastFacts &facts = FactsOf(feast);
-    if (facts.tradition != FactsOf(days.calendar).tradition || days.era(feast))
+    if (facts.tradition != days.tradition || days.era(feast))
         return std::nullopt;
     const bool plural = facts.held != Held::OneDay;
     const Era &first = facts.eras[0];

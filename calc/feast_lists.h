@@ -22,6 +22,8 @@ inline constexpr std::array FeastsAndHolidays{
 inline constexpr auto LatinCycle = FeastOrder::EveryFeastOf<Tradition::Latin>();
 // The whole Orthodox cycle, in the order of the table (--orthodoxe).
 inline constexpr auto OrthodoxCycle = FeastOrder::EveryFeastOf<Tradition::Orthodox>();
+// The whole Lutheran cycle, in the order of the table (--cycle --lutherien).
+inline constexpr auto LutheranCycle = FeastOrder::EveryFeastOf<Tradition::Lutheran>();
 
 static_assert(FeastOrder::FirstOutOfEasterOrder(MovableFeasts) == NoBadRow,
               "MovableFeasts: this day is not dated from Easter, or not after the one before it");

@@ -31,7 +31,8 @@ constexpr Feast NthCountedSunday(Feast first, int firstNumber, int number)
 enum class RuleKind {
     // `days` from Easter Sunday of the calendar computed: negative before it.
     FromEaster,
-    // The first `weekday` on or after the `day`-th of `month`, in the calendar's own numbers.
+    // The first `weekday` on or after the `day`-th of `month`, in the calendar's own numbers,
+    // then `days` after it (0 but for WeeksAfter).
     WeekdayOnOrAfter,
     // France's law of 24 May 1950: the last Sunday of May, or the first Sunday of June when
     // that last Sunday is Pentecost.
@@ -74,6 +75,13 @@ constexpr DayRule FromEaster(int days)
 constexpr DayRule WeekdayOnOrAfter(Qt::DayOfWeek weekday, MonthDay date)
 {
     return {RuleKind::WeekdayOnOrAfter, 0, weekday, date};
+}
+// The day of `rule`, a rule dated from Easter or a weekday on or after a date, `weeks` later:
+// the 2nd to the 4th Sundays of Advent from the 1st's rule.
+constexpr DayRule WeeksAfter(DayRule rule, int weeks)
+{
+    rule.days += 7 * weeks;
+    return rule;
 }
 constexpr DayRule FeteDesMeresRule()
 {
@@ -319,4 +327,42 @@ JoinedRows(const std::array<FeastFacts, Sizes> &...parts)
     };
     (append(parts), ...);
     return all;
+}
+
+// A row of the Lutheran cycle from a Latin row, `latin`, in every year: its day by the Latin
+// row's rule of its last era, which the church orders kept, with its standing and days off;
+// under the Latin row's word and last names unless others are given.
+constexpr FeastFacts LutheranOf(Feast feast, const FeastFacts &latin, QStringView word = {},
+                                DayNames names = {}, int weeksLater = 0)
+{
+    const Era &last = latin.eras[latin.eraCount - 1];
+    FeastFacts facts = latin;
+    facts.feast = feast;
+    facts.tradition = Tradition::Lutheran;
+    if (!word.isEmpty())
+        facts.word = word;
+    facts.eras = {Always(
+        names.summary.isEmpty() ? last.names : names,
+        last.rule.kind == RuleKind::CountedSunday ? last.rule : WeeksAfter(last.rule, weeksLater))};
+    facts.eraCount = 1;
+    return facts;
+}
+
+// The rows of the Lutheran counted Sundays named after `names`, in every year, from the value
+// `first`: the `i`-th counted as the `firstNumber + i`-th Sunday of `season`.
+template <std::size_t Count>
+constexpr std::array<FeastFacts, Count>
+LutheranCountedSundayRows(Feast first, SundaySeason season, int firstNumber,
+                          const std::array<BuiltSundayNames, Count> &names)
+{
+    std::array<FeastFacts, Count> rows{};
+    for (std::size_t i = 0; i < Count; ++i)
+        rows[i] = {NthCountedSunday(first, 0, int(i)),
+                   names[i].word.view(),
+                   Tradition::Lutheran,
+                   Standing::Feast,
+                   Held::OneDay,
+                   {Always(names[i].names(), CountedSunday(season, firstNumber + int(i)))},
+                   1};
+    return rows;
 }

@@ -13,7 +13,7 @@
 // Every movable day, in the order of the table: the Latin cycle in the almanac's order, which is
 // the order of their dates except where a day of a fixed rule (the Fête des Mères) passes one
 // dated from Easter, then its Sundays counted in their seasons; then the Orthodox cycle in the
-// order of its dates.
+// order of its dates; then the Lutheran cycle in the order of its dates.
 enum class Feast {
     Septuagesime,
     Sexagesime,
@@ -98,6 +98,36 @@ enum class Feast {
     PentecoteOrthodoxe,
     LundiDuSaintEsprit,
     TousLesSaints,
+    // The Lutheran cycle (--lutherien), in the order of its dates: the Sundays after the
+    // Épiphanie, those named by their Introit around Easter, the Sundays after the Trinité and
+    // the four of Advent.
+    DimancheApresLEpiphanieLutherien,
+    DernierDimancheApresLEpiphanieLutherien = DimancheApresLEpiphanieLutherien + 5,
+    Septuagesimae,
+    Sexagesimae,
+    Estomihi,
+    Invocavit,
+    Reminiscere,
+    Oculi,
+    LaetareLutherien,
+    Judica,
+    Palmarum,
+    JeudiSaintLutherien,
+    VendrediSaintLutherien,
+    PaquesLutheriennes,
+    Quasimodogeniti,
+    MisericordiasDomini,
+    Jubilate,
+    Cantate,
+    Rogate,
+    AscensionLutherienne,
+    Exaudi,
+    PentecoteLutherienne,
+    TriniteLutherienne,
+    DimancheApresLaTrinite,
+    DernierDimancheApresLaTrinite = DimancheApresLaTrinite + 26,
+    AventLutherien,
+    DernierDimancheDeLAventLutherien = AventLutherien + 3,
 };
 
 // The Ascension is five weeks and four days after Easter, Pentecost ten days after the
@@ -451,7 +481,7 @@ inline constexpr std::array AscensionSundayRow{
 
 // Sized from its rows: a row added is counted. The Latin cycle's days of a rule of their own,
 // then its counted Sundays by season, then the Orthodox cycle.
-inline constexpr auto FeastTable =
+inline constexpr auto LatinAndOrthodoxRows =
     JoinedRows(LatinRows,
                CountedSundayRows(Feast::DimancheApresLEpiphanie, SundaySeason::AfterEpiphany, 1,
                                  UntilTheReform, SundaysAfterEpiphanyNames),
@@ -470,6 +500,97 @@ inline constexpr auto FeastTable =
                CountedSundayRows(Feast::DimancheDuTempsOrdinaire, SundaySeason::OrdinaryTime, 2,
                                  SinceTheReform, SundaysOfOrdinaryTimeNames),
                OrthodoxRows);
+
+// The Lutheran cycle (--lutherien), as the church orders of Strasbourg (1598), Württemberg
+// (1553) and Montbéliard (1560) kept the Latin one: its days and rules are the Latin rows'
+// (LutheranOf), the Sundays named by the first words of their Introit from the Septuagesimae to
+// the Exaudi, counted after the Trinité up to Advent; no Quatre-Temps, no Rogations (the Sunday
+// before them is Rogate), none of the feasts Rome added after the Reformation. The names are
+// those the Sunday's place of --jour --lutherien writes (sunday_place.cpp).
+constexpr const FeastFacts &LatinRowOf(Feast feast)
+{
+    return LatinAndOrthodoxRows[static_cast<std::size_t>(feast)];
+}
+
+inline constexpr SundayPattern AfterTrinityPattern{u"-dimanche-apres-la-trinite",
+                                                   u" dimanche après la Trinité", u" ap. Trin."};
+inline constexpr SundayPattern OfAdventPattern{u"-dimanche-de-l-avent", u" dimanche de l'Avent",
+                                               u" dim. Av."};
+// The Trinité is the 1st Sunday after the Pentecôte: the 27th after it the last before Advent.
+// The names are of internal linkage, as the Latin counted Sundays' are.
+inline constexpr int MostSundaysAfterTrinity = MostSundaysAfterPentecost - 1;
+inline constexpr int AdventSundays = 4;
+constexpr auto SundaysAfterTrinityNames =
+    BuiltSundays<1, MostSundaysAfterTrinity>(AfterTrinityPattern);
+constexpr auto SundaysOfAdventNames = BuiltSundays<1, AdventSundays>(OfAdventPattern);
+
+// The Introit Sundays of Lent and Easter time, each at its Latin row's day.
+inline constexpr std::array LutheranRows{
+    LutheranOf(Feast::Septuagesimae, LatinRowOf(Feast::Septuagesime), u"septuagesimae",
+               {u"  Le Dimanche Septuagesimae ", u"Septuagesimae", u"Dimanche Septuagesimae"}),
+    LutheranOf(Feast::Sexagesimae, LatinRowOf(Feast::Sexagesime), u"sexagesimae",
+               {u"  Le Dimanche Sexagesimae ", u"Sexagesimae", u"Dimanche Sexagesimae"}),
+    LutheranOf(Feast::Estomihi, LatinRowOf(Feast::Quinquagesime), u"estomihi",
+               {u"  Le Dimanche Estomihi ", u"Estomihi", u"Dimanche Estomihi"}),
+    LutheranOf(Feast::Invocavit, LatinRowOf(Feast::PremierDimancheDeCareme), u"invocavit",
+               {u"  Le Dimanche Invocavit ", u"Invocavit", u"Dimanche Invocavit"}),
+    LutheranOf(Feast::Reminiscere, LatinRowOf(Feast::DeuxiemeDimancheDeCareme), u"reminiscere",
+               {u"  Le Dimanche Reminiscere ", u"Reminiscere", u"Dimanche Reminiscere"}),
+    LutheranOf(Feast::Oculi, LatinRowOf(Feast::TroisiemeDimancheDeCareme), u"oculi",
+               {u"  Le Dimanche Oculi ", u"Oculi", u"Dimanche Oculi"}),
+    LutheranOf(Feast::LaetareLutherien, LatinRowOf(Feast::Laetare), u"laetare",
+               {u"  Le Dimanche Lætare ", u"Lætare", u"Dimanche Lætare"}),
+    LutheranOf(Feast::Judica, LatinRowOf(Feast::CinquiemeDimancheDeCareme), u"judica",
+               {u"  Le Dimanche Judica ", u"Judica", u"Dimanche Judica"}),
+    LutheranOf(Feast::Palmarum, LatinRowOf(Feast::DimancheDesRameaux), u"palmarum",
+               {u"  Le Dimanche Palmarum ", u"Palmarum", u"Dimanche Palmarum"}),
+    LutheranOf(Feast::JeudiSaintLutherien, LatinRowOf(Feast::JeudiSaint)),
+    LutheranOf(Feast::VendrediSaintLutherien, LatinRowOf(Feast::VendrediSaint)),
+    LutheranOf(Feast::PaquesLutheriennes, LatinRowOf(Feast::Paques)),
+    LutheranOf(Feast::Quasimodogeniti, LatinRowOf(Feast::Quasimodo), u"quasimodogeniti",
+               {u"  Le Dimanche Quasimodogeniti ", u"Quasimodog.", u"Dimanche Quasimodogeniti"}),
+    LutheranOf(Feast::MisericordiasDomini, LatinRowOf(Feast::DimancheApresPaques),
+               u"misericordias-domini",
+               {u"  Le Dimanche Misericordias Domini ", u"Misericordias",
+                u"Dimanche Misericordias Domini"}),
+    LutheranOf(Feast::Jubilate, LatinRowOf(NthCountedSunday(Feast::DimancheApresPaques, 2, 3)),
+               u"jubilate", {u"  Le Dimanche Jubilate ", u"Jubilate", u"Dimanche Jubilate"}),
+    LutheranOf(Feast::Cantate, LatinRowOf(NthCountedSunday(Feast::DimancheApresPaques, 2, 4)),
+               u"cantate", {u"  Le Dimanche Cantate ", u"Cantate", u"Dimanche Cantate"}),
+    LutheranOf(Feast::Rogate, LatinRowOf(NthCountedSunday(Feast::DimancheApresPaques, 2, 5)),
+               u"rogate", {u"  Le Dimanche Rogate ", u"Rogate", u"Dimanche Rogate"}),
+    LutheranOf(Feast::AscensionLutherienne, LatinRowOf(Feast::Ascension)),
+    LutheranOf(Feast::Exaudi, LatinRowOf(Feast::DimancheApresLAscension), u"exaudi",
+               {u"  Le Dimanche Exaudi ", u"Exaudi", u"Dimanche Exaudi"}),
+    LutheranOf(Feast::PentecoteLutherienne, LatinRowOf(Feast::Pentecote)),
+    LutheranOf(Feast::TriniteLutherienne, LatinRowOf(Feast::Trinite), {},
+               {u"  Le Dimanche de la Trinité ", u"Trinité", u"Dimanche de la Trinité"}),
+};
+
+// The four Sundays of Advent, each a week after the one before it from the Latin 1st.
+constexpr std::array<FeastFacts, AdventSundays> LutheranAdventRows()
+{
+    std::array<FeastFacts, AdventSundays> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const BuiltSundayNames &names = SundaysOfAdventNames[i];
+        rows[i] =
+            LutheranOf(NthCountedSunday(Feast::AventLutherien, 0, int(i)), LatinRowOf(Feast::Avent),
+                       i == 0 ? QStringView() : names.word.view(), names.names(), int(i));
+    }
+    return rows;
+}
+
+// Sized from its rows: the Latin and Orthodox cycles, then the Lutheran one in the order of its
+// dates.
+inline constexpr auto FeastTable =
+    JoinedRows(LatinAndOrthodoxRows,
+               LutheranCountedSundayRows(Feast::DimancheApresLEpiphanieLutherien,
+                                         SundaySeason::AfterEpiphany, 1, SundaysAfterEpiphanyNames),
+               LutheranRows,
+               // The nth Sunday after the Trinité is the (n+1)th after the Pentecôte.
+               LutheranCountedSundayRows(Feast::DimancheApresLaTrinite,
+                                         SundaySeason::AfterPentecost, 2, SundaysAfterTrinityNames),
+               LutheranAdventRows());
 
 constexpr const FeastFacts &FactsOf(Feast feast)
 {

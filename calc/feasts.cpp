@@ -26,8 +26,9 @@ QDate FixedRuleDay(const DayRule &rule, const FeastDays &days)
     if (rule.kind == RuleKind::FromEaster)
         return days.easter.addDays(rule.days);
     return WeekdayFrom(
-        QDate(days.year, rule.date.monthNumber(), rule.date.day, NumberingOf(days.calendar)),
-        rule.weekday);
+               QDate(days.year, rule.date.monthNumber(), rule.date.day, NumberingOf(days.calendar)),
+               rule.weekday)
+        .addDays(rule.days);
 }
 
 // The day a counted season ends before this year: the Septuagésime or the 1st Sunday of Advent
@@ -36,7 +37,7 @@ QDate FixedRuleDay(const DayRule &rule, const FeastDays &days)
 std::optional<QDate> SeasonEnd(Feast feast, const FeastDays &days)
 {
     static_assert(std::ranges::all_of(
-                      std::array{Feast::Avent, Feast::Septuagesime},
+                      std::array{Feast::Avent, Feast::Septuagesime, Feast::Septuagesimae},
                       [](Feast end) {
                           const FeastFacts &facts = FactsOf(end);
                           return std::ranges::all_of(
@@ -64,8 +65,11 @@ std::optional<QDate> CountedSundayOf(SundaySeason season, qint64 number, const F
     case SundaySeason::AfterEpiphany: {
         const QDate sunday =
             WeekdayFrom(QDate(days.year, 1, 7, numbering), Qt::Sunday).addDays((number - 1) * Week);
-        // Before the Septuagésime was kept, up to Lent.
-        const QDate end = SeasonEnd(Feast::Septuagesime, days).value_or(easter.addDays(-6 * Week));
+        // Before the Septuagésime was kept, up to Lent; the Lutheran orders kept it in every
+        // year.
+        const Feast septuagesima =
+            days.tradition == Tradition::Lutheran ? Feast::Septuagesimae : Feast::Septuagesime;
+        const QDate end = SeasonEnd(septuagesima, days).value_or(easter.addDays(-6 * Week));
         return sunday < end ? std::optional(sunday) : std::nullopt;
     }
     case SundaySeason::AfterEaster:
@@ -243,7 +247,7 @@ const Era *FeastDays::era(Feast feast) const
 {
     const FeastFacts &facts = FactsOf(feast);
     const CalendarFacts &kept = FactsOf(calendar);
-    if (facts.tradition != kept.tradition ||
+    if (facts.tradition != tradition ||
         (facts.standing == Standing::CivilDay && !kept.frenchCivilDays))
         return nullptr;
     const Era *inEra = EraOf(facts, year);
@@ -263,7 +267,17 @@ std::optional<QDate> FeastDays::day(Feast feast) const
 
 FeastDays YearFeastDays(qint16 year, Calendar calendar)
 {
-    return {year, calendar, ComputeEasterDate(year, calendar).EasterDay};
+    return {year, calendar, ComputeEasterDate(year, calendar).EasterDay,
+            FactsOf(calendar).tradition};
+}
+
+FeastDays YearFeastDays(qint16 year, Calendar calendar, Tradition tradition)
+{
+    FeastDays days = YearFeastDays(year, calendar);
+    // The Lutheran cycle stands for the Latin one only.
+    if (days.tradition == Tradition::Latin)
+        days.tradition = tradition;
+    return days;
 }
 
 std::vector<DatedFeast> FeastsOfYear(int year, Calendar calendar)

@@ -91,6 +91,23 @@ inline constexpr std::array FeastOtherNames{
     OtherNames{Feast::PeresDuPremierConcile,
                {u"7e dimanche de Pâques", u"dimanche des Pères de Nicée"}},
     OtherNames{Feast::TousLesSaints, {u"1er dimanche après la Pentecôte"}},
+    // The Lutheran Sundays under their Roman names, as --jour --lutherien writes them beside
+    // their Introits, and the Introits' other spellings.
+    OtherNames{Feast::Septuagesimae, {u"dimanche de la Septuagésime", u"Septuagésime"}},
+    OtherNames{Feast::Sexagesimae, {u"dimanche de la Sexagésime", u"Sexagésime"}},
+    OtherNames{Feast::Estomihi, {u"dimanche de la Quinquagésime", u"Quinquagésime", u"Esto mihi"}},
+    OtherNames{Feast::Invocavit, {u"1er dimanche de Carême", u"Invocabit"}},
+    OtherNames{Feast::Reminiscere, {u"2e dimanche de Carême"}},
+    OtherNames{Feast::Oculi, {u"3e dimanche de Carême"}},
+    OtherNames{Feast::LaetareLutherien, {u"4e dimanche de Carême"}},
+    OtherNames{Feast::Judica, {u"5e dimanche de Carême"}},
+    OtherNames{Feast::Palmarum, {u"dimanche des Rameaux", u"Rameaux"}},
+    OtherNames{Feast::Quasimodogeniti, {u"1er dimanche après Pâques", u"Quasimodo"}},
+    OtherNames{Feast::MisericordiasDomini, {u"2e dimanche après Pâques"}},
+    OtherNames{Feast::Jubilate, {u"3e dimanche après Pâques"}},
+    OtherNames{Feast::Cantate, {u"4e dimanche après Pâques"}},
+    OtherNames{Feast::Rogate, {u"5e dimanche après Pâques"}},
+    OtherNames{Feast::Exaudi, {u"dimanche après l'Ascension"}},
 };
 
 namespace FeastOrder
@@ -143,6 +160,8 @@ struct FeastDays {
     qint16 year = 0;
     Calendar calendar = Calendar::Gregorian;
     QDate easter;
+    // The cycle kept: the calendar's, or the Lutheran one in a calendar of the Latin cycle.
+    Tradition tradition = Tradition::Latin;
 
     // The day's era this year; none when it is not kept this year or in this calendar.
     const Era *era(Feast feast) const;
@@ -152,6 +171,9 @@ struct FeastDays {
 
 // The days of the year's feasts. The year must lie in YearsOf(calendar) (the caller checks it).
 FeastDays YearFeastDays(qint16 year, Calendar calendar);
+// The same in the cycle of `tradition` when `calendar` keeps the Latin one: the Lutheran cycle
+// (--lutherien) in the Gregorian or the Julian calendar.
+FeastDays YearFeastDays(qint16 year, Calendar calendar, Tradition tradition);
 
 // The first `weekday` (Qt's numbering: 1 Monday .. 7 Sunday) on or after `from`: the day a rule
 // WeekdayOnOrAfter gives from its date.

@@ -306,9 +306,16 @@ UsageError UnknownName(const QString &name, const QList<Tradition> &traditions)
     if (name.isEmpty())
         return UsageError{CliTexts::EmptyFeastName.arg(words)};
     for (const Tradition other : EveryTradition) {
-        if (!traditions.contains(other) && FeastNamed(name, other))
-            return UsageError{CliTexts::FeastOfAnotherCalendar.arg(
-                TerminalEcho(name), CalendarOptionsOf(other), words)};
+        if (traditions.contains(other) || !FeastNamed(name, other))
+            continue;
+        // The Lutheran cycle is asked for by its option; the Latin one, in a Lutheran run,
+        // without it.
+        QString options = CalendarOptionsOf(other);
+        if (other == Tradition::Lutheran)
+            options = CliTexts::QuotedOption.arg(Dashed(OptionWords::Lutheran));
+        else if (other == Tradition::Latin && traditions.contains(Tradition::Lutheran))
+            options = CliTexts::WithoutOption.arg(Dashed(OptionWords::Lutheran));
+        return UsageError{CliTexts::FeastOfAnotherCalendar.arg(TerminalEcho(name), options, words)};
     }
     // The words --fete takes here, the fixed days' after the movable ones.
     QStringList candidates = words.split(QStringLiteral(", "));
@@ -415,15 +422,31 @@ ChosenDayOption(const QCommandLineParser &parser, const Options &options)
 
 // The days `chosen` asks for in the cycles of `calendars`, which CalendarRules have checked: of
 // the Latin cycle the five movable feasts when no option chooses them; of the Orthodox one its
-// whole cycle, --toutes and --cycle being choices of Latin days. With --fixes every fixed day
+// whole cycle, --toutes and --cycle being choices of Latin days; with --lutherien the Lutheran
+// cycle stands for the Latin one, the whole of it or the days named. With --fixes every fixed day
 // besides, and no movable day unless
 // --toutes or --cycle asks for them.
 std::variant<ChosenDayLists, UsageError> ChosenDays(const QCommandLineParser &parser,
                                                     const Options &options,
                                                     const QCommandLineOption *chosen,
-                                                    const QList<Calendar> &calendars)
+                                                    const QList<Calendar> &calendars, bool lutheran)
 {
-    const QList<Tradition> traditions = TraditionsOf(calendars);
+    QList<Tradition> traditions = TraditionsOf(calendars);
+    // --lutherien: the Lutheran cycle in the Latin calendars, the whole of it with --cycle
+    // (LutheranOfDays leaves no other choice of days).
+    if (lutheran && traditions.contains(Tradition::Latin)) {
+        traditions.replace(traditions.indexOf(Tradition::Latin), Tradition::Lutheran);
+        if (chosen != &options.namedDays) {
+            ChosenDayLists days;
+            for (const Tradition tradition : traditions) {
+                if (tradition == Tradition::Lutheran)
+                    days.feasts.append(QList<Feast>(LutheranCycle.begin(), LutheranCycle.end()));
+                if (tradition == Tradition::Orthodox)
+                    days.feasts.append(QList<Feast>(OrthodoxCycle.begin(), OrthodoxCycle.end()));
+            }
+            return days;
+        }
+    }
     if (chosen == &options.namedDays)
         return NamedDays(parser.values(options.namedDays), traditions);
     // A choice of Latin days has a Latin calendar (CalendarRules).
@@ -535,7 +558,7 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     given.calendars = request.calendars;
     if (const std::optional<UsageError> error = FirstProblem(CalendarRules, given))
         return *error;
-    const auto days = ChosenDays(parser, options, chosenDays, request.calendars);
+    const auto days = ChosenDays(parser, options, chosenDays, request.calendars, request.lutheran);
     if (const auto *error = std::get_if<UsageError>(&days))
         return *error;
     request.feasts = std::get<ChosenDayLists>(days).feasts;
@@ -549,7 +572,7 @@ ReadArgumentsResult ReadArguments(const QStringList &arguments)
     // every form, as a calendar not asked for. The fixed days are the Latin calendars'.
     if (request.namedDays)
         request.calendars.removeIf([&](Calendar calendar) {
-            const Tradition tradition = FactsOf(calendar).tradition;
+            const Tradition tradition = TraditionKept(calendar, request.lutheran);
             return std::none_of(
                        request.feasts.begin(), request.feasts.end(),
                        [&](Feast feast) { return FactsOf(feast).tradition == tradition; }) &&

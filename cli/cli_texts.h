@@ -100,8 +100,11 @@ inline const QString QuotedOption = QStringLiteral("« %1 »");
 inline const QString OptionsOr = QStringLiteral(" ou ");
 // The Lutheran reckoning of the Sundays without a date's place to give; "%1" the option, "%2"
 // the subject's option that gives one.
-inline const QString LutheranWithoutDays =
-    QStringLiteral("« %1 » donne la place luthérienne d'un dimanche et ne va qu'avec « %2 »");
+inline const QString LutheranWithoutDays = QStringLiteral(
+    "« %1 » donne la place luthérienne d'un dimanche et ne va qu'avec « %2 », ou les jours du "
+    "cycle luthérien avec « %3 » ou « %4 »");
+// Where a day of the Latin cycle is asked for in a Lutheran run; "%1" the option left out.
+inline const QString WithoutOption = QStringLiteral("sans « %1 »");
 inline const QString BoundGivenTwice = QStringLiteral("« %1 » est donné plus d'une fois");
 inline const QString RangeWithoutLast =
     QStringLiteral("l'intervalle n'a pas de dernière année (« --a ANNEE »)");

@@ -109,8 +109,7 @@ QString Header(const Columns &columns)
 
 QString Field(const Column &column, const FeastDays &days)
 {
-    const std::optional<Feast> feast =
-        column.feastOf[static_cast<std::size_t>(FactsOf(days.calendar).tradition)];
+    const std::optional<Feast> feast = column.feastOf[static_cast<std::size_t>(days.tradition)];
     const std::optional<QDate> day = feast ? days.day(*feast) : std::nullopt;
     return day ? day->toString(IsoDate, QCalendar()) : QString();
 }

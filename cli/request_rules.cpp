@@ -86,11 +86,17 @@ std::optional<UsageError> FixedDaysOrNamedDays(const GivenRequest &given)
     return std::nullopt;
 }
 
+// The Lutheran reckoning names a date's Sunday (--jour), or gives the Lutheran cycle's days,
+// the whole cycle (--cycle) or those named (--fete), without the fixed days.
 std::optional<UsageError> LutheranOfDays(const GivenRequest &given)
 {
-    if (given.lutheran && given.subject != Subject::Days)
-        return UsageError{CliTexts::LutheranWithoutDays.arg(Dashed(OptionWords::Lutheran),
-                                                            SubjectOptionOf(Subject::Days))};
+    const bool lutheranDays =
+        given.subject == Subject::Feasts && !given.fixedDays &&
+        (given.namedDays || given.dayChoice == Dashed(OptionWords::WholeCycle));
+    if (given.lutheran && given.subject != Subject::Days && !lutheranDays)
+        return UsageError{CliTexts::LutheranWithoutDays.arg(
+            Dashed(OptionWords::Lutheran), SubjectOptionOf(Subject::Days),
+            Dashed(OptionWords::WholeCycle), Dashed(OptionWords::NamedDays))};
     return std::nullopt;
 }
 

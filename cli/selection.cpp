@@ -20,7 +20,9 @@ namespace
 void AddYear(qint16 year, Selection &selection)
 {
     for (const Calendar calendar : selection.calendars)
-        selection.years.append(YearFeastDays(year, calendar));
+        selection.years.append(
+            YearFeastDays(year, calendar,
+                          TraditionKept(calendar, selection.sundays == SundayReckoning::Lutheran)));
 }
 
 // The years every calendar of the run accepts: a year is written in all of them or refused.
@@ -232,7 +234,8 @@ QList<Feast> Selection::feastsOf(Calendar calendar) const
 {
     QList<Feast> kept;
     for (const Feast feast : feasts) {
-        if (FactsOf(feast).tradition == FactsOf(calendar).tradition)
+        if (FactsOf(feast).tradition ==
+            TraditionKept(calendar, sundays == SundayReckoning::Lutheran))
             kept.append(feast);
     }
     return kept;

@@ -496,6 +496,77 @@ TOUTES = [BY_WORD[w] for w in ("mardi-gras", "jour-des-cendres", "rameaux", "ven
                                "lundi-de-pentecote")]
 
 
+# ---- The Lutheran cycle, as the church orders kept it ----
+# The Kirchenordnung of Strasbourg (1598), the Württemberg order (1553) and the Montbéliard
+# agenda (1560), with the Lutheran almanacs of Alsace: the Sundays from the Septuagesimae to the
+# Exaudi named by the first words of their Introit, at their distance from Easter; the Trinité a
+# week after Pentecost and the Sundays counted after it up to Advent; the Sundays after the
+# Épiphanie up to the Septuagesimae, kept in every year; the four Sundays of Advent; Jeudi and
+# Vendredi saint, Pâques, the Ascension and the Pentecôte. No Quatre-Temps, no Rogations (their
+# Sunday is Rogate), none of the feasts Rome added later.
+
+
+def lutheran_after_epiphany(number):
+    def rule(year, julian):
+        sunday = weekday_on_or_after(SUNDAY, 7, 1)(year, julian) + (number - 1) * WEEK
+        return sunday if sunday < easter(year, julian) - 9 * WEEK else None
+    return rule
+
+
+def after_trinity(number):
+    def rule(year, julian):
+        sunday = easter(year, julian) + (8 + number) * WEEK
+        return sunday if sunday < advent(year, julian) else None
+    return rule
+
+
+def of_advent(number):
+    return lambda year, julian: advent(year, julian) + (number - 1) * WEEK
+
+
+def introit(word, introit_name, days):
+    name = "Dimanche " + introit_name
+    return Day(word, always("  Le %s " % name, name, from_easter(days)), SUNDAY)
+
+
+# (word, the Introit's first words, days from Easter)
+INTROITS = (
+    ("septuagesimae", "Septuagesimae", -63), ("sexagesimae", "Sexagesimae", -56),
+    ("estomihi", "Estomihi", -49), ("invocavit", "Invocavit", -42),
+    ("reminiscere", "Reminiscere", -35), ("oculi", "Oculi", -28), ("laetare", "Lætare", -21),
+    ("judica", "Judica", -14), ("palmarum", "Palmarum", -7))
+EASTER_INTROITS = (
+    ("quasimodogeniti", "Quasimodogeniti", 7), ("misericordias-domini", "Misericordias Domini", 14),
+    ("jubilate", "Jubilate", 21), ("cantate", "Cantate", 28), ("rogate", "Rogate", 35))
+
+LUTHERAN = (
+    [Day(ordinal(n) + "-dimanche-apres-l-epiphanie",
+         always("  Le %s dimanche après l'Épiphanie " % ordinal(n),
+                "%s dimanche après l'Épiphanie" % ordinal(n), lutheran_after_epiphany(n)),
+         SUNDAY, counted=True) for n in range(1, 7)]
+    + [introit(*row) for row in INTROITS]
+    + [Day("jeudi-saint", always("  Le Jeudi saint ", "Jeudi saint", from_easter(-3)), THURSDAY),
+       Day("vendredi-saint", always("  Le Vendredi saint ", "Vendredi saint", from_easter(-2)),
+           FRIDAY),
+       Day("paques", always("  Pâques ", "Pâques", from_easter(0)), SUNDAY)]
+    + [introit(*row) for row in EASTER_INTROITS]
+    + [Day("ascension", always("  L'Ascension ", "Ascension", from_easter(39)), THURSDAY,
+           holiday_since=CONCORDAT),
+       introit("exaudi", "Exaudi", 42),
+       Day("pentecote", always("  La Pentecôte ", "Pentecôte", from_easter(49)), SUNDAY),
+       Day("trinite", always("  Le Dimanche de la Trinité ", "Dimanche de la Trinité",
+                             from_easter(56)), SUNDAY)]
+    + [Day(ordinal(n) + "-dimanche-apres-la-trinite",
+           always("  Le %s dimanche après la Trinité " % ordinal(n),
+                  "%s dimanche après la Trinité" % ordinal(n), after_trinity(n)),
+           SUNDAY, counted=True) for n in range(1, 28)]
+    + [Day("avent" if n == 1 else ordinal(n) + "-dimanche-de-l-avent",
+           always("  Le %s dimanche de l'Avent " % ordinal(n),
+                  "%s dimanche de l'Avent" % ordinal(n), of_advent(n)), SUNDAY)
+       for n in range(1, 5)])
+LUTHERAN_BY_WORD = {day.word: day for day in LUTHERAN}
+
+
 # ---- The comput, each number from its definition ----
 
 LETTERS = "ABCDEFG"
