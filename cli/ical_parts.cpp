@@ -4,6 +4,11 @@
 
 #include <new>
 
+const QString ProductId = QStringLiteral("-//Dorvix//Dorvix " DORVIX_VERSION "//FR");
+// After each event's own key.
+const QByteArray UidDomain = QByteArrayLiteral("@dorvix.org");
+const QByteArray CalendarEnd = QByteArrayLiteral("END:VCALENDAR\r\n");
+
 namespace
 {
 
@@ -16,6 +21,15 @@ struct BufferFree {
 using Buffer = std::unique_ptr<char, BufferFree>;
 
 } // namespace
+
+// libical writes a date or date-time value it is given as a time only up to the year 3000 (after
+// it, "00000000T000000"), but any four-digit year it reads from text: the stamp and the days go
+// through their text.
+icalproperty *StampProperty(const QDateTime &now)
+{
+    const QByteArray utc = now.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1();
+    return icalproperty_new_from_string((QByteArrayLiteral("DTSTAMP:") + utc).constData());
+}
 
 icalproperty *DayProperty(icalproperty_kind kind, QDate day)
 {

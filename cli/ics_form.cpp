@@ -23,7 +23,6 @@
 namespace
 {
 
-const QString ProductId = QStringLiteral("-//Dorvix//Dorvix " DORVIX_VERSION "//FR");
 const QString CalendarNameProperty = QStringLiteral("X-WR-CALNAME");
 // The name of the file, "%1" its calendars' names in lower case: "Fêtes mobiles (calendrier
 // grégorien)", "Fêtes mobiles (calendriers grégorien et julien)".
@@ -40,36 +39,6 @@ const QString FixedDescriptionWords = QStringLiteral("fête fixe");
 // The category of the public holidays of France, given to the events of the calendars that
 // carry them (the Gregorian): the French days off follow the civil calendar.
 const QString PublicHolidayCategory = QStringLiteral("Jour férié");
-// After "YEAR-feast-calendar".
-const QByteArray UidDomain = QByteArrayLiteral("@dorvix.org");
-// The last line of the file, after its events.
-const QByteArray CalendarEnd = QByteArrayLiteral("END:VCALENDAR\r\n");
-// The file goes out in pieces of about this many bytes, each event made whole by libical.
-constexpr qsizetype HandedOver = qsizetype(64) * 1024;
-
-icaltimetype UtcValue(const QDateTime &moment)
-{
-    const QDateTime utc = moment.toUTC();
-    icaltimetype value = icaltime_null_time();
-    value.year = utc.date().year();
-    value.month = utc.date().month();
-    value.day = utc.date().day();
-    value.hour = utc.time().hour();
-    value.minute = utc.time().minute();
-    value.second = utc.time().second();
-    value.zone = icaltimezone_get_utc_timezone();
-    return value;
-}
-
-// libical writes a date or date-time value it is given as a time only up to the year 3000 (after
-// it, "00000000T000000"), but any four-digit year it reads from text: the stamp and the days go
-// through their text.
-icalproperty *StampProperty(icaltimetype stamp)
-{
-    return icalproperty_new_from_string(
-        (QByteArrayLiteral("DTSTAMP:") + icaltime_as_ical_string(stamp)).constData());
-}
-
 // A calendar's name as its property.
 icalproperty *NameProperty(const QString &text)
 {
@@ -240,7 +209,7 @@ bool WriteIcsForm(const Selection &selection, const OutputSink &sink)
         CalendarName(selection.calendars, !feasts.isEmpty(), !selection.fixedDays.isEmpty()));
 
     // Read from its text once, then copied into every event.
-    const Property stamp(StampProperty(UtcValue(selection.now)));
+    const Property stamp(StampProperty(selection.now));
     std::array<QList<FeastWords>, CalendarTable.size()> words;
     for (const CalendarFacts &calendarFacts : CalendarTable) {
         for (const Feast feast : feasts)
@@ -280,7 +249,7 @@ bool WriteIcsDays(const QList<IcsDay> &days, const QString &name, const QDateTim
     if (days.isEmpty())
         return true;
     const auto [shell, end] = ShellOf(NameProperty(name));
-    const Property stamp(StampProperty(UtcValue(now)));
+    const Property stamp(StampProperty(now));
     QByteArray pending = shell.first(end);
     for (const IcsDay &day : days) {
         const Component event(icalcomponent_vanew(

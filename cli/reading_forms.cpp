@@ -34,10 +34,7 @@ const QString CsvHeaderStart = QStringLiteral(
 // The columns of --jour --csv that come before the further ones: its five first.
 constexpr int DayCsvOwnColumns = 5;
 
-const QString ProductId = QStringLiteral("-//Dorvix//Dorvix " DORVIX_VERSION "//FR");
 const QByteArray CalendarName = QByteArrayLiteral("X-WR-CALNAME:Dates lues\r\n");
-const QByteArray UidDomain = QByteArrayLiteral("@dorvix.org");
-const QByteArray CalendarEnd = QByteArrayLiteral("END:VCALENDAR\r\n");
 
 // The text of a line that would pass `room` columns, cut with "…".
 QString Fitted(const QString &text, qsizetype room)
@@ -69,11 +66,6 @@ DayFacts FactsOfRead(const WrittenDay &written, const QList<Calendar> &others, Y
 {
     return DayFactsOf(written.reading.day, written.reading.calendar, others, SundayReckoning::Roman,
                       style);
-}
-
-QByteArray Stamp(const QDateTime &now)
-{
-    return now.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1();
 }
 
 class TextsStream : public ReadingStream
@@ -174,7 +166,7 @@ class IcsStream : public ReadingStream
 {
 public:
     IcsStream(const Selection &run, const OutputSink &sink)
-        : stamp_(QByteArrayLiteral("DTSTAMP:") + Stamp(run.now)), sink_(sink)
+        : stamp_(StampProperty(run.now)), sink_(sink)
     {
     }
 
@@ -207,7 +199,7 @@ private:
             started_ = true;
         }
         pending_ += Event(written);
-        if (pending_.size() < qsizetype(64) * 1024)
+        if (pending_.size() < HandedOver)
             return true;
         const bool handed = sink_(pending_);
         pending_.clear();
@@ -226,8 +218,7 @@ private:
             '-' + FactsOf(written.reading.calendar).fileWord.toString().toLatin1() + UidDomain;
         const Component event(icalcomponent_vanew(
             ICAL_VEVENT_COMPONENT, icalproperty_new_uid(uid.constData()),
-            icalproperty_new_from_string(stamp_.constData()),
-            DayProperty(ICAL_DTSTART_PROPERTY, day),
+            icalproperty_new_clone(stamp_.get()), DayProperty(ICAL_DTSTART_PROPERTY, day),
             DayProperty(ICAL_DTEND_PROPERTY, day.addDays(1)),
             icalproperty_new_summary(written.reading.reading.toUtf8().constData()),
             icalproperty_new_description(written.text.toUtf8().constData()),
@@ -235,7 +226,7 @@ private:
         return IcalText(event.get());
     }
 
-    QByteArray stamp_;
+    Property stamp_;
     const OutputSink &sink_;
     QByteArray pending_;
     bool started_ = false;
